@@ -1,0 +1,336 @@
+#pragma once
+// The main window `Form1`: the program's one window of state. It holds the race-card model
+// (inherited from model::RaceCardModel, so that procedures use the members by name), every
+// control of the main screen, the seven data controls over the card's tables, the menu bar,
+// the program-wide table of numbered file slots and the services of the outside world.
+//
+// Procedures are parameterless member functions, as the program has always been organised:
+// a caller hands a race, an entry or a line over through CurrentRace, EntryIndex, CurrentLine
+// or I. Each procedure is defined in the folder of the subsystem it belongs to:
+//   src/app       start-up, grid presentation, race display and navigation, the boxes of the
+//                 shown race, shut-down, viewers and web links
+//   src/handicap  the Start run, the rating factors, the track table, the card's sheets
+// Event handlers carry the control's name and event (Command1_Click); the constructor binds
+// every control's event to its handler, and the front end and the tests enter only through
+// those handlers.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "data/DataControl.h"
+#include "forms/BasicControls.h"
+#include "forms/ControlArray.h"
+#include "forms/FileControls.h"
+#include "forms/FlexGrid.h"
+#include "forms/Form.h"
+#include "forms/ListBox.h"
+#include "forms/Menu.h"
+#include "forms/Services.h"
+#include "model/Paths.h"
+#include "model/RaceCardModel.h"
+#include "vb/Files.h"
+
+namespace app {
+
+class Form1 : public forms::Form, public model::RaceCardModel {
+  public:
+    // The window is made over the program's root folder with the services of the outside
+    // world; it is laid out as designed but not loaded: call Form_Load next.
+    Form1(const model::Paths& paths, const forms::Services& services);
+    ~Form1() override;
+
+    const model::Paths& paths() const { return paths_; }
+    const forms::Services& services() const { return services_; }
+    // The program-wide table of numbered file slots shared by every procedure.
+    vb::FileSlots& files() { return files_; }
+
+    // Ending the program stops it at once: open files are closed and onEndProgram (set by the
+    // front end) runs; tests read programEnded().
+    std::function<void()> onEndProgram;
+    bool programEnded() const { return programEnded_; }
+
+    // Controls are made in this order, which is also their default stacking order; the
+    // designed positions, captions and fonts are set by layOutControls().
+
+    // ---- Race bar (Frame3) ----
+    forms::Frame Frame3{*this, "Frame3"};
+    forms::Label Label1{Frame3, "Label1"};
+    forms::Label Label13{Frame3, "Label13"};
+    forms::Label Label2{Frame3, "Label2"};
+    forms::Label Label3{Frame3, "Label3"};
+    forms::Label Label12{Frame3, "Label12"};
+    forms::Label Label10{Frame3, "Label10"};
+    forms::Label Label11{Frame3, "Label11"};
+    forms::Label Label7{Frame3, "Label7"};
+    forms::Label Label20{Frame3, "Label20"};
+    forms::Label Label19{Frame3, "Label19"};
+    forms::Label Label5{Frame3, "Label5"};
+    forms::Label Label6{Frame3, "Label6"};
+    forms::Label Label8{Frame3, "Label8"};
+    forms::Label Label9{Frame3, "Label9"};
+    forms::CommandButton Command1{Frame3, "Command1"};
+    forms::ControlArray<forms::CommandButton> Command2{"Command2"};  // race buttons 0..23
+    forms::ControlArray<forms::CheckBox> Check1{"Check1"};           // race markers 0..23
+    forms::Label Label21{Frame3, "Label21"};
+    forms::Image Image1{Frame3, "Image1"};
+
+    // ---- Grids ----
+    // MSFlexGrid2(n): the entries grid of race n, 0..23 (0 belongs to no race).
+    forms::ControlArray<forms::FlexGrid> MSFlexGrid2{"MSFlexGrid2"};
+    // MSFlexGrid1, 0..28: (0) the summary grid, (n) the past-line grid of race n, (24) the grid
+    // bound to the running-line table, (25) the detail grid of one entry, (28) the selections
+    // list.
+    forms::ControlArray<forms::FlexGrid> MSFlexGrid1{"MSFlexGrid1"};
+    forms::FlexGrid MSFlexGrid3{*this, "MSFlexGrid3"};  // betting profile
+    forms::FlexGrid MSFlexGrid4{*this, "MSFlexGrid4"};  // tracks profile
+
+    // ---- Entry column (Frame6) ----
+    forms::Frame Frame6{*this, "Frame6"};
+    forms::ControlArray<forms::CommandButton> Command11{"Command11"};  // (0) "PPP"
+    forms::ControlArray<forms::CommandButton> Command4{"Command4"};    // (0) "X", 1..12 "Scr"
+    forms::ControlArray<forms::CommandButton> Command9{"Command9"};    // entry buttons 1..12
+    forms::ControlArray<forms::OptionButton> Option1{"Option1"};       // heat tool 1..12
+
+    // ---- Driver pick list, Edit button, selection and results boxes ----
+    forms::ListBox List2{*this, "List2"};
+    forms::Frame Frame5{*this, "Frame5"};
+    forms::CommandButton Command7{Frame5, "Command7"};
+    forms::Label Label15{*this, "Label15"};
+    forms::Label Label18{*this, "Label18"};
+    forms::ControlArray<forms::TextBox> Text56{"Text56"};  // 0..3 selections, 4..7 results
+
+    // ---- Line buttons (Frame8) ----
+    forms::Frame Frame8{*this, "Frame8"};
+    forms::ControlArray<forms::CommandButton> Command3{"Command3"};  // 0..13
+
+    // ---- Tote board (Frame7) ----
+    forms::Frame Frame7{*this, "Frame7"};
+    forms::ControlArray<forms::Label> Label4{"Label4"};     // finishers 0..3
+    forms::ControlArray<forms::TextBox> Text57{"Text57"};  // 0..12
+    forms::TextBox Text73{Frame7, "Text73"};
+    forms::CommandButton Command6{Frame7, "Command6"};
+    forms::CommandButton Command5{Frame7, "Command5"};
+    forms::Image Image2{*this, "Image2"};
+
+    // ---- Record frame, recall picker, track list ----
+    forms::Frame Frame4{*this, "Frame4"};
+    forms::CommandButton Command8{Frame4, "Command8"};
+    forms::DriveListBox Drive1{*this, "Drive1"};
+    forms::DirListBox Dir1{*this, "Dir1"};
+    forms::FileListBox File1{*this, "File1"};
+    forms::Frame Frame9{*this, "Frame9"};
+    forms::ListBox List1{Frame9, "List1"};
+
+    // ---- Hidden frames of the boxes bound to the card's tables ----
+    forms::Frame Frame1{*this, "Frame1"};
+    forms::Frame Frame2{*this, "Frame2"};
+    forms::Label Label14{Frame1, "Label14"};
+    forms::Label Label17{Frame2, "Label17"};
+    // RACESHR (Data4)
+    forms::TextBox Text67{Frame1, "Text67"};  // RACE
+    forms::TextBox Text62{Frame1, "Text62"};  // RACE
+    forms::TextBox Text69{Frame1, "Text69"};  // CARD_ID
+    forms::TextBox Text68{Frame1, "Text68"};  // TRACK
+    forms::TextBox Text38{Frame1, "Text38"};  // PURSE
+    forms::TextBox Text42{Frame1, "Text42"};  // RACETEXT1
+    forms::TextBox Text54{Frame1, "Text54"};  // TODAYS_CR
+    forms::TextBox Text55{Frame1, "Text55"};  // RACEWAGERS
+    forms::TextBox Text58{Frame1, "Text58"};  // POSTTIME
+    forms::TextBox Text59{Frame1, "Text59"};  // GAIT
+    forms::TextBox Text64{Frame1, "Text64"};  // DISTANCE
+    // RUNLINHR (Data1)
+    forms::TextBox Text63{Frame2, "Text63"};  // TODAYSRACE
+    forms::TextBox Text35{Frame2, "Text35"};  // TODAYSRACE
+    forms::TextBox Text31{Frame2, "Text31"};  // DN
+    forms::TextBox Text2{Frame2, "Text2"};    // TRACK
+    forms::TextBox Text25{Frame2, "Text25"};  // CALL_ST_PO
+    forms::TextBox Text26{Frame2, "Text26"};  // CALL_FN_PO
+    forms::TextBox Text27{Frame2, "Text27"};  // HRSE_TM_4Q
+    forms::TextBox Text65{Frame2, "Text65"};  // DIST_MILES
+    // DRIVERHR (Data2), TRAINRHR (Data7)
+    forms::TextBox Text32{Frame2, "Text32"};  // DRIVERNAME
+    forms::TextBox Text61{Frame2, "Text61"};  // DRS_UDR
+    forms::TextBox Text71{Frame2, "Text71"};  // TRAINNAME
+    // HORSEHR (Data3)
+    forms::TextBox Text41{Frame2, "Text41"};  // RACE
+    forms::TextBox Text40{Frame2, "Text40"};  // PP
+    forms::TextBox Text39{Frame2, "Text39"};  // PROGRAM
+    forms::TextBox Text34{Frame2, "Text34"};  // MORN_ODDS
+    forms::TextBox Text33{Frame2, "Text33"};  // HORSE_NAME
+    forms::TextBox Text60{Frame2, "Text60"};  // DN
+    forms::TextBox Text72{Frame2, "Text72"};  // TN
+
+    // ---- Data controls over the card's tables (fields not shown in a box are read from the
+    // control's current record directly) ----
+    data::DataControl Data1;  // RUNLINHR
+    data::DataControl Data2;  // DRIVERHR
+    data::DataControl Data3;  // HORSEHR
+    data::DataControl Data4;  // RACESHR
+    data::DataControl Data5;  // PTTRHR
+    data::DataControl Data6;  // RACESHR
+    data::DataControl Data7;  // TRAINRHR
+
+    // ---- Menu bar, in the order it is drawn ----
+    forms::Menu File{*this, "File"};
+    forms::Menu NewRC{File, "NewRC"};
+    forms::Menu RecallRaceCard{File, "RecallRaceCard"};
+    forms::Menu Save{File, "Save"};
+    forms::Menu CloseRC{File, "CloseRC"};
+    forms::Menu ViewSummary{File, "ViewSummary"};
+    forms::Menu Pick3Selections{File, "Pick3Selections"};
+    forms::Menu Entries{File, "Entries"};
+    forms::Menu ViewCondensedProgram{File, "ViewCondensedProgram"};
+    forms::Menu PrintCondensedProgram{File, "PrintCondensedProgram"};
+    forms::Menu DriverList{File, "DriverList"};
+    forms::Menu Exit_TW{File, "Exit_TW"};
+    forms::Menu Navigation{*this, "Navigation"};
+    forms::Menu MainScreen{Navigation, "MainScreen"};
+    forms::Menu SelectionResults{Navigation, "SelectionResults"};
+    forms::Menu Pick3Results{Navigation, "Pick3Results"};
+    forms::Menu EXCEL2{Navigation, "EXCEL2"};  // "Betting Profiles"
+    forms::Menu ALL{EXCEL2, "ALL"};
+    forms::Menu Select{EXCEL2, "Select"};
+    forms::Menu HALF{EXCEL2, "HALF"};
+    forms::Menu FIVE{EXCEL2, "FIVE"};
+    forms::Menu Seven{EXCEL2, "Seven"};
+    forms::Menu MILE{EXCEL2, "MILE"};
+    forms::Menu QUARTER{EXCEL2, "QUARTER"};
+    forms::Menu Track_Profile{Navigation, "Track_Profile"};
+    forms::Menu Tools{*this, "Tools"};
+    forms::Menu VUZ{Tools, "VUZ"};
+    forms::Menu AutoRecord{Tools, "AutoRecord"};
+    forms::Menu NotePad{Tools, "NotePad"};
+    forms::Menu Reset{Tools, "Reset"};
+    forms::Menu TWR{Tools, "TWR"};
+    forms::Menu RTN{Tools, "RTN"};
+    forms::Menu USTA{Tools, "USTA"};
+    forms::Menu Weather{Tools, "Weather"};
+    forms::Menu Diagnostic{Tools, "Diagnostic"};
+    forms::Menu TestResults{Tools, "TestResults"};
+    forms::Menu VHeat{Tools, "VHeat"};
+    forms::Menu EBET{Tools, "EBET"};
+    forms::Menu HeatTool{Tools, "HeatTool"};
+    forms::Menu Editor{*this, "Editor"};
+    forms::Menu ArchivesEditor{Editor, "ArchivesEditor"};
+    forms::Menu TrackEditor{Editor, "TrackEditor"};
+    forms::Menu EXE{Editor, "EXE"};
+    forms::Menu PrintSummary{*this, "PrintSummary"};  // "Print": the summary view only
+    forms::Menu Print2{*this, "Print2"};              // "Print ": the profile view only
+    forms::Menu Help{*this, "Help"};
+    forms::Menu About{Help, "About"};
+    forms::Menu Version{Help, "Version"};
+
+    // =====================================================================================
+    // src/app: start-up and grid presentation
+    void Form_Load();
+    void MSFlex2();
+    void Fonts();
+    void FlexGrid1();
+    void Colors();
+
+    // src/app: race display and navigation
+    void ShowRace(int n);
+    void Command2_Click(int Index);
+    void Command5_Click();
+    void Command6_Click();
+    void MSFlexGrid1_Click(int Index);
+    void MSFlexGrid2_Click(int Index);
+
+    // src/app: selection, results and tote-board boxes of the shown race
+    void Get_Textbox_Data();
+    void DeadHeat();
+    void TEXT_56();
+    void Text56_Change(int Index);
+    void ClearLastIndex();
+
+    // src/app: shut-down, new race card, main screen, Help
+    // Returns whether the close is cancelled (the window stays open).
+    bool Form_QueryUnload(int UnloadMode);
+    void Form_Unload();
+    void Exit_TW_Click();
+    void NewRC_Click();
+    void MainScreen_Click();
+    void About_Click();
+    void Version_Click();
+    void ResetCardDisplay();
+
+    // src/app: viewers and web links
+    void ViewSummary_Click();
+    void Pick3Selections_Click();
+    void DriverList_Click();
+    void ViewCondensedProgram_Click();
+    void NotePad_Click();
+    void PrintSummary_Click();
+    void ArchivesEditor_Click();
+    void TrackEditor_Click();
+    void EXE_Click();
+    void Reset_Click();
+    void VUZ_Click();
+    void TWR_Click();
+    void Diagnostic_Click();
+    void TestResults_Click();
+    void VHeat_Click();
+    void RTN_Click();
+    void USTA_Click();
+    void Weather_Click();
+
+    // =====================================================================================
+    // src/handicap: the Start run, phase by phase
+    void Command1_Click();
+    void StartRun_RaceList();         // steps 1-7: race labels, letter count, race offset
+    bool StartRun_TodayTrack();       // steps 8-10: false when the run stops ("View Races")
+    void StartRun_CardFileName();     // steps 11-12
+    void StartRun_RaceTracks();       // steps 13-14
+    void StartRun_FirstRaceHeader();  // step 15
+    void StartRun_Drivers();          // steps 17-18
+    void StartRun_Trainers();         // step 19
+    void StartRun_Entries();          // steps 20-22
+    void StartRun_FirstHeading();     // steps 23-24
+    void StartRun_RunLines();         // the running-line loop with the line rating
+    void StartRun_RateLine();         // the rating pipeline of the current line
+    void StartRun_RaceLoop();         // chosen lines, entries grid rows, ranking
+    void StartRun_Finish();           // race 1 on screen, fixed widths, sheets
+
+    // src/handicap: track table and the rating factors
+    void TrackData();
+    void Tracks();
+    void LastQuarterCalc();
+    void LengthOfStretch();
+    void PostPosition();
+    void Last_PP();
+    void LeadHorse();
+    void ParkOuts();
+    void ParkOutsWind();
+    void ParkOutsDouble();
+    void LengthsGained();
+    void DriverRating();
+    void WPS();
+    void Scr_adj();
+    void ChangeHorseName();
+    void GetTextboxData2();
+    void WriteDriverRatingsList();
+
+    // src/handicap: the card's sheets
+    void SelectionSheet();
+    void KeyHorses();
+    void Condensed_PPP();
+    void PrintCondensedProgram_Click();
+    void Entries_Click();
+
+  private:
+    // The layout of the window as designed (positions, captions, fonts of every control) and
+    // the binding of every event to its handler.
+    void layOutControls();
+    void bindDataFields();
+    void bindEvents();
+    // Stops the program at once (File > Exit, a confirmed close, New Race Card).
+    void End();
+
+    model::Paths paths_;
+    forms::Services services_;
+    vb::FileSlots files_;
+    bool programEnded_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#include "data/DataControl.h"
+
+#include <iostream>
+#include <utility>
+
+#include "data/DbfError.h"
+#include "data/TableFile.h"
+#include "vb/Error.h"
+
+namespace data {
+
+DataControl::DataControl(std::ostream& diagnostics) : diagnostics_(&diagnostics) {}
+
+DataControl::DataControl() : DataControl(std::cerr) {}
+
+bool DataControl::open(const std::filesystem::path& folder, std::string_view tableName) {
+    name_ = std::string(tableName);
+    try {
+        table_ = DbfTable::read(findTableFile(folder, tableName));
+    } catch (const DbfError& error) {
+        *diagnostics_ << error.what() << '\n';
+        close();
+        return false;
+    }
+    for (const Bound& bound : bindings_) checkBinding(bound);
+    position_ = 0;
+    landed();
+    return true;
+}
+
+void DataControl::open(DbfTable table) {
+    table_ = std::move(table);
+    name_ = table_.fileName();
+    for (const Bound& bound : bindings_) checkBinding(bound);
+    position_ = 0;
+    landed();
+}
+
+void DataControl::close() {
+    table_ = DbfTable();
+    position_ = 0;
+}
+
+bool DataControl::Eof() const {
+    return position_ >= RecordCount();
+}
+
+bool DataControl::Bof() const {
+    return position_ < 0 || RecordCount() == 0;
+}
+
+long DataControl::currentRecord() const {
+    return Eof() || Bof() ? 0 : position_ + 1;
+}
+
+void DataControl::MoveFirst() {
+    if (RecordCount() == 0) noCurrentRecord();
+    position_ = 0;
+    landed();
+}
+
+void DataControl::MoveLast() {
+    if (RecordCount() == 0) noCurrentRecord();
+    position_ = RecordCount() - 1;
+    landed();
+}
+
+void DataControl::MoveNext() {
+    if (Eof()) noCurrentRecord();
+    ++position_;
+    landed();
+}
+
+void DataControl::MovePrevious() {
+    if (Bof()) noCurrentRecord();
+    --position_;
+    landed();
+}
+
+std::string DataControl::field(std::string_view name) const {
+    const std::size_t index = fieldIndex(name);
+    if (currentRecord() == 0) noCurrentRecord();
+    return table_.text(static_cast<std::size_t>(position_), index);
+}
+
+std::string DataControl::fieldAt(long position) const {
+    if (position < 1 || position > fieldCount())
+        throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
+                        name_ + ": no field at position " + std::to_string(position));
+    if (currentRecord() == 0) noCurrentRecord();
+    return table_.text(static_cast<std::size_t>(position_), static_cast<std::size_t>(position - 1));
+}
+
+std::string DataControl::fieldName(long position) const {
+    if (position < 1 || position > fieldCount())
+        throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
+                        name_ + ": no field at position " + std::to_string(position));
+    return table_.fields()[static_cast<std::size_t>(position - 1)].name;
+}
+
+std::string DataControl::cell(long record, long position) const {
+    if (record < 1 || record > RecordCount() || position < 1 || position > fieldCount())
+        throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
+                        name_ + ": no record " + std::to_string(record) + ", field " +
+                            std::to_string(position));
+    return table_.text(static_cast<std::size_t>(record - 1),
+                       static_cast<std::size_t>(position - 1));
+}
+
+void DataControl::bind(std::string fieldName, Binding show) {
+    const Bound& bound = bindings_.emplace_back(Bound{std::move(fieldName), std::move(show)});
+    if (table_.fieldCount() > 0) checkBinding(bound);
+    if (currentRecord() != 0) showIn(bound);
+}
+
+void DataControl::landed() {
+    if (currentRecord() == 0) return;
+    for (std::size_t i = 0; i < bindings_.size(); ++i) showIn(bindings_[i]);
+}
+
+void DataControl::showIn(const Bound& bound) const {
+    if (currentRecord() == 0) return;  // an earlier binding moved the control off the table
+    const auto index = table_.findField(bound.fieldName);
+    if (index) bound.show(table_.text(static_cast<std::size_t>(position_), *index));
+}
+
+void DataControl::checkBinding(const Bound& bound) const {
+    if (!table_.findField(bound.fieldName))
+        *diagnostics_ << table_.fileName() << ": no field " << bound.fieldName
+                      << " for a bound control\n";
+}
+
+std::size_t DataControl::fieldIndex(std::string_view name) const {
+    const auto index = table_.findField(name);
+    if (!index)
+        throw vb::Error(
+            vb::ErrorCode::SubscriptOutOfRange,
+            "Item not found in this collection: field " + std::string(name) + " of " + name_);
+    return *index;
+}
+
+void DataControl::noCurrentRecord() const {
+    throw vb::Error(vb::ErrorCode::NoCurrentRecord, "No current record: " + name_);
+}
+
+}  // namespace data

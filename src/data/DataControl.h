@@ -1,0 +1,101 @@
+#pragma once
+// A data control over one table of the card's data folder: a record navigator (move first,
+// next, last, previous; end and beginning of the table) and the boxes bound to its fields.
+//
+// The main window owns one per table (`Data1` over RUNLINHR, `Data4` over RACESHR, ...). A
+// bound text box or label is given to the control as a callback that takes the field's text:
+// after every move that lands on a record, and when the table opens (it then stands on its
+// first record), each binding is called with its field's text in the new current record.
+// Moves that leave the table (past the last record, before the first) call no binding, so a
+// bound box keeps what it showed, and a caption set by code lasts until the next move.
+//
+// Moving while there is no record to move from (MoveNext at the end, MovePrevious at the
+// beginning, any move in an empty table) and reading a field with no current record raise
+// vb::Error(NoCurrentRecord), as the old record navigator did; the program's rules run such
+// statements in skip mode. A field name the table does not have raises vb::Error too.
+//
+// A missing or unreadable table leaves the control empty (at its end at once) and writes
+// one line naming the file and the fault to the diagnostic stream.
+
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "data/DbfTable.h"
+
+namespace data {
+
+class DataControl {
+  public:
+    using Binding = std::function<void(const std::string& text)>;
+
+    // Diagnostics (a missing or corrupt table, a binding to an unknown field) go to
+    // `diagnostics`, one line each; the stream must outlive the control.
+    explicit DataControl(std::ostream& diagnostics);
+    DataControl();  // diagnostics to standard error
+
+    // Opens table `tableName` of `folder` (file name matched without regard to case, see
+    // findTableFile) and stands on its first record, calling every binding. Replaces the
+    // table open before; the bindings stay. Returns whether the table was read; when it was
+    // not, the control is empty and its diagnostic line has been written.
+    bool open(const std::filesystem::path& folder, std::string_view tableName);
+    // Opens an already read table (for callers that read it themselves).
+    void open(DbfTable table);
+    // Leaves the control empty; the bindings stay.
+    void close();
+
+    const DbfTable& table() const { return table_; }
+
+    // Record navigator.
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool Eof() const;  // past the last record (also in an empty table)
+    bool Bof() const;  // before the first record (also in an empty table)
+    long RecordCount() const { return static_cast<long>(table_.recordCount()); }
+    // Number of the current record from 1; 0 when there is none.
+    long currentRecord() const;
+
+    // Fields of the current record, by name or by position (from 1, in the table's field
+    // order, as the bound grid numbers its columns).
+    std::string field(std::string_view name) const;
+    std::string fieldAt(long position) const;
+    long fieldCount() const { return static_cast<long>(table_.fieldCount()); }
+    std::string fieldName(long position) const;
+
+    // Any record's field without moving, both numbered from 1: what the grid bound to the
+    // table shows in row `record`, column `position`. Raises vb::Error(SubscriptOutOfRange)
+    // outside the table.
+    std::string cell(long record, long position) const;
+
+    // Binds a box to a field: `show` receives the field's text whenever the control lands on
+    // a record, and at once when it stands on one now. A binding to a field the table does
+    // not have is never called; it is noted on the diagnostic stream when the table opens
+    // (or at once, when the table is open already).
+    void bind(std::string fieldName, Binding show);
+
+  private:
+    struct Bound {
+        std::string fieldName;
+        Binding show;
+    };
+
+    void landed();  // the position changed: show the current record if there is one
+    void showIn(const Bound& bound) const;
+    void checkBinding(const Bound& bound) const;
+    std::size_t fieldIndex(std::string_view name) const;
+    [[noreturn]] void noCurrentRecord() const;
+
+    DbfTable table_;
+    std::string name_;   // the table's name as opened, for messages
+    long position_ = 0;  // index of the current record; -1 before the first, count at the end
+    std::deque<Bound> bindings_;  // a deque: a binding may bind another while it runs
+    std::ostream* diagnostics_;
+};
+
+}  // namespace data

@@ -1,0 +1,168 @@
+// Reading and validating a DBF file.
+
+#include "data/DbfTable.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+#include "data/DbfError.h"
+
+namespace data {
+
+namespace {
+
+// Layout of the file header and of a field descriptor.
+constexpr std::size_t kHeaderSize = 32;
+constexpr std::size_t kDescriptorSize = 32;
+constexpr std::size_t kRecordCountAt = 4;
+constexpr std::size_t kHeaderLengthAt = 8;
+constexpr std::size_t kRecordLengthAt = 10;
+constexpr std::size_t kNameLength = 11;
+constexpr std::size_t kTypeAt = 11;
+constexpr std::size_t kLengthAt = 16;
+constexpr std::size_t kDecimalsAt = 17;
+constexpr char kDescriptorEnd = 0x0D;
+constexpr char kDeleted = '*';
+
+std::uint32_t readU16(const std::string& bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+}
+
+std::uint32_t readU32(const std::string& bytes, std::size_t at) {
+    return readU16(bytes, at) | readU16(bytes, at + 2) << 16;
+}
+
+std::string hexByte(unsigned char value) {
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string("0x") + digits[value >> 4] + digits[value & 0x0F];
+}
+
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+bool isKnownDbfVersion(unsigned char version) {
+    switch (version) {
+        case 0x03:
+        case 0x83:
+        case 0x30:
+        case 0x31:
+        case 0xF5:
+            return true;
+        default:
+            return false;
+    }
+}
+
+DbfTable DbfTable::read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DbfError(file.string(), "cannot open the file");
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw DbfError(file.string(), "cannot read the file");
+    return parse(std::move(bytes), file.string());
+}
+
+DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
+    const auto fail = [&fileName](const std::string& reason) -> DbfError {
+        return DbfError(fileName, reason);
+    };
+    const std::size_t size = bytes.size();
+    if (size < kHeaderSize)
+        throw fail("not a table: " + std::to_string(size) + " bytes, shorter than a header");
+
+    DbfTable table;
+    table.version_ = static_cast<unsigned char>(bytes[0]);
+    if (!isKnownDbfVersion(table.version_))
+        throw fail("not a dBase or FoxPro table (version byte " + hexByte(table.version_) + ")");
+
+    const std::uint64_t recordCount = readU32(bytes, kRecordCountAt);
+    const std::size_t headerLength = readU16(bytes, kHeaderLengthAt);
+    const std::size_t recordLength = readU16(bytes, kRecordLengthAt);
+    if (headerLength <= kHeaderSize)
+        throw fail("header length " + std::to_string(headerLength) +
+                   " leaves no room for field descriptors");
+    if (headerLength > size)
+        throw fail("header length " + std::to_string(headerLength) +
+                   " runs past the end of the file (" + std::to_string(size) + " bytes)");
+
+    // Field descriptors follow the header up to their end byte, which must lie within the
+    // header length (FoxPro tables keep a backlink area after it, inside the header).
+    std::size_t at = kHeaderSize;
+    std::size_t recordBytes = 1;  // the deleted flag
+    while (true) {
+        if (at >= headerLength)
+            throw fail("no end of the field descriptors within the header length " +
+                       std::to_string(headerLength));
+        if (bytes[at] == kDescriptorEnd) break;
+        const std::size_t number = table.fields_.size() + 1;
+        if (at + kDescriptorSize > headerLength)
+            throw fail("field descriptor " + std::to_string(number) +
+                       " runs past the header length " + std::to_string(headerLength));
+        DbfField field;
+        const std::string_view nameBytes(bytes.data() + at, kNameLength);
+        field.name = std::string(nameBytes.substr(0, nameBytes.find('\0')));
+        field.type = bytes[at + kTypeAt];
+        field.length = static_cast<unsigned char>(bytes[at + kLengthAt]);
+        field.decimals = static_cast<unsigned char>(bytes[at + kDecimalsAt]);
+        field.offset = recordBytes;
+        if (field.name.empty()) throw fail("field " + std::to_string(number) + " has no name");
+        if (field.length == 0) throw fail("field " + field.name + " has length 0");
+        recordBytes += field.length;
+        table.fields_.push_back(std::move(field));
+        at += kDescriptorSize;
+    }
+    if (table.fields_.empty()) throw fail("the table has no fields");
+    if (recordLength != recordBytes)
+        throw fail("record length " + std::to_string(recordLength) +
+                   " does not match its fields (" + std::to_string(recordBytes) + " bytes)");
+
+    const std::uint64_t needed = recordCount * recordLength;
+    const std::uint64_t present = size - headerLength;
+    if (needed > present)
+        throw fail("truncated: " + std::to_string(recordCount) + " records of " +
+                   std::to_string(recordLength) + " bytes need " + std::to_string(needed) +
+                   " bytes after the header, the file has " + std::to_string(present));
+
+    table.storedRecords_ = static_cast<std::size_t>(recordCount);
+    table.records_.reserve(table.storedRecords_);
+    for (std::size_t r = 0; r < table.storedRecords_; ++r) {
+        const std::size_t offset = headerLength + r * recordLength;
+        if (bytes[offset] != kDeleted) table.records_.push_back(offset);
+    }
+    table.bytes_ = std::move(bytes);
+    table.fileName_ = std::move(fileName);
+    return table;
+}
+
+std::optional<std::size_t> DbfTable::findField(std::string_view name) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (sameName(fields_[i].name, name)) return i;
+    return std::nullopt;
+}
+
+std::string_view DbfTable::raw(std::size_t record, std::size_t field) const {
+    if (record >= records_.size() || field >= fields_.size())
+        throw std::out_of_range(fileName_ + ": no record " + std::to_string(record) + ", field " +
+                                std::to_string(field));
+    const DbfField& f = fields_[field];
+    return std::string_view(bytes_).substr(records_[record] + f.offset, f.length);
+}
+
+std::string DbfTable::text(std::size_t record, std::size_t field) const {
+    return fieldText(fields_.at(field).type, raw(record, field));
+}
+
+}  // namespace data

@@ -1,0 +1,69 @@
+#pragma once
+// One card table read whole from its DBF file (dBase III or FoxPro): the field descriptors
+// and the records that are not marked deleted, in file order. The table owns the file's
+// bytes and turns a field into its text only when asked, so reading every cell of a large
+// table costs one pass over the bytes and no copy of the records.
+//
+// Reading validates every length and offset against the file: a short or malformed header,
+// descriptors that run past the header, a record length that does not match the fields, or
+// a file with fewer bytes than its record count needs all raise DbfError. A file that holds
+// more bytes than its records need (the end-of-file byte 0x1A, trailing garbage) is read up
+// to its last counted record.
+//
+// Records and fields are numbered from 0 here; DataControl numbers them from 1, as the grid
+// bound to a table does.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/DbfField.h"
+
+namespace data {
+
+class DbfTable {
+  public:
+    // A table without fields or records (what a control shows before any table is open).
+    DbfTable() = default;
+
+    // Reads the file; raises DbfError when it cannot be read or is not a valid table.
+    static DbfTable read(const std::filesystem::path& file);
+    // Reads a table from the bytes of a file; `fileName` names it in errors.
+    static DbfTable parse(std::string bytes, std::string fileName);
+
+    const std::string& fileName() const { return fileName_; }
+    unsigned char version() const { return version_; }
+
+    const std::vector<DbfField>& fields() const { return fields_; }
+    std::size_t fieldCount() const { return fields_.size(); }
+    // The field of that name, compared without regard to ASCII letter case; the first one
+    // when a name occurs twice.
+    std::optional<std::size_t> findField(std::string_view name) const;
+
+    // Records not marked deleted.
+    std::size_t recordCount() const { return records_.size(); }
+    // Records as the file counts them, deleted ones included.
+    std::size_t storedRecordCount() const { return storedRecords_; }
+
+    // The stored bytes of a field of a record and the text a bound box shows for them.
+    // Both raise std::out_of_range for a record or field that does not exist.
+    std::string_view raw(std::size_t record, std::size_t field) const;
+    std::string text(std::size_t record, std::size_t field) const;
+
+  private:
+    std::string fileName_;
+    std::string bytes_;
+    unsigned char version_ = 0;
+    std::vector<DbfField> fields_;
+    std::vector<std::size_t> records_;  // offsets of the live records in bytes_
+    std::size_t storedRecords_ = 0;
+};
+
+// Whether a file holds a table version this reader knows: dBase III (0x03, 0x83 with memo)
+// and FoxPro (0x30, 0x31, 0xF5).
+bool isKnownDbfVersion(unsigned char version);
+
+}  // namespace data

@@ -1,0 +1,302 @@
+#include "forms/FlexGrid.h"
+
+#include <algorithm>
+
+#include "vb/Error.h"
+
+namespace forms {
+
+namespace {
+const std::string kNoText;
+
+[[noreturn]] void invalidValue(const FlexGrid& grid, const char* property, long value) {
+    vb::raise(vb::ErrorCode::InvalidPropertyValue,
+              grid.displayName() + "." + property + " = " + std::to_string(value));
+}
+}  // namespace
+
+FlexGrid::FlexGrid(Parent parent, std::string name, int index)
+    : Control(parent, kKind, std::move(name), index),
+      cells_(static_cast<std::size_t>(rows_)),
+      colWidths_(static_cast<std::size_t>(cols_), -1),
+      rowHeights_(static_cast<std::size_t>(rows_), -1) {}
+
+// --- Size and current cell ---
+
+void FlexGrid::setRows(int rows) {
+    if (rows < 0 || rows < fixedRows_) invalidValue(*this, "Rows", rows);
+    if (rows == rows_) return;
+    if (rows < rows_)
+        std::erase_if(formats_, [rows](const auto& entry) { return rowOf(entry.first) >= rows; });
+    rows_ = rows;
+    cells_.resize(static_cast<std::size_t>(rows));
+    rowHeights_.resize(static_cast<std::size_t>(rows), -1);
+    row_ = std::min(row_, std::max(rows - 1, 0));
+    touch();
+}
+
+void FlexGrid::setCols(int cols) {
+    if (cols < 0 || cols < fixedCols_) invalidValue(*this, "Cols", cols);
+    if (cols == cols_) return;
+    if (cols < cols_)
+        std::erase_if(formats_, [cols](const auto& entry) { return colOf(entry.first) >= cols; });
+    cols_ = cols;
+    for (auto& line : cells_)
+        if (!line.empty()) line.resize(static_cast<std::size_t>(cols));
+    colWidths_.resize(static_cast<std::size_t>(cols), -1);
+    col_ = std::min(col_, std::max(cols - 1, 0));
+    touch();
+}
+
+void FlexGrid::setFixedRows(int fixedRows) {
+    if (fixedRows < 0 || fixedRows > rows_) invalidValue(*this, "FixedRows", fixedRows);
+    if (fixedRows == fixedRows_) return;
+    fixedRows_ = fixedRows;
+    touch();
+}
+
+void FlexGrid::setFixedCols(int fixedCols) {
+    if (fixedCols < 0 || fixedCols > cols_) invalidValue(*this, "FixedCols", fixedCols);
+    if (fixedCols == fixedCols_) return;
+    fixedCols_ = fixedCols;
+    touch();
+}
+
+void FlexGrid::setRow(int row) {
+    checkRow(row);
+    if (row == row_) return;
+    row_ = row;
+    touch();
+}
+
+void FlexGrid::setCol(int col) {
+    checkCol(col);
+    if (col == col_) return;
+    col_ = col;
+    touch();
+}
+
+void FlexGrid::checkRow(int row) const {
+    if (row < 0 || row >= rows_)
+        vb::raise(vb::ErrorCode::SubscriptOutOfRange,
+                  displayName() + ": invalid row value " + std::to_string(row));
+}
+
+void FlexGrid::checkCol(int col) const {
+    if (col < 0 || col >= cols_)
+        vb::raise(vb::ErrorCode::SubscriptOutOfRange,
+                  displayName() + ": invalid column value " + std::to_string(col));
+}
+
+void FlexGrid::checkCell(int row, int col) const {
+    checkRow(row);
+    checkCol(col);
+}
+
+// --- Texts ---
+
+const std::string& FlexGrid::text() const {
+    checkCell(row_, col_);
+    return cellText(row_, col_);
+}
+
+void FlexGrid::setText(const std::string& text) {
+    setCellText(row_, col_, text);
+}
+
+FlexGrid::CellText FlexGrid::TextMatrix(int row, int col) {
+    checkCell(row, col);
+    return CellText(*this, row, col);
+}
+
+const std::string& FlexGrid::TextMatrix(int row, int col) const {
+    checkCell(row, col);
+    return cellText(row, col);
+}
+
+void FlexGrid::setCellText(int row, int col, const std::string& text) {
+    checkCell(row, col);
+    auto& line = cells_[static_cast<std::size_t>(row)];
+    if (line.empty()) {
+        if (text.empty()) return;
+        line.resize(static_cast<std::size_t>(cols_));
+    }
+    auto& cell = line[static_cast<std::size_t>(col)];
+    if (cell == text) return;
+    cell = text;
+    touch();
+}
+
+const std::string& FlexGrid::cellText(int row, int col) const noexcept {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return kNoText;
+    const auto& line = cells_[static_cast<std::size_t>(row)];
+    return line.empty() ? kNoText : line[static_cast<std::size_t>(col)];
+}
+
+// --- Cell formats of the current cell ---
+
+const CellFormat* FlexGrid::cellFormat(int row, int col) const noexcept {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return nullptr;
+    auto at = formats_.find(keyOf(row, col));
+    return at == formats_.end() ? nullptr : &at->second;
+}
+
+const CellFormat* FlexGrid::currentFormat() const {
+    checkCell(row_, col_);
+    return cellFormat(row_, col_);
+}
+
+template <class Change>
+void FlexGrid::changeCurrentFormat(Change&& change) {
+    checkCell(row_, col_);
+    const std::uint64_t key = keyOf(row_, col_);
+    auto at = formats_.find(key);
+    CellFormat format = at == formats_.end() ? CellFormat{} : at->second;
+    change(format);
+    if (at != formats_.end() && format == at->second) return;
+    if (format.empty()) {
+        if (at == formats_.end()) return;
+        formats_.erase(at);
+    } else {
+        formats_[key] = std::move(format);
+    }
+    touch();
+}
+
+Color FlexGrid::cellBackColor() const {
+    const CellFormat* f = currentFormat();
+    return f && f->backColor ? *f->backColor : Color{};
+}
+
+void FlexGrid::setCellBackColor(const Color& color) {
+    changeCurrentFormat([&](CellFormat& f) {
+        if (color == Color{})
+            f.backColor.reset();
+        else
+            f.backColor = color;
+    });
+}
+
+Color FlexGrid::cellForeColor() const {
+    const CellFormat* f = currentFormat();
+    return f && f->foreColor ? *f->foreColor : Color{};
+}
+
+void FlexGrid::setCellForeColor(const Color& color) {
+    changeCurrentFormat([&](CellFormat& f) {
+        if (color == Color{})
+            f.foreColor.reset();
+        else
+            f.foreColor = color;
+    });
+}
+
+const std::string& FlexGrid::cellFontName() const {
+    const CellFormat* f = currentFormat();
+    return f && f->fontName ? *f->fontName : FontName.get();
+}
+
+void FlexGrid::setCellFontName(const std::string& name) {
+    changeCurrentFormat([&](CellFormat& f) { f.fontName = name; });
+}
+
+double FlexGrid::cellFontSize() const {
+    const CellFormat* f = currentFormat();
+    return f && f->fontSize ? *f->fontSize : FontSize.get();
+}
+
+void FlexGrid::setCellFontSize(const double& points) {
+    if (!(points > 0)) invalidValue(*this, "CellFontSize", static_cast<long>(points));
+    changeCurrentFormat([&](CellFormat& f) { f.fontSize = points; });
+}
+
+bool FlexGrid::cellFontBold() const {
+    const CellFormat* f = currentFormat();
+    return f && f->fontBold ? *f->fontBold : FontBold.get();
+}
+
+void FlexGrid::setCellFontBold(const bool& bold) {
+    changeCurrentFormat([&](CellFormat& f) { f.fontBold = bold; });
+}
+
+int FlexGrid::cellAlignment() const {
+    const CellFormat* f = currentFormat();
+    return f && f->alignment ? *f->alignment : kFlexAlignGeneral;
+}
+
+void FlexGrid::setCellAlignment(const int& alignment) {
+    if (alignment < kFlexAlignLeftTop || alignment > kFlexAlignGeneral)
+        invalidValue(*this, "CellAlignment", alignment);
+    changeCurrentFormat([&](CellFormat& f) { f.alignment = alignment; });
+}
+
+// --- Column widths and row heights ---
+
+FlexGrid::Extent FlexGrid::ColWidth(int col) {
+    checkCol(col);
+    return Extent(*this, true, col);
+}
+
+int FlexGrid::ColWidth(int col) const {
+    checkCol(col);
+    return colWidth(col);
+}
+
+FlexGrid::Extent FlexGrid::RowHeight(int row) {
+    checkRow(row);
+    return Extent(*this, false, row);
+}
+
+int FlexGrid::RowHeight(int row) const {
+    checkRow(row);
+    return rowHeight(row);
+}
+
+void FlexGrid::setExtent(bool column, int at, int twips) {
+    if (column)
+        checkCol(at);
+    else
+        checkRow(at);
+    if (twips < -1) invalidValue(*this, column ? "ColWidth" : "RowHeight", twips);
+    int& slot = column ? colWidths_[static_cast<std::size_t>(at)]
+                       : rowHeights_[static_cast<std::size_t>(at)];
+    if (slot == twips) return;
+    slot = twips;
+    touch();
+}
+
+int FlexGrid::colWidth(int col) const noexcept {
+    if (col < 0 || col >= cols_) return 0;
+    const int width = colWidths_[static_cast<std::size_t>(col)];
+    return width < 0 ? kDefaultColWidth : width;
+}
+
+int FlexGrid::rowHeight(int row) const noexcept {
+    if (row < 0 || row >= rows_) return 0;
+    const int height = rowHeights_[static_cast<std::size_t>(row)];
+    return std::max(height < 0 ? kDefaultRowHeight : height, RowHeightMin.get());
+}
+
+// --- Whole grid ---
+
+void FlexGrid::Clear() {
+    bool changed = !formats_.empty();
+    formats_.clear();
+    for (auto& line : cells_) {
+        if (line.empty()) continue;
+        changed = changed || std::any_of(line.begin(), line.end(),
+                                         [](const std::string& s) { return !s.empty(); });
+        std::vector<std::string>().swap(line);
+    }
+    if (changed) touch();
+}
+
+bool FlexGrid::userClick(int row, int col) {
+    if (!acceptsUserInput() || row < 0 || row >= rows_ || col < 0 || col >= cols_) return false;
+    setRow(row);
+    setCol(col);
+    if (onClick) onClick();
+    return true;
+}
+
+}  // namespace forms

@@ -1,0 +1,256 @@
+#pragma once
+// The grid of text cells (the old MSFlexGrid): Rows x Cols cells, of which the first
+// FixedRows rows and FixedCols columns are fixed (headers, drawn in BackColorFixed). One cell
+// is current, chosen by Row and Col; Text and the Cell* formats (back and fore colour, font
+// name, size and bold, alignment) read and write the current cell only. TextMatrix(r, c)
+// reads and writes any cell. A row or column outside the grid raises SubscriptOutOfRange
+// (the old grid's invalid row or column value); an invalid property value raises
+// InvalidPropertyValue.
+//
+// As in the old grid, a cell colour of 0 means "no colour of its own" (the cell is drawn in
+// the grid's colour), so writing RGB(0, 0, 0) to CellBackColor removes the cell's colour and
+// a black cell is written as RGB(1, 1, 1). Reading CellBackColor or CellForeColor gives the
+// cell's own colour or 0; reading a cell font gives the cell's own or else the grid's font;
+// reading CellAlignment gives the cell's own or kFlexAlignGeneral.
+//
+// Clear() removes every text and every cell format; it keeps the row and column counts, the
+// current cell, column widths, row heights and the whole-grid font. onClick runs only
+// through userClick(row, col), the user's click, which first makes that cell current; code
+// that sets Row and Col never clicks.
+//
+// Storage is sparse so that many large grids stay cheap: a row holds its texts only once one
+// of them is written, and cell formats live in a table of the formatted cells.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/BasicControls.h"
+#include "forms/Color.h"
+#include "forms/Control.h"
+
+namespace forms {
+
+// Alignment codes of grid cells (horizontal-vertical).
+constexpr int kFlexAlignLeftTop = 0;
+constexpr int kFlexAlignLeftCenter = 1;
+constexpr int kFlexAlignLeftBottom = 2;
+constexpr int kFlexAlignCenterTop = 3;
+constexpr int kFlexAlignCenterCenter = 4;
+constexpr int kFlexAlignCenterBottom = 5;
+constexpr int kFlexAlignRightTop = 6;
+constexpr int kFlexAlignRightCenter = 7;
+constexpr int kFlexAlignRightBottom = 8;
+// Texts that read as numbers right, other texts left, vertically centred.
+constexpr int kFlexAlignGeneral = 9;
+
+// The formats a cell has of its own; anything unset is drawn as the grid draws its cells.
+struct CellFormat {
+    std::optional<Color> backColor;
+    std::optional<Color> foreColor;
+    std::optional<std::string> fontName;
+    std::optional<double> fontSize;
+    std::optional<bool> fontBold;
+    std::optional<int> alignment;
+
+    bool empty() const {
+        return !backColor && !foreColor && !fontName && !fontSize && !fontBold && !alignment;
+    }
+    friend bool operator==(const CellFormat&, const CellFormat&) = default;
+};
+
+class FlexGrid : public Control {
+  public:
+    static constexpr Kind kKind = Kind::FlexGrid;
+    // What a column or row measures until the program sets it (twips).
+    static constexpr int kDefaultColWidth = 960;
+    static constexpr int kDefaultRowHeight = 240;
+
+    // A new grid has 2 rows and 2 columns, one fixed row and one fixed column, and cell (1, 1)
+    // current.
+    FlexGrid(Parent parent, std::string name, int index = -1);
+
+    // --- Size and current cell ---
+    int rows() const { return rows_; }
+    void setRows(int rows);  // growing keeps every text and format; 0 .. , not below FixedRows
+    int cols() const { return cols_; }
+    void setCols(int cols);
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int fixedRows);  // 0 .. Rows
+    int fixedCols() const { return fixedCols_; }
+    void setFixedCols(int fixedCols);
+    int row() const { return row_; }
+    void setRow(int row);  // 0 .. Rows - 1
+    int col() const { return col_; }
+    void setCol(int col);
+
+    Computed<FlexGrid, int, &FlexGrid::rows, &FlexGrid::setRows> Rows{*this};
+    Computed<FlexGrid, int, &FlexGrid::cols, &FlexGrid::setCols> Cols{*this};
+    Computed<FlexGrid, int, &FlexGrid::fixedRows, &FlexGrid::setFixedRows> FixedRows{*this};
+    Computed<FlexGrid, int, &FlexGrid::fixedCols, &FlexGrid::setFixedCols> FixedCols{*this};
+    Computed<FlexGrid, int, &FlexGrid::row, &FlexGrid::setRow> Row{*this};
+    Computed<FlexGrid, int, &FlexGrid::col, &FlexGrid::setCol> Col{*this};
+
+    // --- The current cell ---
+    const std::string& text() const;
+    void setText(const std::string& text);
+    Color cellBackColor() const;
+    void setCellBackColor(const Color& color);
+    Color cellForeColor() const;
+    void setCellForeColor(const Color& color);
+    const std::string& cellFontName() const;
+    void setCellFontName(const std::string& name);
+    double cellFontSize() const;
+    void setCellFontSize(const double& points);  // above 0
+    bool cellFontBold() const;
+    void setCellFontBold(const bool& bold);
+    int cellAlignment() const;
+    void setCellAlignment(const int& alignment);  // 0 .. 9
+
+    Computed<FlexGrid, std::string, &FlexGrid::text, &FlexGrid::setText> Text{*this};
+    Computed<FlexGrid, Color, &FlexGrid::cellBackColor, &FlexGrid::setCellBackColor> CellBackColor{
+        *this};
+    Computed<FlexGrid, Color, &FlexGrid::cellForeColor, &FlexGrid::setCellForeColor> CellForeColor{
+        *this};
+    Computed<FlexGrid, std::string, &FlexGrid::cellFontName, &FlexGrid::setCellFontName>
+        CellFontName{*this};
+    Computed<FlexGrid, double, &FlexGrid::cellFontSize, &FlexGrid::setCellFontSize> CellFontSize{
+        *this};
+    Computed<FlexGrid, bool, &FlexGrid::cellFontBold, &FlexGrid::setCellFontBold> CellFontBold{
+        *this};
+    Computed<FlexGrid, int, &FlexGrid::cellAlignment, &FlexGrid::setCellAlignment> CellAlignment{
+        *this};
+
+    // --- Any cell ---
+    // The text of cell (row, col), readable and writable: `g.TextMatrix(0, 1) = "ML";`.
+    class CellText {
+      public:
+        static constexpr bool kIsText = true;
+        CellText(FlexGrid& grid, int row, int col) : grid_(&grid), row_(row), col_(col) {}
+
+        const std::string& get() const { return grid_->cellText(row_, col_); }
+        operator const std::string&() const { return get(); }  // NOLINT
+        operator std::string_view() const { return get(); }    // NOLINT
+        CellText& operator=(const CellText& other) { return set(std::string(other.get())); }
+        CellText& operator=(const std::string& text) { return set(text); }
+        template <TextLike S>
+        CellText& operator=(const S& text) {
+            return set(std::string(std::string_view(text)));
+        }
+
+      private:
+        CellText& set(const std::string& text) {
+            grid_->setCellText(row_, col_, text);
+            return *this;
+        }
+        FlexGrid* grid_;
+        int row_;
+        int col_;
+    };
+    CellText TextMatrix(int row, int col);
+    const std::string& TextMatrix(int row, int col) const;
+
+    // A column's width or a row's height, readable and writable: `g.ColWidth(0) = 1900;`.
+    // Width 0 hides a column; -1 gives it back the default measure.
+    class Extent {
+      public:
+        Extent(FlexGrid& grid, bool column, int at) : grid_(&grid), column_(column), at_(at) {}
+        operator int() const {  // NOLINT
+            return column_ ? grid_->colWidth(at_) : grid_->rowHeight(at_);
+        }
+        Extent& operator=(const Extent& other) { return *this = static_cast<int>(other); }
+        Extent& operator=(int twips) {
+            grid_->setExtent(column_, at_, twips);
+            return *this;
+        }
+
+      private:
+        FlexGrid* grid_;
+        bool column_;
+        int at_;
+    };
+    Extent ColWidth(int col);
+    int ColWidth(int col) const;
+    Extent RowHeight(int row);
+    int RowHeight(int row) const;
+
+    // --- The whole grid ---
+    // No row is drawn lower than this (twips).
+    Prop<int> RowHeightMin{*this, 0};
+    Prop<Color> BackColor{*this, kWindowBackground};
+    Prop<Color> ForeColor{*this, kWindowText};
+    Prop<Color> BackColorFixed{*this, kButtonFace};
+    Prop<Color> ForeColorFixed{*this, kButtonText};
+    Prop<Color> BackColorBkg{*this, kApplicationWorkspace};
+    Prop<int> BorderStyle{*this, kBorderSingle};
+
+    void Clear();
+
+    std::function<void()> onClick;
+    // The user clicked cell (row, col): it becomes current, then onClick runs. Ignored
+    // (false) when the grid takes no input or the cell lies outside it.
+    bool userClick(int row, int col);
+
+    // --- For the front end: no checks, no exceptions ---
+    // The text of a cell ("" outside the grid).
+    const std::string& cellText(int row, int col) const noexcept;
+    // The cell's own formats, nullptr when it has none (or lies outside the grid).
+    const CellFormat* cellFormat(int row, int col) const noexcept;
+    // The measure the cell is drawn with (0 outside the grid).
+    int colWidth(int col) const noexcept;
+    int rowHeight(int row) const noexcept;
+    // Calls f(row, col, text) for every cell whose text is not empty, row by row.
+    template <class F>
+    void forEachText(F&& f) const {
+        for (int r = 0; r < static_cast<int>(cells_.size()); ++r) {
+            const auto& line = cells_[static_cast<std::size_t>(r)];
+            for (int c = 0; c < static_cast<int>(line.size()); ++c)
+                if (!line[static_cast<std::size_t>(c)].empty())
+                    f(r, c, line[static_cast<std::size_t>(c)]);
+        }
+    }
+    // Calls f(row, col, format) for every cell with formats of its own, in no set order.
+    template <class F>
+    void forEachFormat(F&& f) const {
+        for (const auto& [key, format] : formats_) f(rowOf(key), colOf(key), format);
+    }
+    std::size_t formattedCellCount() const { return formats_.size(); }
+
+  private:
+    friend class CellText;
+    friend class Extent;
+
+    static std::uint64_t keyOf(int row, int col) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32) |
+               static_cast<std::uint32_t>(col);
+    }
+    static int rowOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
+    static int colOf(std::uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFu); }
+
+    void checkRow(int row) const;
+    void checkCol(int col) const;
+    void checkCell(int row, int col) const;
+    void setCellText(int row, int col, const std::string& text);
+    void setExtent(bool column, int at, int twips);
+    const CellFormat* currentFormat() const;
+    // Applies `change` to the current cell's formats; drops a format left empty.
+    template <class Change>
+    void changeCurrentFormat(Change&& change);
+
+    int rows_ = 2;
+    int cols_ = 2;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    std::vector<std::vector<std::string>> cells_;  // a row is empty until a text is written
+    std::unordered_map<std::uint64_t, CellFormat> formats_;
+    std::vector<int> colWidths_;   // -1: the default width
+    std::vector<int> rowHeights_;  // -1: the default height
+};
+
+}  // namespace forms

@@ -1,0 +1,34 @@
+#pragma once
+// Race headers of the loaded card: one slot per race r (1 = the card's first race as the Start
+// run numbers it; races 1 to 23 are shown). Filled by the Start run and by a recalled card,
+// shown in the labels of the race bar. A base of RaceCardModel, held by the main window.
+
+#include <string>
+
+#include "vb/Array.h"
+
+namespace model {
+
+struct RaceHeaders {
+    // Race designation on the race button and in "RACE " headers: RACE followed by CARD_ID
+    // ("1A"), or RACE alone.
+    vb::Array<std::string, 1> RaceLabel{25};
+    // Track code ("M" is looked up and kept as "M1").
+    vb::Array<std::string, 1> RaceTrack{25};
+    // Track description from the track table.
+    vb::Array<std::string, 1> RaceTrackInfo{30};
+    vb::Array<std::string, 1> RaceDistance{30};
+    vb::Array<std::string, 1> RaceGait{30};
+    vb::Array<std::string, 1> RacePostTime{30};
+    vb::Array<std::string, 1> RacePurse{30};
+    // The first 105 characters of the race conditions (RACETEXT1).
+    vb::Array<std::string, 1> RaceClassText{30};
+    // Today's class rating (TODAYS_CR).
+    vb::Array<std::string, 1> RaceTodaysCR{30};
+    // The wagers offered on the race (RACEWAGERS).
+    vb::Array<std::string, 1> RaceWagering{30};
+    // Label and distance joined; used only while a card is saved and recalled.
+    vb::Array<std::string, 1> RaceLabelDistance{25};
+};
+
+}  // namespace model

@@ -1,0 +1,65 @@
+#pragma once
+// Numbered file slots shared by every procedure of the program: open a file under a number,
+// read and write it by that number, close one slot or all of them. Files are single-byte
+// Windows-1252 text with CR LF line ends, written byte for byte.
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+enum class OpenMode { Input, Output, Append };
+
+class FileSlots {
+  public:
+    static constexpr int kSlots = 255;
+
+    FileSlots();
+    ~FileSlots();
+    FileSlots(const FileSlots&) = delete;
+    FileSlots& operator=(const FileSlots&) = delete;
+
+    // Open path under number slot (1..255). Raises BadFileNumber for a slot outside 1..255,
+    // FileAlreadyOpen when the slot is taken, FileNotFound when a file opened for input does
+    // not exist, PathNotFound when a file for output or append cannot be created.
+    void Open(const std::filesystem::path& path, OpenMode mode, int slot);
+    // Close one slot (nothing when it is not open; BadFileNumber outside 1..255) or every
+    // slot. Closing puts everything written on disk; DeviceIOError when that fails.
+    // Writing raises DeviceIOError too when the bytes cannot be written.
+    void Close(int slot);
+    void Close();
+    bool IsOpen(int slot) const;
+
+    // End of file of a slot open for input (BadFileNumber when it is not open, BadFileMode
+    // when it is open for writing).
+    bool Eof(int slot);
+    // Line Input: the next line without its end. A line ends at CR LF, at LF alone (files a
+    // user saved on Linux) or at a CR at the end of the file. InputPastEnd at the end.
+    std::string LineInput(int slot);
+    // Input of one value as Write wrote it: a quoted text (quotes removed) or an unquoted
+    // field up to the next comma or line end (blanks around it removed). InputPastEnd at the
+    // end. Sets wasQuoted so callers can tell "" from an unset value when they need to.
+    std::string InputValue(int slot, bool* wasQuoted = nullptr);
+
+    // Print #slot, text: the text and CR LF. PrintPartial writes without the line end.
+    void Print(int slot, std::string_view text);
+    void PrintPartial(int slot, std::string_view text);
+    // Write #slot, v1, v2, ...: each value quoted, separated by commas, then CR LF. An unset
+    // value writes nothing between its commas. Use WriteField for each value and WriteEnd.
+    void WriteField(int slot, std::string_view text, bool unset = false);
+    void WriteEnd(int slot);
+
+    // Flush every open output file to disk (the files stay open).
+    void FlushAll();
+
+  private:
+    struct Slot;
+    Slot& slotFor(int slot);
+    std::array<std::unique_ptr<Slot>, kSlots + 1> slots_;
+};
+
+}  // namespace vb

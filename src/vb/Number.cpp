@@ -1,0 +1,176 @@
+#include "vb/Number.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "vb/Error.h"
+
+namespace vb {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Length of the longest number at the start of text: an optional sign, digits with at most
+// one decimal point (at least one digit), an optional exponent (E, optional sign, digits).
+// 0 when the text does not start with a number.
+std::size_t numberPrefix(std::string_view text) {
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    std::size_t digits = 0;
+    while (at < text.size() && isDigit(text[at])) ++at, ++digits;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (at < text.size() && isDigit(text[at])) ++at, ++digits;
+    }
+    if (digits == 0) return 0;
+    // An exponent counts only when digits follow it; "2E" is the number 2 and a letter.
+    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+        std::size_t exp = at + 1;
+        if (exp < text.size() && (text[exp] == '+' || text[exp] == '-')) ++exp;
+        if (exp < text.size() && isDigit(text[exp])) {
+            while (exp < text.size() && isDigit(text[exp])) ++exp;
+            at = exp;
+        }
+    }
+    return at;
+}
+
+// Whether a number text too large or too small for a double is too large (not too small).
+bool tooLarge(std::string_view number) {
+    long exponent = 0;
+    const auto e = number.find_first_of("Ee");
+    std::string_view mantissa = number.substr(0, e);
+    if (e != std::string_view::npos) {
+        std::string_view exp = number.substr(e + 1);
+        if (!exp.empty() && exp.front() == '+') exp.remove_prefix(1);
+        // Exponent digits past what a long holds decide the case on their own.
+        if (exp.size() > 9) return exp.front() != '-';
+        std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+    }
+    const auto point = mantissa.find('.');
+    const auto intDigits = mantissa.substr(0, point).find_first_not_of("+-0");
+    if (intDigits != std::string_view::npos) {
+        const long whole = static_cast<long>(mantissa.substr(0, point).size() - intDigits);
+        return exponent + whole > 0;
+    }
+    return exponent > 0;
+}
+
+// The double of a text that numberPrefix accepted whole, out of range giving infinity or 0.
+double toDouble(std::string_view number, bool* outOfRange = nullptr) {
+    const bool negative = !number.empty() && number.front() == '-';
+    if (!number.empty() && (number.front() == '+' || number.front() == '-'))
+        number.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (outOfRange) *outOfRange = false;
+    if (ec == std::errc::result_out_of_range) {
+        const bool large = tooLarge(number);
+        if (outOfRange) *outOfRange = large;
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    if (value == 0) return 0.0;  // never a negative zero
+    return negative ? -value : value;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The whole text, blanks around it removed, when it is a number; empty otherwise.
+std::string_view strictNumber(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.empty() || numberPrefix(text) != text.size()) return {};
+    return text;
+}
+
+template <class Int>
+Int toInteger(double value) {
+    // The default rounding mode rounds to the nearest, a half to the even neighbour.
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+          rounded <= static_cast<double>(std::numeric_limits<Int>::max())))
+        raise(ErrorCode::Overflow);
+    return static_cast<Int>(rounded);
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+    std::string packed;
+    packed.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') packed.push_back(c);
+    const std::size_t length = numberPrefix(packed);
+    if (length == 0) return 0.0;
+    return toDouble(std::string_view(packed).substr(0, length));
+}
+
+bool IsNumeric(std::string_view text) {
+    const std::string_view number = strictNumber(text);
+    if (number.empty()) return false;
+    bool overflow = false;
+    toDouble(number, &overflow);
+    return !overflow;
+}
+
+double CDbl(std::string_view text) {
+    const std::string_view number = strictNumber(text);
+    if (number.empty()) raise(ErrorCode::TypeMismatch, "\"" + std::string(text) + "\"");
+    bool overflow = false;
+    const double value = toDouble(number, &overflow);
+    if (overflow) raise(ErrorCode::Overflow, "\"" + std::string(text) + "\"");
+    return value;
+}
+
+std::int16_t CInt(double value) {
+    return toInteger<std::int16_t>(value);
+}
+std::int16_t CInt(std::string_view text) {
+    return CInt(CDbl(text));
+}
+std::int32_t CLng(double value) {
+    return toInteger<std::int32_t>(value);
+}
+
+std::string CStr(double value) {
+    if (value == 0) return "0";
+    std::array<char, 64> buffer{};
+    // The general form with 15 significant digits: fixed notation, trailing zeros dropped,
+    // scientific only for very large or very small magnitudes.
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::general, 15);
+    (void)ec;
+    std::string text(buffer.data(), end);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
+}
+
+std::string CStr(long value) {
+    return std::to_string(value);
+}
+
+std::string Str(double value) {
+    std::string text = CStr(value);
+    if (text.rfind("0.", 0) == 0)
+        text.erase(0, 1);
+    else if (text.rfind("-0.", 0) == 0)
+        text.erase(1, 1);
+    if (text.front() != '-') text.insert(text.begin(), ' ');
+    return text;
+}
+
+std::string PrintNumber(double value) {
+    return Str(value) + " ";
+}
+
+}  // namespace vb

@@ -1,0 +1,247 @@
+// Reading DBF tables: what the card builder writes comes back field by field, deleted
+// records are skipped, and damaged files are rejected with an error naming the file.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/DbfError.h"
+#include "data/DbfTable.h"
+#include "fixtures/DbfWriter.h"
+#include "fixtures/TempFolder.h"
+
+namespace {
+
+using fixtures::DbfVersion;
+using fixtures::TableBuilder;
+
+// One field of each type the reader knows, and one it does not (B).
+TableBuilder everyType() {
+    TableBuilder table("MIXED", {
+                                    {"NAME", 'C', 12, 0, ""},
+                                    {"TM_4Q", 'N', 4, 1, ""},
+                                    {"UDR", 'N', 5, 3, ""},
+                                    {"ODDS", 'F', 8, 2, ""},
+                                    {"DATE", 'D', 8, 0, ""},
+                                    {"SCRATCHED", 'L', 1, 0, ""},
+                                    {"COUNT", 'I', 4, 0, ""},
+                                    {"NOTES", 'M', 10, 0, ""},
+                                    {"WEIGHT", 'B', 8, 0, ""},
+                                });
+    table.add({{"NAME", "  SKY BOLT"},
+               {"TM_4Q", "29.0"},
+               {"UDR", ".350"},
+               {"ODDS", "12.50"},
+               {"DATE", "20191018"},
+               {"SCRATCHED", "T"},
+               {"COUNT", "-42"},
+               {"NOTES", "         3"},
+               {"WEIGHT", "abcdefgh"}});
+    table.add({{"NAME", "\xBA\xB0"}, {"TM_4Q", "-1.5"}, {"SCRATCHED", "F"}, {"COUNT", "70000"}});
+    table.add({{"TM_4Q", "****"}, {"SCRATCHED", "?"}});  // everything else blank
+    return table;
+}
+
+const std::vector<std::vector<std::string>> kEveryTypeTexts = {
+    {"  SKY BOLT", "29", "0.35", "12.5", "20191018", "True", "-42", "", ""},
+    {"\xBA\xB0", "-1.5", "", "", "", "False", "70000", "", ""},
+    {"", "", "", "", "", "", "0", "", ""},
+};
+
+class DbfVersions : public ::testing::TestWithParam<DbfVersion> {};
+
+TEST_P(DbfVersions, ReadsEveryFieldAsTheBuilderWroteIt) {
+    const data::DbfTable table = data::DbfTable::parse(everyType().bytes(GetParam()), "MIXED.DBF");
+    EXPECT_EQ(table.version(), static_cast<unsigned char>(GetParam()));
+    ASSERT_EQ(table.fieldCount(), 9u);
+    ASSERT_EQ(table.recordCount(), 3u);
+    for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t f = 0; f < 9; ++f)
+            EXPECT_EQ(table.text(r, f), kEveryTypeTexts[r][f])
+                << "record " << r << ", field " << table.fields()[f].name;
+}
+
+TEST_P(DbfVersions, KeepsTheFieldDescriptors) {
+    const data::DbfTable table = data::DbfTable::parse(everyType().bytes(GetParam()), "MIXED.DBF");
+    const std::vector<data::DbfField>& fields = table.fields();
+    ASSERT_EQ(fields.size(), 9u);
+    EXPECT_EQ(fields[0].name, "NAME");
+    EXPECT_EQ(fields[0].type, 'C');
+    EXPECT_EQ(fields[0].length, 12u);
+    EXPECT_EQ(fields[0].offset, 1u);  // after the deleted flag
+    EXPECT_EQ(fields[1].name, "TM_4Q");
+    EXPECT_EQ(fields[1].type, 'N');
+    EXPECT_EQ(fields[1].decimals, 1);
+    EXPECT_EQ(fields[1].offset, 13u);
+    EXPECT_EQ(fields[2].offset, 17u);
+    EXPECT_EQ(fields[8].offset, 1u + 12 + 4 + 5 + 8 + 8 + 1 + 4 + 10);
+    EXPECT_EQ(table.raw(0, 1), "29.0");
+    EXPECT_EQ(table.raw(1, 0), "\xBA\xB0          ");
+}
+
+INSTANTIATE_TEST_SUITE_P(DBase3AndFoxPro, DbfVersions,
+                         ::testing::Values(DbfVersion::DBase3, DbfVersion::FoxPro));
+
+TEST(DbfTable, SkipsDeletedRecords) {
+    TableBuilder builder("T", {{"NAME", 'C', 6, 0, ""}});
+    builder.addDeleted({{"NAME", "GONE1"}})
+        .add({{"NAME", "FIRST"}})
+        .addDeleted({{"NAME", "GONE2"}})
+        .add({{"NAME", "SECOND"}})
+        .addDeleted({{"NAME", "GONE3"}});
+    const data::DbfTable table = data::DbfTable::parse(builder.bytes(), "T.DBF");
+    EXPECT_EQ(table.storedRecordCount(), 5u);
+    ASSERT_EQ(table.recordCount(), 2u);
+    EXPECT_EQ(table.text(0, 0), "FIRST");
+    EXPECT_EQ(table.text(1, 0), "SECOND");
+}
+
+TEST(DbfTable, ReadsATableWithoutRecords) {
+    const data::DbfTable table =
+        data::DbfTable::parse(TableBuilder("T", {{"NAME", 'C', 6, 0, ""}}).bytes(), "T.DBF");
+    EXPECT_EQ(table.fieldCount(), 1u);
+    EXPECT_EQ(table.recordCount(), 0u);
+}
+
+TEST(DbfTable, ReadsUpToTheCountedRecordsWhateverFollowsThem) {
+    TableBuilder builder("T", {{"NAME", 'C', 6, 0, ""}});
+    builder.add({{"NAME", "ONE"}});
+    std::string bytes = builder.bytes();
+    bytes.pop_back();  // no end-of-file byte
+    EXPECT_EQ(data::DbfTable::parse(bytes, "T.DBF").recordCount(), 1u);
+    bytes += "\x1A garbage that is not a record";
+    const data::DbfTable table = data::DbfTable::parse(bytes, "T.DBF");
+    ASSERT_EQ(table.recordCount(), 1u);
+    EXPECT_EQ(table.text(0, 0), "ONE");
+}
+
+TEST(DbfTable, HonoursAHeaderLengthLongerThanTheDescriptors) {
+    // Some writers leave bytes between the descriptor end and the first record.
+    TableBuilder builder("T", {{"NAME", 'C', 6, 0, ""}});
+    builder.add({{"NAME", "ONE"}});
+    std::string bytes = builder.bytes();
+    const std::size_t headerLength = 32 + 32 + 1;
+    bytes.insert(headerLength, 5, '\0');
+    fixtures::setU16(bytes, fixtures::kDbfHeaderLengthAt, headerLength + 5);
+    const data::DbfTable table = data::DbfTable::parse(bytes, "T.DBF");
+    ASSERT_EQ(table.recordCount(), 1u);
+    EXPECT_EQ(table.text(0, 0), "ONE");
+}
+
+TEST(DbfTable, FindsFieldsWithoutRegardToCase) {
+    const data::DbfTable table = data::DbfTable::parse(everyType().bytes(), "MIXED.DBF");
+    EXPECT_EQ(table.findField("TM_4Q"), 1u);
+    EXPECT_EQ(table.findField("tm_4q"), 1u);
+    EXPECT_EQ(table.findField("Date"), 4u);
+    EXPECT_FALSE(table.findField("TM_4"));
+    EXPECT_FALSE(table.findField(""));
+}
+
+TEST(DbfTable, RejectsRecordsAndFieldsThatDoNotExist) {
+    const data::DbfTable table = data::DbfTable::parse(everyType().bytes(), "MIXED.DBF");
+    EXPECT_THROW(table.text(3, 0), std::out_of_range);
+    EXPECT_THROW(table.text(0, 9), std::out_of_range);
+    EXPECT_THROW(table.raw(3, 0), std::out_of_range);
+}
+
+TEST(DbfTable, ReadsAFile) {
+    fixtures::TempFolder folder;
+    TableBuilder builder("RACESHR", {{"TRACK", 'C', 5, 0, ""}});
+    builder.add({{"TRACK", "NFLD"}});
+    const data::DbfTable table = data::DbfTable::read(builder.writeTo(folder.path()));
+    EXPECT_EQ(table.fileName(), (folder / "RACESHR.DBF").string());
+    ASSERT_EQ(table.recordCount(), 1u);
+    EXPECT_EQ(table.text(0, 0), "NFLD");
+}
+
+TEST(DbfTable, NamesAMissingFile) {
+    fixtures::TempFolder folder;
+    const std::string file = (folder / "RACESHR.DBF").string();
+    try {
+        data::DbfTable::read(file);
+        FAIL() << "a missing file was read";
+    } catch (const data::DbfError& error) {
+        EXPECT_EQ(error.file(), file);
+        EXPECT_EQ(std::string(error.what()), file + ": cannot open the file");
+    }
+}
+
+// A damaged table: a valid two-record file of one field NAME C6 (header 65 bytes, records of
+// 7 bytes, file of 65 + 14 + 1 bytes) changed by `damage`.
+struct Damage {
+    const char* name;
+    std::function<void(std::string&)> damage;
+    const char* reason;  // the error's reason, whole
+};
+
+void PrintTo(const Damage& d, std::ostream* out) {
+    *out << d.name;
+}
+
+class DamagedTable : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedTable, IsRejectedWithAnErrorNamingTheFile) {
+    TableBuilder builder("T", {{"NAME", 'C', 6, 0, ""}});
+    builder.add({{"NAME", "ONE"}}).add({{"NAME", "TWO"}});
+    std::string bytes = builder.bytes();
+    ASSERT_EQ(bytes.size(), 80u);
+    GetParam().damage(bytes);
+    try {
+        data::DbfTable::parse(bytes, "DAMAGED.DBF");
+        FAIL() << "a damaged table was read";
+    } catch (const data::DbfError& error) {
+        EXPECT_EQ(error.file(), "DAMAGED.DBF");
+        EXPECT_EQ(error.reason(), GetParam().reason);
+        EXPECT_EQ(std::string(error.what()), std::string("DAMAGED.DBF: ") + GetParam().reason);
+    }
+}
+
+using fixtures::setU16;
+using fixtures::setU32;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedTable,
+    ::testing::Values(
+        Damage{"EmptyFile", [](std::string& b) { b.clear(); },
+               "not a table: 0 bytes, shorter than a header"},
+        Damage{"ShortHeader", [](std::string& b) { b.resize(31); },
+               "not a table: 31 bytes, shorter than a header"},
+        Damage{"TextFile", [](std::string& b) { b = std::string(100, 'x'); },
+               "not a dBase or FoxPro table (version byte 0x78)"},
+        Damage{"UnknownVersion", [](std::string& b) { b[0] = 0x02; },
+               "not a dBase or FoxPro table (version byte 0x02)"},
+        Damage{"HeaderLengthZero", [](std::string& b) { setU16(b, 8, 0); },
+               "header length 0 leaves no room for field descriptors"},
+        Damage{"HeaderLengthPastTheFile", [](std::string& b) { setU16(b, 8, 81); },
+               "header length 81 runs past the end of the file (80 bytes)"},
+        Damage{"HeaderCutsADescriptor", [](std::string& b) { setU16(b, 8, 50); },
+               "field descriptor 1 runs past the header length 50"},
+        Damage{"NoDescriptorEnd", [](std::string& b) { b[64] = 'X'; },
+               "field descriptor 2 runs past the header length 65"},
+        Damage{"DescriptorEndPastTheHeader", [](std::string& b) { setU16(b, 8, 64); },
+               "no end of the field descriptors within the header length 64"},
+        Damage{"NoFields", [](std::string& b) { b[32] = 0x0D; }, "the table has no fields"},
+        Damage{"FieldWithoutName", [](std::string& b) { b[32] = '\0'; }, "field 1 has no name"},
+        Damage{"FieldOfLengthZero", [](std::string& b) { b[32 + 16] = 0; },
+               "field NAME has length 0"},
+        Damage{"RecordLongerThanItsFields", [](std::string& b) { setU16(b, 10, 8); },
+               "record length 8 does not match its fields (7 bytes)"},
+        Damage{"RecordShorterThanItsFields", [](std::string& b) { setU16(b, 10, 0); },
+               "record length 0 does not match its fields (7 bytes)"},
+        Damage{"FieldLongerThanTheRecord",
+               [](std::string& b) { b[32 + 16] = static_cast<char>(200); },
+               "record length 7 does not match its fields (201 bytes)"},
+        Damage{"OneRecordTooMany", [](std::string& b) { setU32(b, 4, 3); },
+               "truncated: 3 records of 7 bytes need 21 bytes after the header, the file has 15"},
+        Damage{"LastRecordCut", [](std::string& b) { b.resize(b.size() - 4); },
+               "truncated: 2 records of 7 bytes need 14 bytes after the header, the file has 11"},
+        Damage{"CutInTheHeader", [](std::string& b) { b.resize(60); },
+               "header length 65 runs past the end of the file (60 bytes)"},
+        Damage{"HugeRecordCount", [](std::string& b) { setU32(b, 4, 0xFFFFFFFF); },
+               "truncated: 4294967295 records of 7 bytes need 30064771065 bytes after the "
+               "header, the file has 15"}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+}  // namespace

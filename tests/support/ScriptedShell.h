@@ -1,0 +1,50 @@
+#pragma once
+// A desktop shell that records what it is asked to open or start, for tests. Starting a
+// program succeeds unless the test says it does not (a program that is not installed).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "forms/Shell.h"
+
+namespace testsupport {
+
+class RecordingShell : public forms::Shell {
+  public:
+    struct ProgramStart {
+        std::string program;
+        std::vector<std::string> arguments;
+    };
+
+    RecordingShell& programsStart(bool start) {
+        programsStart_ = start;
+        return *this;
+    }
+
+    bool showTextFile(const std::filesystem::path& file) override {
+        textFiles_.push_back(file);
+        return true;
+    }
+    bool openWebAddress(const std::string& address) override {
+        webAddresses_.push_back(address);
+        return true;
+    }
+    bool startProgram(const std::string& program,
+                      const std::vector<std::string>& arguments) override {
+        programs_.push_back({program, arguments});
+        return programsStart_;
+    }
+
+    const std::vector<std::filesystem::path>& textFiles() const { return textFiles_; }
+    const std::vector<std::string>& webAddresses() const { return webAddresses_; }
+    const std::vector<ProgramStart>& programs() const { return programs_; }
+
+  private:
+    std::vector<std::filesystem::path> textFiles_;
+    std::vector<std::string> webAddresses_;
+    std::vector<ProgramStart> programs_;
+    bool programsStart_ = true;
+};
+
+}  // namespace testsupport

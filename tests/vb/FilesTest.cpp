@@ -1,0 +1,227 @@
+// Numbered file slots: byte-exact Print and Write, Line Input and Input of written values.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "vb/Error.h"
+#include "vb/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vb::ErrorCode;
+using vb::OpenMode;
+
+template <class F>
+ErrorCode codeOf(F&& f) {
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.code();
+    }
+    ADD_FAILURE() << "no error raised";
+    return ErrorCode::InvalidPropertyValue;
+}
+
+class FileSlotsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device seed;
+        dir_ = fs::temp_directory_path() / ("trotwise-vb-files-" + std::to_string(seed()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        files_.Close();
+        fs::remove_all(dir_);
+    }
+
+    fs::path path(const char* name) const { return dir_ / name; }
+
+    void put(const char* name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string bytes(const char* name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir_;
+    vb::FileSlots files_;
+};
+
+TEST_F(FileSlotsTest, PrintWritesTextAndCrLfByteForByte) {
+    files_.Open(path("out.txt"), OpenMode::Output, 3);
+    files_.Print(3, "abc");
+    files_.PrintPartial(3, "x\xe9");
+    files_.Print(3, "y");
+    files_.Print(3, "");
+    files_.Close(3);
+    EXPECT_FALSE(files_.IsOpen(3));
+    EXPECT_EQ(bytes("out.txt"), "abc\r\nx\xe9y\r\n\r\n");
+}
+
+TEST_F(FileSlotsTest, OutputEmptiesAndAppendAddsOrCreates) {
+    put("log.txt", "old\r\n");
+    files_.Open(path("log.txt"), OpenMode::Append, 1);
+    files_.Print(1, "more");
+    files_.Close(1);
+    EXPECT_EQ(bytes("log.txt"), "old\r\nmore\r\n");
+
+    files_.Open(path("log.txt"), OpenMode::Output, 1);
+    files_.Close(1);
+    EXPECT_TRUE(fs::exists(path("log.txt")));
+    EXPECT_EQ(bytes("log.txt"), "");
+
+    files_.Open(path("new.txt"), OpenMode::Append, 2);
+    files_.Close(2);
+    EXPECT_TRUE(fs::exists(path("new.txt")));
+}
+
+TEST_F(FileSlotsTest, WriteQuotesEachValueAndLeavesUnsetEmpty) {
+    files_.Open(path("card.pmd"), OpenMode::Output, 1);
+    files_.WriteField(1, "a");
+    files_.WriteField(1, "");
+    files_.WriteField(1, "", true);
+    files_.WriteField(1, "b,c");
+    files_.WriteEnd(1);
+    files_.WriteField(1, "", true);
+    files_.WriteEnd(1);
+    files_.WriteField(1, " 12");
+    files_.WriteField(1, "", true);
+    files_.WriteEnd(1);
+    files_.Close(1);
+    EXPECT_EQ(bytes("card.pmd"), "\"a\",\"\",,\"b,c\"\r\n\r\n\" 12\",\r\n");
+
+    files_.Open(path("card.pmd"), OpenMode::Input, 1);
+    const struct {
+        const char* value;
+        bool quoted;
+    } expected[] = {{"a", true}, {"", true},    {"", false}, {"b,c", true},
+                    {"", false}, {" 12", true}, {"", false}};
+    for (const auto& e : expected) {
+        ASSERT_FALSE(files_.Eof(1));
+        bool quoted = !e.quoted;
+        EXPECT_EQ(files_.InputValue(1, &quoted), e.value);
+        EXPECT_EQ(quoted, e.quoted) << e.value;
+    }
+    EXPECT_TRUE(files_.Eof(1));
+    EXPECT_EQ(codeOf([&] { files_.InputValue(1); }), ErrorCode::InputPastEnd);
+}
+
+TEST_F(FileSlotsTest, InputReadsUnquotedFieldsWithBlanksAroundAndLfEnds) {
+    put("in.txt", "  12 , abc ,\"q\" \r\n7\n\"x\"junk,\"multi\r\nline\"\r\nlast");
+    files_.Open(path("in.txt"), OpenMode::Input, 9);
+    for (const char* value : {"12", "abc", "q", "7", "x", "multi\r\nline", "last"})
+        EXPECT_EQ(files_.InputValue(9), value);
+    EXPECT_TRUE(files_.Eof(9));
+}
+
+TEST_F(FileSlotsTest, LineInputAcceptsCrLfLfAndAFinalCr) {
+    put("lines.txt", "a\r\nb\nc\r\n\r\nd\re\r\nf\r");
+    files_.Open(path("lines.txt"), OpenMode::Input, 2);
+    for (const char* line : {"a", "b", "c", "", "d\re", "f"}) {
+        ASSERT_FALSE(files_.Eof(2));
+        EXPECT_EQ(files_.LineInput(2), line);
+    }
+    EXPECT_TRUE(files_.Eof(2));
+    EXPECT_EQ(codeOf([&] { files_.LineInput(2); }), ErrorCode::InputPastEnd);
+}
+
+TEST_F(FileSlotsTest, LastLineWithoutEndAndEmptyFile) {
+    put("tail.txt", "one\r\ntwo");
+    put("empty.txt", "");
+    files_.Open(path("tail.txt"), OpenMode::Input, 1);
+    files_.Open(path("empty.txt"), OpenMode::Input, 2);
+    EXPECT_EQ(files_.LineInput(1), "one");
+    EXPECT_FALSE(files_.Eof(1));
+    EXPECT_EQ(files_.LineInput(1), "two");
+    EXPECT_TRUE(files_.Eof(1));
+    EXPECT_TRUE(files_.Eof(2));
+    EXPECT_EQ(codeOf([&] { files_.LineInput(2); }), ErrorCode::InputPastEnd);
+    EXPECT_EQ(codeOf([&] { files_.InputValue(2); }), ErrorCode::InputPastEnd);
+}
+
+TEST_F(FileSlotsTest, OpenErrors) {
+    put("a.txt", "x");
+    EXPECT_EQ(codeOf([&] { files_.Open(path("a.txt"), OpenMode::Input, 0); }),
+              ErrorCode::BadFileNumber);
+    EXPECT_EQ(codeOf([&] { files_.Open(path("a.txt"), OpenMode::Input, 256); }),
+              ErrorCode::BadFileNumber);
+    files_.Open(path("a.txt"), OpenMode::Input, 255);
+    EXPECT_TRUE(files_.IsOpen(255));
+    EXPECT_EQ(codeOf([&] { files_.Open(path("b.txt"), OpenMode::Output, 255); }),
+              ErrorCode::FileAlreadyOpen);
+    EXPECT_FALSE(fs::exists(path("b.txt")));  // a refused open creates nothing
+    EXPECT_EQ(codeOf([&] { files_.Open(path("missing.txt"), OpenMode::Input, 1); }),
+              ErrorCode::FileNotFound);
+    EXPECT_EQ(codeOf([&] { files_.Open(dir_, OpenMode::Input, 1); }), ErrorCode::FileNotFound);
+    EXPECT_EQ(codeOf([&] { files_.Open(path("no/such/dir.txt"), OpenMode::Output, 1); }),
+              ErrorCode::PathNotFound);
+    EXPECT_EQ(codeOf([&] { files_.Open(path("no/such/dir.txt"), OpenMode::Append, 1); }),
+              ErrorCode::PathNotFound);
+    EXPECT_FALSE(files_.IsOpen(1));
+}
+
+TEST_F(FileSlotsTest, ClosingASlotNotOpenDoesNothing) {
+    files_.Close(7);
+    files_.Close();
+    EXPECT_FALSE(files_.IsOpen(7));
+    EXPECT_FALSE(files_.IsOpen(0));
+    EXPECT_FALSE(files_.IsOpen(300));
+    EXPECT_EQ(codeOf([&] { files_.Close(0); }), ErrorCode::BadFileNumber);
+}
+
+TEST_F(FileSlotsTest, WrongModeOrClosedSlot) {
+    put("in.txt", "x\r\n");
+    files_.Open(path("in.txt"), OpenMode::Input, 1);
+    files_.Open(path("out.txt"), OpenMode::Output, 2);
+    EXPECT_EQ(codeOf([&] { files_.Print(1, "x"); }), ErrorCode::BadFileMode);
+    EXPECT_EQ(codeOf([&] { files_.WriteField(1, "x"); }), ErrorCode::BadFileMode);
+    EXPECT_EQ(codeOf([&] { files_.Eof(2); }), ErrorCode::BadFileMode);
+    EXPECT_EQ(codeOf([&] { files_.LineInput(2); }), ErrorCode::BadFileMode);
+    EXPECT_EQ(codeOf([&] { files_.LineInput(3); }), ErrorCode::BadFileNumber);
+    EXPECT_EQ(codeOf([&] { files_.Print(3, "x"); }), ErrorCode::BadFileNumber);
+    EXPECT_EQ(codeOf([&] { files_.Eof(3); }), ErrorCode::BadFileNumber);
+}
+
+TEST_F(FileSlotsTest, CloseAllAndFlushPutEverythingOnDisk) {
+    files_.Open(path("one.txt"), OpenMode::Output, 1);
+    files_.Open(path("two.txt"), OpenMode::Append, 8);
+    files_.Print(1, "first");
+    files_.Print(8, "second");
+    files_.FlushAll();
+    EXPECT_TRUE(files_.IsOpen(1));
+    EXPECT_EQ(bytes("one.txt"), "first\r\n");
+    EXPECT_EQ(bytes("two.txt"), "second\r\n");
+    files_.Print(1, "more");
+    files_.Close();
+    EXPECT_FALSE(files_.IsOpen(1));
+    EXPECT_FALSE(files_.IsOpen(8));
+    EXPECT_EQ(bytes("one.txt"), "first\r\nmore\r\n");
+    // The numbers are free again.
+    files_.Open(path("one.txt"), OpenMode::Input, 1);
+    EXPECT_EQ(files_.LineInput(1), "first");
+}
+
+TEST_F(FileSlotsTest, ReadsWhatAnotherSlotWroteAndLeftOpen) {
+    files_.Open(path("sheet.txt"), OpenMode::Output, 4);
+    files_.Print(4, "line");
+    files_.Open(path("sheet.txt"), OpenMode::Input, 5);
+    EXPECT_EQ(files_.LineInput(5), "line");
+}
+
+TEST_F(FileSlotsTest, DestructionClosesTheFiles) {
+    {
+        vb::FileSlots scoped;
+        scoped.Open(path("kept.txt"), OpenMode::Output, 1);
+        scoped.Print(1, "kept");
+    }
+    EXPECT_EQ(bytes("kept.txt"), "kept\r\n");
+}
+
+}  // namespace
