@@ -3,6 +3,8 @@
 
 #include "app/Form1.h"
 
+#include <initializer_list>
+
 namespace app {
 
 Form1::Form1(const model::Paths& paths, const forms::Services& services)
@@ -21,6 +23,12 @@ Form1::Form1(const model::Paths& paths, const forms::Services& services)
     Command3.createRange(0, 13, Frame8);
     Label4.createRange(0, 3, Frame7);
     Text57.createRange(0, 12, Frame7);
+    // The arrays are made after every single control, so the controls that lie over the
+    // grids when they are shown (the driver pick list, the line buttons, the recall picker,
+    // the Record frame, the track list) are brought in front of them again.
+    for (forms::Control* over : std::initializer_list<forms::Control*>{
+             &List2, &Frame8, &Drive1, &Dir1, &File1, &Frame4, &Frame9})
+        over->ZOrder(0);
 
     layOutControls();
     bindDataFields();

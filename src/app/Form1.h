@@ -14,9 +14,12 @@
 // every control's event to its handler, and the front end and the tests enter only through
 // those handlers.
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "data/DataControl.h"
 #include "forms/BasicControls.h"
@@ -27,6 +30,7 @@
 #include "forms/ListBox.h"
 #include "forms/Menu.h"
 #include "forms/Services.h"
+#include "handicap/RunLineRecord.h"
 #include "model/Paths.h"
 #include "model/RaceCardModel.h"
 #include "vb/Files.h"
@@ -106,7 +110,7 @@ class Form1 : public forms::Form, public model::RaceCardModel {
 
     // ---- Tote board (Frame7) ----
     forms::Frame Frame7{*this, "Frame7"};
-    forms::ControlArray<forms::Label> Label4{"Label4"};     // finishers 0..3
+    forms::ControlArray<forms::Label> Label4{"Label4"};    // finishers 0..3
     forms::ControlArray<forms::TextBox> Text57{"Text57"};  // 0..12
     forms::TextBox Text73{Frame7, "Text73"};
     forms::CommandButton Command6{Frame7, "Command6"};
@@ -224,6 +228,11 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // =====================================================================================
     // src/app: start-up and grid presentation
     void Form_Load();
+    // The seven data controls open the card's tables, each standing on its first record.
+    void OpenDataControls();
+    // MSFlexGrid1(24), the grid bound to the running-line table, shows the table: row 0 the
+    // field names, row n record n, column c field c (it grows to hold them all).
+    void ShowRunLineTable();
     void MSFlex2();
     void Fonts();
     void FlexGrid1();
@@ -236,6 +245,21 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void Command6_Click();
     void MSFlexGrid1_Click(int Index);
     void MSFlexGrid2_Click(int Index);
+    // Race buttons that the heat tool made for heat-final races, by button index; all false
+    // until the heat tool marks one. Only such a button takes the heat-final path of
+    // Command2_Click, and its caption survives the reset of the race-button row.
+    std::array<bool, 24> HeatFinalButton{};
+    // The steps shared by the race buttons, the summary-grid click, ">" and "<", each for
+    // one race index.
+    void ShowRaceSteps(int n, bool fromSummaryGrid);  // ShowRace; the grid click's variant
+    void ClearHeatToolState();          // "Heat Winner " unchecked, Option1(1..12) hidden
+    int RaceOnScreen() const;           // the race ">" and "<" count from
+    void SetShownRace(int race);        // ShownRace = race; the driver pick list closes
+    void ShowRaceGrids(int race);       // race and past-line grids, race buttons and markers
+    void ShowRaceHeader(int race);      // the header labels of the race bar
+    void FillSelectionBoxes(int race);  // Text56(0..7) from SelRes
+    void FillToteBoard(int race);       // Text57(1..11) and Text73 from Payoff
+    void FillEntryButtons(int race);    // Command9(1..12) captions from ProgramNo
 
     // src/app: selection, results and tote-board boxes of the shown race
     void Get_Textbox_Data();
@@ -254,6 +278,8 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void About_Click();
     void Version_Click();
     void ResetCardDisplay();
+    // Steps 2-10 of Main Screen, shared with the summary-grid click.
+    void RestoreMainScreen();
 
     // src/app: viewers and web links
     void ViewSummary_Click();
@@ -274,10 +300,26 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void RTN_Click();
     void USTA_Click();
     void Weather_Click();
+    // Writes Archives.bat ("NOTEPAD " and the file's path) and shows the file in the
+    // desktop's text viewer; every viewer item ends here.
+    void ViewTextFile(const std::filesystem::path& file);
+    // A per-card file: CardFileName up to and including its first "." followed by `extension`,
+    // in its card folder (the extension alone while no card is loaded).
+    std::filesystem::path CardViewerFile(model::CardFolder folder,
+                                         std::string_view extension) const;
+    // The heat race file of heat race `race`, "RACE(<race>).txt" in the root folder: the heat
+    // tool appends to it and View Heat shows it, both by this name.
+    std::filesystem::path HeatRaceFile(int race) const;
+    // Opens the page `path` of the site named `siteKey` in the web-link settings file; an
+    // empty site opens nothing.
+    void OpenWebLink(std::string_view siteKey, std::string_view path);
 
     // =====================================================================================
     // src/handicap: the Start run, phase by phase
     void Command1_Click();
+    // False, with a message naming the table, when the race or running-line table is missing
+    // or empty: the run is then abandoned before anything changes.
+    bool StartRun_CardTablesReady();
     void StartRun_RaceList();         // steps 1-7: race labels, letter count, race offset
     bool StartRun_TodayTrack();       // steps 8-10: false when the run stops ("View Races")
     void StartRun_CardFileName();     // steps 11-12
@@ -291,6 +333,19 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void StartRun_RateLine();         // the rating pipeline of the current line
     void StartRun_RaceLoop();         // chosen lines, entries grid rows, ranking
     void StartRun_Finish();           // race 1 on screen, fixed widths, sheets
+    // The race loop's steps for entry EntryIndex of race CurrentRace: its chosen line and
+    // power rating (false when the post has no entry and is skipped), then its entries-grid row.
+    bool StartRun_BestLine();
+    void StartRun_EntriesGridRow();
+    // The per-line tables brought to the fixed widths the condensed program prints.
+    void StartRun_FixedWidthLines();
+
+    // src/handicap: ranking a race. RankRace ranks race CurrentRace and records its picks
+    // (SelRes slots 1-4 and 9, the Pick* tables, the picks' fixed forms); the Start run calls
+    // it per race and the race-card editors re-use its parts.
+    void RankRace();
+    void RankRace_FivePasses();   // PickIndex1..5 of race CurrentRace
+    void RankRace_RecordPicks();  // the picks of race CurrentRace into its tables
 
     // src/handicap: track table and the rating factors
     void TrackData();
@@ -331,6 +386,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     forms::Services services_;
     vb::FileSlots files_;
     bool programEnded_ = false;
+    // The running-line record the Start run's running-line loop is handling, as the loop holds
+    // it for the line rating (src/handicap).
+    handicap::RunLineRecord runLine_;
 };
 
 }  // namespace app

@@ -22,7 +22,7 @@ bool DataControl::open(const std::filesystem::path& folder, std::string_view tab
         close();
         return false;
     }
-    for (const Bound& bound : bindings_) checkBinding(bound);
+    for (Bound& bound : bindings_) resolveBinding(bound);
     position_ = 0;
     landed();
     return true;
@@ -31,7 +31,7 @@ bool DataControl::open(const std::filesystem::path& folder, std::string_view tab
 void DataControl::open(DbfTable table) {
     table_ = std::move(table);
     name_ = table_.fileName();
-    for (const Bound& bound : bindings_) checkBinding(bound);
+    for (Bound& bound : bindings_) resolveBinding(bound);
     position_ = 0;
     landed();
 }
@@ -39,6 +39,7 @@ void DataControl::open(DbfTable table) {
 void DataControl::close() {
     table_ = DbfTable();
     position_ = 0;
+    for (Bound& bound : bindings_) bound.field.reset();
 }
 
 bool DataControl::Eof() const {
@@ -77,13 +78,13 @@ void DataControl::MovePrevious() {
     landed();
 }
 
-std::string DataControl::field(std::string_view name) const {
+const std::string& DataControl::field(std::string_view name) const {
     const std::size_t index = fieldIndex(name);
     if (currentRecord() == 0) noCurrentRecord();
     return table_.text(static_cast<std::size_t>(position_), index);
 }
 
-std::string DataControl::fieldAt(long position) const {
+const std::string& DataControl::fieldAt(long position) const {
     if (position < 1 || position > fieldCount())
         throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
                         name_ + ": no field at position " + std::to_string(position));
@@ -98,7 +99,7 @@ std::string DataControl::fieldName(long position) const {
     return table_.fields()[static_cast<std::size_t>(position - 1)].name;
 }
 
-std::string DataControl::cell(long record, long position) const {
+const std::string& DataControl::cell(long record, long position) const {
     if (record < 1 || record > RecordCount() || position < 1 || position > fieldCount())
         throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
                         name_ + ": no record " + std::to_string(record) + ", field " +
@@ -108,8 +109,8 @@ std::string DataControl::cell(long record, long position) const {
 }
 
 void DataControl::bind(std::string fieldName, Binding show) {
-    const Bound& bound = bindings_.emplace_back(Bound{std::move(fieldName), std::move(show)});
-    if (table_.fieldCount() > 0) checkBinding(bound);
+    Bound& bound = bindings_.emplace_back(Bound{std::move(fieldName), std::move(show), {}});
+    if (table_.fieldCount() > 0) resolveBinding(bound);
     if (currentRecord() != 0) showIn(bound);
 }
 
@@ -120,12 +121,12 @@ void DataControl::landed() {
 
 void DataControl::showIn(const Bound& bound) const {
     if (currentRecord() == 0) return;  // an earlier binding moved the control off the table
-    const auto index = table_.findField(bound.fieldName);
-    if (index) bound.show(table_.text(static_cast<std::size_t>(position_), *index));
+    if (bound.field) bound.show(table_.text(static_cast<std::size_t>(position_), *bound.field));
 }
 
-void DataControl::checkBinding(const Bound& bound) const {
-    if (!table_.findField(bound.fieldName))
+void DataControl::resolveBinding(Bound& bound) const {
+    bound.field = table_.findField(bound.fieldName);
+    if (!bound.field)
         *diagnostics_ << table_.fileName() << ": no field " << bound.fieldName
                       << " for a bound control\n";
 }

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,15 +64,15 @@ class DataControl {
 
     // Fields of the current record, by name or by position (from 1, in the table's field
     // order, as the bound grid numbers its columns).
-    std::string field(std::string_view name) const;
-    std::string fieldAt(long position) const;
+    const std::string& field(std::string_view name) const;
+    const std::string& fieldAt(long position) const;
     long fieldCount() const { return static_cast<long>(table_.fieldCount()); }
     std::string fieldName(long position) const;
 
     // Any record's field without moving, both numbered from 1: what the grid bound to the
     // table shows in row `record`, column `position`. Raises vb::Error(SubscriptOutOfRange)
     // outside the table.
-    std::string cell(long record, long position) const;
+    const std::string& cell(long record, long position) const;
 
     // Binds a box to a field: `show` receives the field's text whenever the control lands on
     // a record, and at once when it stands on one now. A binding to a field the table does
@@ -83,11 +84,14 @@ class DataControl {
     struct Bound {
         std::string fieldName;
         Binding show;
+        std::optional<std::size_t> field;  // its index in the open table, none when absent
     };
 
     void landed();  // the position changed: show the current record if there is one
     void showIn(const Bound& bound) const;
-    void checkBinding(const Bound& bound) const;
+    // Looks the bound field up in the open table (once per open, not per move) and notes a
+    // field the table does not have on the diagnostic stream.
+    void resolveBinding(Bound& bound) const;
     std::size_t fieldIndex(std::string_view name) const;
     [[noreturn]] void noCurrentRecord() const;
 

@@ -161,8 +161,18 @@ std::string_view DbfTable::raw(std::size_t record, std::size_t field) const {
     return std::string_view(bytes_).substr(records_[record] + f.offset, f.length);
 }
 
-std::string DbfTable::text(std::size_t record, std::size_t field) const {
-    return fieldText(fields_.at(field).type, raw(record, field));
+const std::string& DbfTable::text(std::size_t record, std::size_t field) const {
+    const std::string_view bytes = raw(record, field);
+    const std::size_t at = record * fields_.size() + field;
+    if (texts_.size() != records_.size() * fields_.size()) {
+        texts_.assign(records_.size() * fields_.size(), std::string());
+        textReady_.assign(texts_.size(), false);
+    }
+    if (!textReady_[at]) {
+        texts_[at] = fieldText(fields_[field].type, bytes);
+        textReady_[at] = true;
+    }
+    return texts_[at];
 }
 
 }  // namespace data

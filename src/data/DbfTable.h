@@ -1,8 +1,9 @@
 #pragma once
 // One card table read whole from its DBF file (dBase III or FoxPro): the field descriptors
 // and the records that are not marked deleted, in file order. The table owns the file's
-// bytes and turns a field into its text only when asked, so reading every cell of a large
-// table costs one pass over the bytes and no copy of the records.
+// bytes and turns a field into its text the first time it is asked for, keeping the text:
+// the Start run reads the same fields many times (bound boxes after every move, the grid
+// bound to the running-line table), and a numeric field's text costs a conversion.
 //
 // Reading validates every length and offset against the file: a short or malformed header,
 // descriptors that run past the header, a record length that does not match the fields, or
@@ -49,9 +50,10 @@ class DbfTable {
     std::size_t storedRecordCount() const { return storedRecords_; }
 
     // The stored bytes of a field of a record and the text a bound box shows for them.
-    // Both raise std::out_of_range for a record or field that does not exist.
+    // Both raise std::out_of_range for a record or field that does not exist. The text stays
+    // valid as long as the table.
     std::string_view raw(std::size_t record, std::size_t field) const;
-    std::string text(std::size_t record, std::size_t field) const;
+    const std::string& text(std::size_t record, std::size_t field) const;
 
   private:
     std::string fileName_;
@@ -60,6 +62,9 @@ class DbfTable {
     std::vector<DbfField> fields_;
     std::vector<std::size_t> records_;  // offsets of the live records in bytes_
     std::size_t storedRecords_ = 0;
+    // Texts already worked out, record by record; a cell is worked out when first read.
+    mutable std::vector<std::string> texts_;
+    mutable std::vector<bool> textReady_;
 };
 
 // Whether a file holds a table version this reader knows: dBase III (0x03, 0x83 with memo)

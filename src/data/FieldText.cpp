@@ -47,9 +47,52 @@ bool isNumberText(std::string_view text) {
     return i == text.size();
 }
 
+// The shortest text of a plain decimal (sign, digits, point, digits; at most 15 significant
+// digits) worked out on its digits: the same text the number's conversion gives, without
+// converting. Empty when the text is not such a decimal.
+std::string plainDecimalText(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    const auto point = text.find('.');
+    std::string_view whole = text.substr(0, point);
+    std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    for (char c : whole)
+        if (!isDigit(c)) return {};
+    for (char c : fraction)
+        if (!isDigit(c)) return {};
+    while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    std::size_t significant = whole.size() + fraction.size();
+    if (whole.empty()) {
+        std::string_view f = fraction;
+        while (!f.empty() && f.front() == '0') f.remove_prefix(1), --significant;
+    }
+    if (significant > 15) return {};
+    if (whole.empty() && fraction.empty()) return "0";
+    std::string out;
+    out.reserve(whole.size() + fraction.size() + 3);
+    if (negative) out += '-';
+    if (whole.empty())
+        out += '0';
+    else
+        out += whole;
+    if (!fraction.empty()) {
+        out += '.';
+        out += fraction;
+    }
+    return out;
+}
+
 std::string numberText(std::string_view raw) {
     std::string_view text = trimBlanks(raw);
     if (!isNumberText(text)) return {};
+    // Fixed-width numeric fields hold plain decimals: most need no conversion at all. (A
+    // decimal below 0.0001 is left to the conversion, whose text then has an exponent.)
+    if (text.find_first_of("eE") == std::string_view::npos) {
+        std::string fast = plainDecimalText(text);
+        if (!fast.empty() && (fast.find("0.000") == std::string::npos)) return fast;
+    }
     if (text.front() == '+') text.remove_prefix(1);  // from_chars takes no plus sign
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

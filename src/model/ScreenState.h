@@ -18,8 +18,11 @@ struct ScreenState {
     // The race-grid row highlighted by the last entry-button click, and the race of that grid.
     std::int16_t LastHiliteRow = 0;
     std::int16_t LastHiliteGrid = 0;
-    // The race-grid row whose "Todays Dr" cell was clicked.
+    // The race-grid row whose "Todays Dr" cell was clicked, and the race of that grid: the
+    // entry a driver picked from the driver list is for. The list closes whenever another
+    // race is shown, so a pick never lands on another race's entry.
     std::int16_t DriverPickRow = 0;
+    std::int16_t DriverPickRace = 0;
     // Text handed from one procedure to the next: the betting-profile filter (a track size, a
     // track code, "ALL" or "EXIT"), the driver line picked, the replies of the input boxes.
     std::string ProfileFilter;

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "vb/Number.h"
@@ -45,8 +47,22 @@ std::vector<Token> tokenize(std::string_view pattern, std::string_view placehold
     return tokens;
 }
 
+// The program formats with a few dozen literal patterns, many thousand times per Start run:
+// each pattern is split once and kept.
+const std::vector<Token>& tokenized(std::string_view pattern, std::string_view placeholders) {
+    thread_local std::unordered_map<std::string, std::vector<Token>> cache;
+    std::string key;
+    key.reserve(pattern.size() + placeholders.size() + 1);
+    key.append(placeholders).push_back('\0');
+    key.append(pattern);
+    auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    if (cache.size() > 512) cache.clear();  // only ever reached with patterns built at run time
+    return cache.emplace(std::move(key), tokenize(pattern, placeholders)).first->second;
+}
+
 bool hasPlaceholder(std::string_view pattern, char placeholder) {
-    for (const Token& token : tokenize(pattern, "#0@."))
+    for (const Token& token : tokenized(pattern, "#0@."))
         if (token.placeholder == placeholder) return true;
     return false;
 }
@@ -89,7 +105,7 @@ std::string fillFromRight(const std::vector<Token>& tokens, std::string_view tex
 
 std::string formatText(std::string_view text, std::string_view pattern, EmptyAt empty) {
     if (text.empty() && empty == EmptyAt::Nothing) return {};
-    return fillFromRight(tokenize(pattern, "@"), text, " ");
+    return fillFromRight(tokenized(pattern, "@"), text, " ");
 }
 
 // A non-negative number's digits before and after the point, rounded at `places` decimals.
@@ -152,7 +168,7 @@ std::string formatNumber(double value, std::string_view pattern) {
     std::vector<Token> decimals;
     bool point = false;
     bool percent = false;
-    for (Token& token : tokenize(pattern, "#0.")) {
+    for (Token token : tokenized(pattern, "#0.")) {
         if (token.placeholder == 0 && token.literal.find('%') != std::string::npos) percent = true;
         if (token.placeholder == '.' && !point) {
             point = true;

@@ -144,6 +144,32 @@ std::int32_t CLng(double value) {
 std::string CStr(double value) {
     if (value == 0) return "0";
     std::array<char, 64> buffer{};
+    // Fast path: within the range the general form writes in fixed notation, the shortest
+    // text that reads back as the same number is also the 15-digit general form whenever it
+    // has at most 15 significant digits (the number then lies far closer to it than to any
+    // other 15-digit decimal).
+    const double magnitude = value < 0 ? -value : value;
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                             std::chars_format::fixed);
+        if (ec == std::errc()) {
+            int significant = 0;
+            bool leading = true;
+            for (const char* p = buffer.data(); p != end; ++p) {
+                if (*p < '0' || *p > '9') continue;
+                if (leading && *p == '0') continue;
+                leading = false;
+                ++significant;
+            }
+            // Trailing zeros of a whole number are not significant digits of its text.
+            const std::string_view text(buffer.data(),
+                                        static_cast<std::size_t>(end - buffer.data()));
+            if (text.find('.') == std::string_view::npos) {
+                for (auto it = text.rbegin(); it != text.rend() && *it == '0'; ++it) --significant;
+            }
+            if (significant <= 15) return std::string(text);
+        }
+    }
     // The general form with 15 significant digits: fixed notation, trailing zeros dropped,
     // scientific only for very large or very small magnitudes.
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,

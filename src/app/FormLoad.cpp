@@ -1,0 +1,226 @@
+// Start-up: the window's load handler brings the main screen into the state in which the user
+// meets it. The card's tables are opened, the hand-over line of the companion program is read,
+// the frames, grids and boxes are put in their start-up places, every grid is emptied down to
+// its headers, the race-card model is reset and race 1 is prepared, with the Start button
+// reading "Start". Nothing is rated or shown for a race until Start is pressed.
+
+#include <filesystem>
+#include <string>
+
+#include "app/Form1.h"
+#include "vb/Error.h"
+#include "vb/Text.h"
+
+namespace app {
+
+namespace {
+
+// The hand-over value: the first seven of the last twelve characters of the file's last line.
+// The file is written outside the program; a missing or unreadable one counts as an empty
+// file, so start-up goes on with the designed captions instead of stopping the program.
+std::string readHandOverValue(vb::FileSlots& files, const std::filesystem::path& file) {
+    std::string value;
+    files.Close(1);
+    const bool read = vb::skip([&] {
+        files.Open(file, vb::OpenMode::Input, 1);
+        while (!files.Eof(1)) value = vb::Left(vb::Right(files.LineInput(1), 12), 7);
+    });
+    files.Close();
+    return read ? value : std::string();
+}
+
+}  // namespace
+
+void Form1::OpenDataControls() {
+    const std::filesystem::path folder = paths().cardFolder(model::CardFolder::TrackMasterFiles);
+    Data1.open(folder, "RUNLINHR");
+    Data2.open(folder, "DRIVERHR");
+    Data3.open(folder, "HORSEHR");
+    Data4.open(folder, "RACESHR");
+    Data5.open(folder, "PTTRHR");
+    Data6.open(folder, "RACESHR");
+    Data7.open(folder, "TRAINRHR");
+}
+
+void Form1::ShowRunLineTable() {
+    forms::FlexGrid& grid = MSFlexGrid1(24);
+    grid.Clear();
+    const int records = static_cast<int>(Data1.RecordCount());
+    const int fields = static_cast<int>(Data1.fieldCount());
+    if (grid.rows() < records + 1) grid.Rows = records + 1;
+    if (grid.cols() < fields + 1) grid.Cols = fields + 1;
+    for (int c = 1; c <= fields; ++c) grid.TextMatrix(0, c) = Data1.fieldName(c);
+    for (int r = 1; r <= records; ++r)
+        for (int c = 1; c <= fields; ++c) grid.TextMatrix(r, c) = Data1.cell(r, c);
+}
+
+void Form1::Form_Load() {
+    // The data controls open their tables as the window loads, so the bound boxes and labels
+    // show the first record of each table from here on.
+    OpenDataControls();
+
+    // Line buttons, the hand-over value and the entry buttons, without error handling.
+    Frame8.Top = 6400;
+    for (int k = 0; k <= 13; ++k) Command3(k).Visible = false;
+
+    const std::string handOver = readHandOverValue(files(), paths().workFile("CrossOver.ini"));
+
+    for (int k = 1; k <= 12; ++k) Command9(k).Enabled = false;
+
+    // From here on a failing statement is skipped and the next one runs.
+    using vb::skip;
+
+    // The Edit frame and the entry column in front; race buttons and Main Screen hidden.
+    Frame5.Top = 5900;
+    Frame5.Left = 6700;
+    Frame6.Visible = true;
+    Frame6.Left = 15200;
+    Frame6.Top = 1800;
+    List2.Top = 1800;
+    List2.Left = 14700;
+    Frame5.ZOrder(0);
+    Frame6.ZOrder(0);
+    Command1.Caption = "Start";
+    for (int k = 1; k <= 23; ++k) skip([&] { Command2(k).Visible = false; });
+    MainScreen.Visible = false;
+    skip([&] { FlexGrid1(); });
+
+    // The entries grids at the top of the screen; only race 1's stays visible.
+    for (int k = 0; k <= 20; ++k) {
+        skip([&] { MSFlexGrid2(k).Top = 1800; });
+        skip([&] { MSFlexGrid2(k).Left = 0; });
+        skip([&] { MSFlexGrid2(k).Height = 4150; });
+        skip([&] { MSFlexGrid2(k).Width = 16250; });
+        if (k != 1) skip([&] { MSFlexGrid2(k).Visible = false; });
+    }
+
+    // Selection and results boxes, tote board and picture.
+    for (int k = 0; k <= 7; ++k) skip([&] { Text56(k).Top = 6100; });
+    Frame7.Top = 7200;
+    Frame7.Left = 9500;
+    Image2.Top = 8200;
+    Label15.Top = 6000;
+    Label18.Top = 6000;
+
+    Height = 11200;
+    Width = 16250;
+
+    Frame1.Visible = false;
+    skip([&] { Command2(0).Visible = false; });
+    for (int k = 1; k <= 23; ++k) skip([&] { Command2(k).Caption = ""; });
+
+    // The condensed program is printed in a fixed-pitch font.
+    skip([&] { services().printer.FontName = "Courier New"; });
+    skip([&] { services().printer.PrintQuality = forms::kPrintQualityHigh; });
+
+    // Past-line grids: room for 199 lines per race; the running-line loop grows a grid whose
+    // race has more.
+    for (int k = 1; k <= 23; ++k) {
+        skip([&] { MSFlexGrid1(k).Cols = 40; });
+        skip([&] { MSFlexGrid1(k).Rows = 200; });
+    }
+
+    for (int k = 0; k <= 23; ++k)
+        if (k != 1) skip([&] { MSFlexGrid1(k).Visible = false; });
+    for (int k = 0; k <= 23; ++k) {
+        skip([&] { MSFlexGrid1(k).Top = 6500; });
+        skip([&] { MSFlexGrid1(k).Height = 4000; });
+        skip([&] { MSFlexGrid1(k).Width = 17000; });
+        skip([&] { MSFlexGrid1(k).Left = 0; });
+    }
+
+    // Header fonts, then the entries grids' headers.
+    skip([&] { Fonts(); });
+    skip([&] { MSFlex2(); });
+
+    // Every grid emptied: texts and cell formats go, widths, heights and grid fonts stay.
+    for (int k = 0; k <= 20; ++k) skip([&] { MSFlexGrid2(k).Clear(); });
+    for (int k = 0; k <= 24; ++k) skip([&] { MSFlexGrid1(k).Clear(); });
+
+    Command1.Enabled = true;
+    Label8.Visible = true;
+    Command1.Caption = "Start";
+
+    TodayPar.clear();
+    LinePar.clear();
+    CurrentRace = 0;
+    EntryIndex = 0;
+
+    // No card is loaded.
+    ProgramNo.erase();
+    LineRating.erase();
+    PowerRating.erase();
+    PickPower.erase();
+    SelRes.erase();
+    TodaysDriver.erase();
+    MorningLine.erase();
+    HorseName.erase();
+    RecentLineCount.erase();
+    RecentLineCount50.erase();
+    Payoff.erase();
+    DriverName.erase();
+    LineRecordNo.erase();
+    BestLineRecordNo.erase();
+
+    SelectedLine = 0;
+    RunLineRecordNo = 0;
+    LineCounter = 0;
+    LQC.clear();
+    LeaderQ3Time.clear();
+    CurrentRace = 0;
+    I = 0;
+    EntryIndex = 0;
+    CurrentLine = 0;
+
+    for (int k = 0; k <= 23; ++k) {
+        skip([&] { MSFlexGrid1(k).Clear(); });
+        skip([&] { MSFlexGrid1(k).Visible = false; });
+    }
+
+    // The selection boxes emptied; each change runs the boxes' change handler.
+    for (int k = 0; k <= 3; ++k) skip([&] { Text56(k).Text = ""; });
+
+    Label3.Caption = "1";
+    for (int k = 0; k <= 23; ++k) {
+        skip([&] { Command2(k).Visible = false; });
+        skip([&] { Command2(k).Enabled = true; });
+    }
+
+    Label13.Caption = "";
+    Label10.Caption = "";
+    I = 0;
+
+    // Race 1 prepared.
+    Command1.Enabled = true;
+    CurrentRace = 1;
+    skip([&] { Command2(1).Enabled = false; });
+    skip([&] { MSFlexGrid1(1).TextMatrix(0, 0) = "RACE " + RaceLabel(1); });
+    skip([&] { MSFlexGrid1(1).Visible = false; });
+
+    // The hand-over track and date, when the value starts at "A" or above.
+    if (handOver >= "A") {
+        Label1.Visible = true;
+        Label1.Caption = vb::Left(handOver, 3);
+    }
+    Label5.Visible = false;
+    Label6.Visible = false;
+    if (handOver >= "A") {
+        Label8.Visible = true;
+        Label8.Caption = vb::Right(handOver, 4);
+    }
+    Label7.Visible = false;
+    Label9.Visible = false;
+
+    // The entries grids' headers again, which leaves CurrentRace and I at 24.
+    skip([&] { MSFlex2(); });
+    Editor.Visible = true;
+    skip([&] { Command2(1).BackColor = forms::RGB(255, 0, 0); });
+    Label1.Visible = false;
+    Label8.Visible = false;
+
+    // The bound grid shows its table once the load has emptied the grids (it holds what the
+    // Start run reads of each running line by position).
+    skip([&] { ShowRunLineTable(); });
+}
+
+}  // namespace app

@@ -1,0 +1,108 @@
+// Next and previous race: ">" (Command5) and "<" (Command6) on the tote board. Unlike a race
+// button, both first store what the boxes of the shown race hold (Get_Textbox_Data), so that
+// typed selections, results and payoffs survive the move. Neither has error handling of its
+// own; the race they move to always lies within the race grids.
+
+#include <algorithm>
+#include <string>
+
+#include "app/Form1.h"
+#include "forms/Color.h"
+#include "vb/Number.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFirstRace = 1;
+constexpr int kLastRace = 23;
+
+}  // namespace
+
+int Form1::RaceOnScreen() const {
+    if (ShownRace >= kFirstRace) return ShownRace;
+    // No race has been shown since start-up: the race label names the race, as it always did.
+    return vb::CInt(vb::Val(Label3.Caption));
+}
+
+void Form1::Command5_Click() {
+    ClearHeatToolState();
+    const int shown = RaceOnScreen();
+    CurrentRace = static_cast<std::int16_t>(shown);
+    Get_Textbox_Data();
+    ClearLastIndex();
+
+    const int next = shown + 1;
+    if (next < kFirstRace || next > std::min<int>(RaceCount, kLastRace)) {
+        // The last race: the screen stays as it is, and CurrentRace names the race on it.
+        CurrentRace = static_cast<std::int16_t>(shown);
+        return;
+    }
+    CurrentRace = static_cast<std::int16_t>(next);
+    SetShownRace(next);
+
+    FillSelectionBoxes(next);
+    for (int k = 1; k <= 11; ++k) Text57(k).Text = "";
+    ShowRaceGrids(next);
+    Text57(0).Text = "RACE:  " + std::to_string(next);
+    Label3.Caption = RaceLabel(next);
+    ShowRaceHeader(next);
+    DeadHeat();
+    FillSelectionBoxes(next);
+    FillToteBoard(next);
+    FillEntryButtons(next);
+    for (int i = 1; i <= 12; ++i) Command9(i).BackColor = forms::kButtonFace;
+    TEXT_56();
+    DeadHeat();
+}
+
+void Form1::Command6_Click() {
+    ClearHeatToolState();
+    ClearLastIndex();
+    const int shown = RaceOnScreen();
+    CurrentRace = static_cast<std::int16_t>(shown);
+    Get_Textbox_Data();
+
+    const int previous = shown - 1;
+    if (previous < kFirstRace || previous > kLastRace) {
+        // The first race: the screen stays as it is, and CurrentRace names the race on it.
+        CurrentRace = static_cast<std::int16_t>(shown);
+        return;
+    }
+    CurrentRace = static_cast<std::int16_t>(previous);
+    SetShownRace(previous);
+
+    for (int k = 0; k <= 7; ++k) Text56(k).Text = "";
+    for (int k = 1; k <= 11; ++k) Text57(k).Text = "";
+    ShowRaceGrids(previous);
+    Text57(0).Text = "RACE:  " + std::to_string(previous);
+    Label3.Caption = RaceLabel(previous);
+    ShowRaceHeader(previous);
+    DeadHeat();
+    FillSelectionBoxes(previous);
+    FillToteBoard(previous);
+    FillEntryButtons(previous);
+    for (int i = 1; i <= 12; ++i) Command9(i).BackColor = forms::kButtonFace;
+}
+
+void Form1::ShowRaceGrids(int race) {
+    for (int i = kFirstRace; i <= kLastRace; ++i) MSFlexGrid2(i).Visible = false;
+    MSFlexGrid2(race).Visible = true;
+    MSFlexGrid2(race).Top = 1800;
+
+    // The shown race's button is disabled under its marker box; the captions stay.
+    for (int i = kFirstRace; i <= kLastRace; ++i) {
+        Command2(i).Enabled = true;
+        Command2(i).BackColor = forms::RGB(255, 255, 255);
+    }
+    Command2(race).Enabled = false;
+
+    for (int i = kFirstRace; i <= kLastRace; ++i) Check1(i).Visible = false;
+    Check1(race).Visible = true;
+    Check1(race).Caption = RaceLabel(race);
+
+    for (int i = kFirstRace; i <= kLastRace; ++i) MSFlexGrid1(i).Visible = false;
+    if (Command1.Caption == "Start") MSFlexGrid1(race).Visible = true;
+}
+
+}  // namespace app

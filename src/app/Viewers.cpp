@@ -1,0 +1,192 @@
+// Viewers and web links: the menu items that show the program's text files in the desktop's
+// text viewer and open web pages in the browser. The program has no viewer of its own.
+//
+// A viewer item shows its file through the desktop shell, with the file as the only argument
+// and no command interpreter in between. It still writes the one-line Archives.bat that
+// once started Notepad ("NOTEPAD " and the path), for users who look for it there. A viewer
+// item whose file name cannot be made (a card name that would leave its folder) opens
+// nothing.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/Form1.h"
+#include "app/TextFileLines.h"
+#include "app/WebLinks.h"
+#include "vb/Error.h"
+#include "vb/Files.h"
+#include "vb/Number.h"
+#include "vb/Text.h"
+
+namespace app {
+
+namespace {
+
+// The first line of the diagnostic trace file: the titles of the rating steps.
+constexpr const char* kTraceHeader =
+    " RACE  PP    LQC    POST   LH     PO     POW    POD    QU     CL     FAV    WPS";
+
+}  // namespace
+
+void Form1::ViewTextFile(const std::filesystem::path& file) {
+    const std::filesystem::path batch = paths().workFile("Archives.bat");
+    {
+        // Each use replaces the whole file with its one line.
+        std::ofstream out(batch, std::ios::binary | std::ios::trunc);
+        out << "NOTEPAD " << file.string() << "\r\n";
+        if (!out) std::cerr << "Trotwise: cannot write " << batch.string() << "\n";
+    }
+    if (!services().shell.showTextFile(file))
+        std::cerr << "Trotwise: no text viewer could show " << file.string() << "\n";
+}
+
+std::filesystem::path Form1::CardViewerFile(model::CardFolder folder,
+                                            std::string_view extension) const {
+    // The card's name up to and including its first ".": a ".pmd2" card has the same files as
+    // its ".pmd" twin, and no card at all gives the extension alone as the name.
+    const std::string stem = vb::Left(CardFileName, vb::InStr(CardFileName, "."));
+    return paths().cardFile(folder, stem + std::string(extension));
+}
+
+std::filesystem::path Form1::HeatRaceFile(int race) const {
+    return paths().installFile("RACE(" + std::to_string(race) + ").txt");
+}
+
+// ---- File menu ----
+
+void Form1::ViewSummary_Click() {
+    vb::skip([&] {
+        files().Close();
+        ViewTextFile(CardViewerFile(model::CardFolder::Selections, "pms"));
+    });
+}
+
+void Form1::Pick3Selections_Click() {
+    vb::skip([&] {
+        // The card's track part: without a "_" in the card's name (no card loaded) this
+        // fails, and the item opens nothing.
+        const std::string track = vb::Left(CardFileName, vb::InStr(CardFileName, "_") - 1);
+        static_cast<void>(track);
+        // Closing the open files completes the key-horse sheet that the Start run leaves open.
+        files().Close();
+        ViewTextFile(CardViewerFile(model::CardFolder::Selections2, "pmr2"));
+    });
+}
+
+void Form1::DriverList_Click() {
+    vb::skip([&] {
+        files().Close();
+        ViewTextFile(CardViewerFile(model::CardFolder::Drivers, "pmd2"));
+    });
+}
+
+void Form1::ViewCondensedProgram_Click() {
+    vb::skip([&] { ViewTextFile(CardViewerFile(model::CardFolder::Programs, "ppp")); });
+}
+
+// ---- Tools, Print and Editor menus ----
+
+void Form1::NotePad_Click() {
+    vb::skip([&] {
+        files().Close();
+        ViewTextFile(CardViewerFile(model::CardFolder::Results, "pmr"));
+    });
+}
+
+void Form1::PrintSummary_Click() {
+    vb::skip([&] {
+        files().Close();
+        ViewTextFile(paths().workFile("Todays Results.txt"));
+    });
+}
+
+void Form1::ArchivesEditor_Click() {
+    vb::skip([&] {
+        files().Close();
+        ViewTextFile(paths().workFile("HRA.ini"));
+    });
+}
+
+void Form1::TrackEditor_Click() {
+    vb::skip([&] {
+        files().Close();
+        ViewTextFile(paths().workFile("TrackEditor.ini"));
+    });
+}
+
+void Form1::EXE_Click() {
+    vb::skip([&] {
+        files().Close();
+        ViewTextFile(paths().workFile("Webpage.ini"));
+    });
+}
+
+// ---- Web items ----
+
+void Form1::Reset_Click() {
+    // The data vendor's site: the last line of webpage.ini. A missing or unreadable file, or
+    // an empty last line, opens no page.
+    const auto lines = ReadTextFileLines(paths().workFile("webpage.ini"));
+    if (!lines || lines->empty() || lines->back().empty()) return;
+    services().shell.openWebAddress(lines->back());
+}
+
+void Form1::OpenWebLink(std::string_view siteKey, std::string_view path) {
+    const std::string address = WebLinkAddress(WebLinkSite(paths(), siteKey), path);
+    if (!address.empty()) services().shell.openWebAddress(address);
+}
+
+void Form1::VUZ_Click() {
+    OpenWebLink(kResultsSite, "/tracks-breed-state-results.jsp?breed=h&sortby=tracks.trackname");
+}
+
+void Form1::TWR_Click() {
+    OpenWebLink(kMakerSite, "/Revisions.html");
+}
+
+void Form1::RTN_Click() {
+    OpenWebLink(kRacingTvSite, "");
+}
+
+void Form1::USTA_Click() {
+    OpenWebLink(kHarnessSite, "/default.aspx");
+}
+
+void Form1::Weather_Click() {
+    OpenWebLink(kWeatherSite, "/race-track-weather");
+}
+
+// ---- Hidden Tools items ----
+
+void Form1::Diagnostic_Click() {
+    Diagnostic.Checked = !Diagnostic.Checked;
+    if (!Diagnostic.Checked) return;
+    // TEST.txt starts afresh with its header and stays open as file 1, where the Start run
+    // appends the rating steps of every past line while the mark is set.
+    vb::skip([&] {
+        files().Close(1);
+        files().Open(paths().workFile("TEST.txt"), vb::OpenMode::Output, 1);
+        files().Print(1, kTraceHeader);
+    });
+}
+
+void Form1::TestResults_Click() {
+    vb::skip([&] {
+        // Closing the open files puts the trace on disk before it is shown.
+        files().Close();
+        ViewTextFile(paths().workFile("TEST.txt"));
+    });
+}
+
+void Form1::VHeat_Click() {
+    // A failing step is skipped.
+    vb::skip([&] {
+        ProfileFilter = services().dialogs.InputBox("Enter Heat Race Number", "Heat Races");
+    });
+    vb::skip([&] { CurrentRace = vb::CInt(vb::Val(ProfileFilter)); });
+    vb::skip([&] { ViewTextFile(HeatRaceFile(CurrentRace)); });
+}
+
+}  // namespace app

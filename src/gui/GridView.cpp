@@ -1,0 +1,40 @@
+// The view of a FlexGrid: a GridWidget over the grid, whose cell clicks are the user's clicks.
+
+#include <QSignalBlocker>
+
+#include "gui/GridWidget.h"
+#include "gui/ViewKinds.h"
+
+namespace gui {
+
+namespace {
+
+class GridView : public ControlView {
+  public:
+    GridView(forms::FlexGrid& grid, Dispatcher& d) : ControlView(grid, d), grid_(grid) {}
+
+  protected:
+    QWidget* create(QWidget* parent) override {
+        return new GridWidget(
+            grid_,
+            [this](int row, int col) { act([this, row, col] { grid_.userClick(row, col); }); },
+            parent);
+    }
+    void syncContent() override {
+        auto* w = static_cast<GridWidget*>(widget());
+        w->setFrameStyle(grid_.BorderStyle == forms::kBorderNone ? QFrame::NoFrame
+                                                                 : QFrame::Box | QFrame::Plain);
+        w->gridChanged();
+    }
+
+  private:
+    forms::FlexGrid& grid_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeGridView(forms::FlexGrid& grid, Dispatcher& dispatcher) {
+    return std::make_unique<GridView>(grid, dispatcher);
+}
+
+}  // namespace gui

@@ -1,0 +1,301 @@
+#include "gui/GridWidget.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "gui/Cp1252.h"
+#include "gui/Look.h"
+#include "vb/Number.h"
+
+namespace gui {
+
+namespace {
+
+const QColor kGridLine(192, 192, 192);
+const QColor kFixedShadow(128, 128, 128);
+const QColor kFixedLight(255, 255, 255);
+
+Qt::Alignment cellAlignment(int code, const std::string& text) {
+    switch (code) {
+        case forms::kFlexAlignLeftTop:
+            return Qt::AlignLeft | Qt::AlignTop;
+        case forms::kFlexAlignLeftCenter:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case forms::kFlexAlignLeftBottom:
+            return Qt::AlignLeft | Qt::AlignBottom;
+        case forms::kFlexAlignCenterTop:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case forms::kFlexAlignCenterCenter:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case forms::kFlexAlignCenterBottom:
+            return Qt::AlignHCenter | Qt::AlignBottom;
+        case forms::kFlexAlignRightTop:
+            return Qt::AlignRight | Qt::AlignTop;
+        case forms::kFlexAlignRightCenter:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case forms::kFlexAlignRightBottom:
+            return Qt::AlignRight | Qt::AlignBottom;
+        default:  // general: numbers to the right, other texts to the left
+            return (vb::IsNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+}
+
+// The last index whose edge lies at or before `at`: the row or column that covers `at`
+// (a hidden one, of no extent, is never the answer). -1 outside [edges[from], edges.back()).
+int coveringIndex(const std::vector<int>& edges, int from, int at) {
+    if (edges.size() < 2 || at < edges[static_cast<std::size_t>(from)] || at >= edges.back())
+        return -1;
+    auto it = std::upper_bound(edges.begin() + from, edges.end(), at);
+    return static_cast<int>(it - edges.begin()) - 1;
+}
+
+// The smallest scroll value that still shows the last row (column): lines first + v .. end
+// fit into `room` pixels. At most count - 1, so that one line always shows.
+int lastScroll(const std::vector<int>& edges, int first, int room) {
+    const int count = static_cast<int>(edges.size()) - 1 - first;
+    if (count <= 0) return 0;
+    int v = count;
+    while (v > 0 && edges.back() - edges[static_cast<std::size_t>(first + v - 1)] <= room) --v;
+    return std::min(v, count - 1);
+}
+
+}  // namespace
+
+GridWidget::GridWidget(const forms::FlexGrid& grid, ClickHandler onClick, QWidget* parent)
+    : QAbstractScrollArea(parent), grid_(grid), onClick_(std::move(onClick)) {
+    setFocusPolicy(Qt::StrongFocus);
+    horizontalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setSingleStep(1);
+}
+
+void GridWidget::gridChanged() {
+    dirty_ = true;
+    if (isVisible()) updateScrollBars();
+    viewport()->update();
+}
+
+void GridWidget::layOut() const {
+    if (!dirty_) return;
+    dirty_ = false;
+    const int cols = grid_.cols();
+    const int rows = grid_.rows();
+    colEdge_.assign(static_cast<std::size_t>(cols) + 1, 0);
+    rowEdge_.assign(static_cast<std::size_t>(rows) + 1, 0);
+    long twips = 0;
+    for (int c = 0; c < cols; ++c) {
+        twips += grid_.colWidth(c);
+        colEdge_[static_cast<std::size_t>(c) + 1] = pixels(static_cast<int>(twips));
+    }
+    twips = 0;
+    for (int r = 0; r < rows; ++r) {
+        twips += grid_.rowHeight(r);
+        rowEdge_[static_cast<std::size_t>(r) + 1] = pixels(static_cast<int>(twips));
+    }
+}
+
+void GridWidget::updateScrollBars() {
+    layOut();
+    const int fixedRows = std::min(grid_.fixedRows(), grid_.rows());
+    const int fixedCols = std::min(grid_.fixedCols(), grid_.cols());
+    const int fixedHeight = rowEdge_[static_cast<std::size_t>(fixedRows)];
+    const int fixedWidth = colEdge_[static_cast<std::size_t>(fixedCols)];
+    const int roomDown = viewport()->height() - fixedHeight;
+    const int roomAcross = viewport()->width() - fixedWidth;
+    QScrollBar* down = verticalScrollBar();
+    QScrollBar* across = horizontalScrollBar();
+    down->setRange(0, lastScroll(rowEdge_, fixedRows, roomDown));
+    across->setRange(0, lastScroll(colEdge_, fixedCols, roomAcross));
+    const int rowHeight = std::max(1, pixels(forms::FlexGrid::kDefaultRowHeight));
+    down->setPageStep(std::max(1, roomDown / rowHeight));
+    across->setPageStep(
+        std::max(1, roomAcross / std::max(1, pixels(forms::FlexGrid::kDefaultColWidth))));
+}
+
+int GridWidget::topRow() const {
+    return std::min(grid_.fixedRows(), grid_.rows()) + verticalScrollBar()->value();
+}
+
+int GridWidget::leftCol() const {
+    return std::min(grid_.fixedCols(), grid_.cols()) + horizontalScrollBar()->value();
+}
+
+int GridWidget::rowTop(int row) const {
+    layOut();
+    const int fixedRows = std::min(grid_.fixedRows(), grid_.rows());
+    const auto at = [this](int r) { return rowEdge_[static_cast<std::size_t>(r)]; };
+    if (row < fixedRows) return at(row);
+    return at(fixedRows) + at(row) - at(topRow());
+}
+
+int GridWidget::colLeft(int col) const {
+    layOut();
+    const int fixedCols = std::min(grid_.fixedCols(), grid_.cols());
+    const auto at = [this](int c) { return colEdge_[static_cast<std::size_t>(c)]; };
+    if (col < fixedCols) return at(col);
+    return at(fixedCols) + at(col) - at(leftCol());
+}
+
+int GridWidget::rowAt(int y) const {
+    layOut();
+    const int fixedRows = std::min(grid_.fixedRows(), grid_.rows());
+    const int fixedHeight = rowEdge_[static_cast<std::size_t>(fixedRows)];
+    if (y < fixedHeight) {
+        const int row = coveringIndex(rowEdge_, 0, y);
+        return row < fixedRows ? row : -1;
+    }
+    const int top = topRow();
+    if (top >= grid_.rows()) return -1;
+    return coveringIndex(rowEdge_, top, y - fixedHeight + rowEdge_[static_cast<std::size_t>(top)]);
+}
+
+int GridWidget::colAt(int x) const {
+    layOut();
+    const int fixedCols = std::min(grid_.fixedCols(), grid_.cols());
+    const int fixedWidth = colEdge_[static_cast<std::size_t>(fixedCols)];
+    if (x < fixedWidth) {
+        const int col = coveringIndex(colEdge_, 0, x);
+        return col < fixedCols ? col : -1;
+    }
+    const int left = leftCol();
+    if (left >= grid_.cols()) return -1;
+    return coveringIndex(colEdge_, left, x - fixedWidth + colEdge_[static_cast<std::size_t>(left)]);
+}
+
+GridCell GridWidget::clickedCell(QPoint point) const {
+    int row = rowAt(point.y());
+    int col = colAt(point.x());
+    if (row < 0 || col < 0) return {};
+    const int fixedRows = grid_.fixedRows();
+    const int fixedCols = grid_.fixedCols();
+    if (col < fixedCols && fixedCols < grid_.cols()) col = fixedCols;
+    if (row < fixedRows && fixedRows < grid_.rows()) row = fixedRows;
+    return {row, col};
+}
+
+QRect GridWidget::cellRect(int row, int col) const {
+    layOut();
+    if (row < 0 || row >= grid_.rows() || col < 0 || col >= grid_.cols()) return {};
+    const bool fixedRow = row < grid_.fixedRows();
+    const bool fixedCol = col < grid_.fixedCols();
+    if ((!fixedRow && row < topRow()) || (!fixedCol && col < leftCol())) return {};
+    const int height =
+        rowEdge_[static_cast<std::size_t>(row) + 1] - rowEdge_[static_cast<std::size_t>(row)];
+    const int width =
+        colEdge_[static_cast<std::size_t>(col) + 1] - colEdge_[static_cast<std::size_t>(col)];
+    const QRect rect(colLeft(col), rowTop(row), width, height);
+    return rect.intersected(viewport()->rect());
+}
+
+void GridWidget::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void GridWidget::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void GridWidget::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    pressedCell_ =
+        event->button() == Qt::LeftButton ? clickedCell(event->position().toPoint()) : GridCell{};
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const GridCell pressed = pressedCell_;
+    pressedCell_ = {};
+    if (event->button() != Qt::LeftButton || !pressed.valid()) return;
+    if (!(clickedCell(event->position().toPoint()) == pressed)) return;
+    onClick_(pressed.row, pressed.col);
+}
+
+void GridWidget::paintCell(QPainter& painter, int row, int col, const QRect& rect) const {
+    const QPalette& palette = QApplication::palette();
+    const bool fixed = row < grid_.fixedRows() || col < grid_.fixedCols();
+    const forms::CellFormat* format = grid_.cellFormat(row, col);
+
+    const forms::Color back = format && format->backColor ? *format->backColor
+                              : fixed                     ? grid_.BackColorFixed.get()
+                                                          : grid_.BackColor.get();
+    painter.fillRect(rect, toQColor(back, palette));
+
+    if (fixed) {
+        painter.setPen(kFixedLight);
+        painter.drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
+        painter.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom() - 1);
+        painter.setPen(kFixedShadow);
+    } else {
+        painter.setPen(kGridLine);
+    }
+    painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+
+    const std::string& text = grid_.cellText(row, col);
+    if (text.empty()) return;
+    const forms::Color fore = format && format->foreColor ? *format->foreColor
+                              : fixed                     ? grid_.ForeColorFixed.get()
+                                                          : grid_.ForeColor.get();
+    const std::string& fontName =
+        format && format->fontName ? *format->fontName : grid_.FontName.get();
+    const double fontSize = format && format->fontSize ? *format->fontSize : grid_.FontSize.get();
+    const bool fontBold = format && format->fontBold ? *format->fontBold : grid_.FontBold.get();
+    const int alignment =
+        format && format->alignment ? *format->alignment : forms::kFlexAlignGeneral;
+    painter.setFont(fontFor(fontName, fontSize, fontBold));
+    painter.setPen(toQColor(fore, palette));
+    painter.drawText(rect.adjusted(2, 0, -3, -1),
+                     cellAlignment(alignment, text) | Qt::TextSingleLine, fromCp1252(text));
+}
+
+void GridWidget::paintEvent(QPaintEvent*) {
+    layOut();
+    QPainter painter(viewport());
+    const QRect area = viewport()->rect();
+    painter.fillRect(area, toQColor(grid_.BackColorBkg, QApplication::palette()));
+    const int rows = grid_.rows();
+    const int cols = grid_.cols();
+    const int fixedRows = std::min(grid_.fixedRows(), rows);
+    const int fixedCols = std::min(grid_.fixedCols(), cols);
+
+    // The rows and columns on screen: the fixed ones, then the scrollable ones from the first
+    // shown until the edge of the view.
+    std::vector<int> shownRows;
+    std::vector<int> shownCols;
+    for (int r = 0; r < fixedRows && rowEdge_[static_cast<std::size_t>(r)] < area.height(); ++r)
+        shownRows.push_back(r);
+    for (int r = topRow(); r < rows && rowTop(r) < area.height(); ++r) shownRows.push_back(r);
+    for (int c = 0; c < fixedCols && colEdge_[static_cast<std::size_t>(c)] < area.width(); ++c)
+        shownCols.push_back(c);
+    for (int c = leftCol(); c < cols && colLeft(c) < area.width(); ++c) shownCols.push_back(c);
+
+    for (int r : shownRows) {
+        const int top = rowTop(r);
+        const int height =
+            rowEdge_[static_cast<std::size_t>(r) + 1] - rowEdge_[static_cast<std::size_t>(r)];
+        if (height <= 0) continue;
+        for (int c : shownCols) {
+            const int width =
+                colEdge_[static_cast<std::size_t>(c) + 1] - colEdge_[static_cast<std::size_t>(c)];
+            if (width <= 0) continue;
+            paintCell(painter, r, c, QRect(colLeft(c), top, width, height));
+        }
+    }
+
+    // The current cell shows a dotted frame while the grid has the keyboard.
+    const int row = grid_.row();
+    const int col = grid_.col();
+    if (hasFocus() && row >= fixedRows && col >= fixedCols) {
+        const QRect current = cellRect(row, col);
+        if (!current.isEmpty()) {
+            painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(current.adjusted(1, 1, -2, -2));
+        }
+    }
+}
+
+}  // namespace gui

@@ -1,0 +1,78 @@
+#pragma once
+// The widget that draws a FlexGrid: its fixed rows and columns stay in place while the rest
+// scrolls beneath them, a whole row or column at a time as the old grid scrolled. Column
+// widths and row heights come from the grid in twips (a width of 0 hides the column); each
+// cell is drawn in its own font, colours and alignment, or else the grid's.
+//
+// It paints straight from the grid's cells, so a grid of thousands of rows costs no more to
+// show than the few rows on screen, and a change of the grid costs one pass over its row
+// heights and column widths, made when the grid is next drawn. The grid is only read here;
+// a click on a cell is handed to `onClick(row, col)`.
+
+#include <functional>
+#include <vector>
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QRect>
+
+#include "forms/FlexGrid.h"
+
+namespace gui {
+
+struct GridCell {
+    int row = -1;
+    int col = -1;
+    bool valid() const { return row >= 0 && col >= 0; }
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+class GridWidget : public QAbstractScrollArea {
+  public:
+    using ClickHandler = std::function<void(int row, int col)>;
+
+    GridWidget(const forms::FlexGrid& grid, ClickHandler onClick, QWidget* parent = nullptr);
+
+    // The grid changed (texts, formats, measures, size): draw it anew.
+    void gridChanged();
+
+    // The cell a click at `point` (viewport coordinates) makes current: a scrollable cell is
+    // itself; a cell of the fixed column picks the first scrollable cell of its row and a cell
+    // of the fixed row the first scrollable cell of its column, as the old grid selected whole
+    // rows and columns from their headers. No cell (not valid()) outside every cell.
+    GridCell clickedCell(QPoint point) const;
+    // Where cell (row, col) is drawn now (viewport coordinates); empty when it is not shown.
+    QRect cellRect(int row, int col) const;
+
+    // The first scrollable row and column on screen.
+    int topRow() const;
+    int leftCol() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    void layOut() const;
+    void updateScrollBars();
+    // The row or column under a viewport coordinate, -1 when none.
+    int rowAt(int y) const;
+    int colAt(int x) const;
+    // Viewport coordinate of the top edge of `row` (left edge of `col`) as drawn now.
+    int rowTop(int row) const;
+    int colLeft(int col) const;
+    void paintCell(QPainter& painter, int row, int col, const QRect& rect) const;
+
+    const forms::FlexGrid& grid_;
+    ClickHandler onClick_;
+    // Pixel edges: colEdge_[c] is the left edge of column c, colEdge_[cols] the right end.
+    mutable std::vector<int> colEdge_;
+    mutable std::vector<int> rowEdge_;
+    mutable bool dirty_ = true;
+    GridCell pressedCell_;
+};
+
+}  // namespace gui

@@ -1,0 +1,54 @@
+#pragma once
+// The desktop seen from the program: a text file opens in the desktop's text editor, a web
+// address in its browser, and the companion program is started by name from the PATH. No
+// command interpreter is ever involved: programs are started with their arguments as a list.
+//
+// A text file opens in the application the desktop names for plain text (its
+// "xdg-mime query default text/plain"), whatever the file's extension (".pms", ".ini", ...):
+// files named by extension alone would otherwise go to whatever the desktop guesses. When the
+// desktop names none, the file goes to the desktop's own opener. A file that does not exist
+// yet is offered to be made empty first, as the old text editor offered.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "forms/Dialogs.h"
+#include "forms/Shell.h"
+
+namespace gui {
+
+// The argument list of a desktop entry's Exec line with `file` put in for its file field
+// (%f, %F, %u or %U; added at the end when the line has none). Quoting follows the desktop
+// entry rules (double quotes, backslash escapes); other field codes are dropped. Empty when
+// the line holds no program.
+QStringList desktopExecArguments(const QString& execLine, const QString& file);
+// The Exec line of a desktop entry file's [Desktop Entry] group; empty when it has none.
+QString desktopEntryExec(const QString& entryText);
+
+class QtShell : public forms::Shell {
+  public:
+    // `dialogs` asks whether to make a missing text file.
+    explicit QtShell(forms::Dialogs& dialogs) : dialogs_(dialogs) {}
+
+    bool showTextFile(const std::filesystem::path& file) override;
+    bool openWebAddress(const std::string& address) override;
+    bool startProgram(const std::string& program,
+                      const std::vector<std::string>& arguments) override;
+
+    // Where a bare program name is found: the PATH, trying it also without a Windows ".exe"
+    // ending ("CardPrep.exe" is "CardPrep" here). Empty when it is nowhere.
+    static QString findProgram(const std::string& program);
+
+  private:
+    // The argument list that opens `file` in the desktop's text editor, when there is one.
+    static std::optional<QStringList> textEditorCommand(const QString& file);
+
+    forms::Dialogs& dialogs_;
+};
+
+}  // namespace gui

@@ -1,0 +1,125 @@
+#include "handicap/LineFigure.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "vb/Format.h"
+#include "vb/Number.h"
+
+namespace handicap {
+
+namespace {
+
+std::string rightAligned(std::string text, int width) {
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+}  // namespace
+
+std::string fixedDecimals(double value, int places) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e15) || (magnitude != 0 && magnitude < 1e-6) || places < 1 || places > 6)
+        return vb::Format(value, "#####." + std::string(static_cast<std::size_t>(places), '0'));
+
+    // The decimal form: whole digits, then `places` decimals and the digit that decides the
+    // rounding.
+    std::string whole;
+    std::string decimals(static_cast<std::size_t>(places), '0');
+    char next = '0';
+    if (magnitude != 0) {
+        char buffer[40];
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                          14);  // d.dddddddddddddde+XX: 15 significant digits
+        (void)ec;
+        char digits[16];
+        int count = 0;
+        const char* e = buffer;
+        for (; e < end && *e != 'e'; ++e)
+            if (*e != '.' && count < 16) digits[count++] = *e;
+        const char* exponentText = e + 1;
+        if (exponentText < end && *exponentText == '+') ++exponentText;
+        long exponent = 0;
+        std::from_chars(exponentText, end, exponent);
+        const long before = exponent + 1;   // digits before the point
+        const auto digitAt = [&](long k) {  // k-th digit of the decimal form, 0 = first
+            return k >= 0 && k < count ? digits[k] : '0';
+        };
+        for (long k = 0; k < before; ++k) whole.push_back(digitAt(k));
+        for (int k = 0; k < places; ++k)
+            decimals[static_cast<std::size_t>(k)] = digitAt(before + k);
+        next = digitAt(before + places);
+    }
+    if (next >= '5') {
+        // Round up: carry through the decimals and the whole digits.
+        std::size_t i = decimals.size();
+        while (i > 0 && decimals[i - 1] == '9') decimals[--i] = '0';
+        if (i > 0) {
+            ++decimals[i - 1];
+        } else {
+            i = whole.size();
+            while (i > 0 && whole[i - 1] == '9') whole[--i] = '0';
+            if (i == 0)
+                whole.insert(whole.begin(), '1');
+            else
+                ++whole[i - 1];
+        }
+    }
+    const auto nonZero = whole.find_first_not_of('0');
+    whole.erase(0, nonZero == std::string::npos ? whole.size() : nonZero);
+    std::string out;
+    if (value < 0 && (!whole.empty() || decimals.find_first_not_of('0') != std::string::npos))
+        out.push_back('-');
+    out += whole;
+    out.push_back('.');
+    out += decimals;
+    return out;
+}
+
+namespace {
+
+// Whether a text, blanks around it removed, is already in the one-decimal form the pattern
+// writes (an optional "-", whole digits without a leading zero, the point, one digit), so that
+// formatting it again gives it back unchanged: the usual case of a figure rewritten between two
+// steps. "-" before a figure whose digits are all zeros is not that form (it is written ".0").
+bool alreadyOneDecimal(std::string_view number) {
+    std::size_t at = 0;
+    const bool negative = at < number.size() && number[at] == '-';
+    if (negative) ++at;
+    const std::size_t firstDigit = at;
+    while (at < number.size() && number[at] >= '0' && number[at] <= '9') ++at;
+    const std::size_t wholeDigits = at - firstDigit;
+    if (wholeDigits > 12 || (wholeDigits > 0 && number[firstDigit] == '0')) return false;
+    if (number.size() != at + 2 || number[at] != '.' || number[at + 1] < '0' ||
+        number[at + 1] > '9')
+        return false;
+    return !(negative && wholeDigits == 0 && number[at + 1] == '0');
+}
+
+}  // namespace
+
+std::string figureForm(std::string_view text, int width) {
+    std::string_view trimmed = text;
+    while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
+    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+    if (alreadyOneDecimal(trimmed)) return rightAligned(std::string(trimmed), width);
+    if (!vb::IsNumeric(text)) return rightAligned(std::string(text), width);
+    return rightAligned(fixedDecimals(vb::CDbl(text), 1), width);
+}
+
+bool strictValue(std::string_view text, double& value) {
+    if (!vb::IsNumeric(text)) return false;
+    value = vb::CDbl(text);
+    return true;
+}
+
+bool addToFigure(std::string& lqc, double amount) {
+    double value = 0;
+    if (!strictValue(lqc, value)) return false;
+    lqc = vb::CStr(value + amount);
+    return true;
+}
+
+}  // namespace handicap

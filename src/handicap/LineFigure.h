@@ -1,0 +1,33 @@
+#pragma once
+// The working figure of the line rating (LQC) as text: its two display forms and the strict
+// arithmetic that every rating step does on it. Run for every step of every past line of a
+// card, so they avoid the general text-pattern machinery and raise no error for the routine
+// case of an unrated figure (" - "): a caller learns from the result whether the strict
+// reading failed and behaves as the failing statement would.
+
+#include <string>
+#include <string_view>
+
+namespace handicap {
+
+// The figure rounded to one decimal and right-aligned in `width` positions: exactly
+// Format(Format(text, "#####.0"), "@@@@@@@") for width 7 and Format(Format(text, "###.0"),
+// "@@@@@") for width 5. A text that is not a number is only right-aligned; a longer text stays
+// whole.
+std::string figureForm(std::string_view text, int width);
+
+// A number as a pattern of "#" before the point and `places` decimals ending in "0" writes it
+// ("#####.0" for 1, "##.#0" for 2): rounded at the last decimal, a half away from zero, on the
+// number's decimal form of 15 significant digits; every decimal written; no digit before the
+// point for a value below 1; no sign when every digit rounds to zero. Exactly Format(value,
+// pattern) for such a pattern, without the general pattern machinery.
+std::string fixedDecimals(double value, int places);
+
+// LQC = LQC + amount, LQC read by strict conversion and the sum written in general number
+// form. False, with LQC unchanged, when LQC is not a number (the statement fails).
+bool addToFigure(std::string& lqc, double amount);
+
+// The value of a text by strict conversion (the whole text a number); false when it is not.
+bool strictValue(std::string_view text, double& value);
+
+}  // namespace handicap

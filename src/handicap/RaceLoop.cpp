@@ -1,0 +1,31 @@
+// The race loop of the Start run: race by race, every post's chosen line and power rating and
+// its entries-grid row, then the race's ranking. Runs after every past line of the card has
+// been read and rated; the run is in skip mode, so a step that fails is skipped.
+
+#include "app/Form1.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kLastRace = 23;
+constexpr int kLastPost = 12;
+
+}  // namespace
+
+void Form1::StartRun_RaceLoop() {
+    for (CurrentRace = 1; CurrentRace <= kLastRace; ++CurrentRace) {
+        // Posts 1 to 12; a post without an entry is skipped and gets no row.
+        for (EntryIndex = 1; EntryIndex <= kLastPost; ++EntryIndex) {
+            bool hasRow = false;
+            vb::skip([&] { hasRow = StartRun_BestLine(); });
+            if (hasRow) vb::skip([&] { StartRun_EntriesGridRow(); });
+        }
+        vb::skip([&] { RankRace(); });
+        // The card's last race ends the loop (with a race count of 0 or above 23 all 23 races
+        // are handled).
+        if (CurrentRace == RaceCount) break;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#include "handicap/RunLineRecord.h"
+
+#include <string_view>
+
+#include "vb/Error.h"
+
+namespace handicap {
+
+namespace {
+
+// Field names in the order of RunLineField.
+constexpr std::array<std::string_view, static_cast<std::size_t>(RunLineField::Count)> kNames = {
+    "HN",         "DATE",       "TRACKSIZE",  "COND",       "PURSE",      "CLASS",
+    "CR",         "LEAD_TM_1Q", "LEAD_TM_2Q", "LEAD_TM_3Q", "LEAD_TM_FN", "POST",
+    "CALL_1Q_BF", "CALL_1Q_PO", "CALL_1Q_PK", "CALL_1Q_AF", "CALL_2Q_BF", "CALL_2Q_PO",
+    "CALL_2Q_PK", "CALL_2Q_AF", "CALL_3Q_BF", "CALL_3Q_PO", "CALL_3Q_PK", "CALL_3Q_AF",
+    "FAV",        "HRSE_TM_FN", "ODDS"};
+
+}  // namespace
+
+void RunLineRecord::locate(const data::DataControl& table) {
+    for (std::size_t f = 0; f < kCount; ++f) {
+        const auto index = table.table().findField(kNames[f]);
+        positions_[f] = index ? static_cast<long>(*index) + 1 : 0;
+    }
+}
+
+void RunLineRecord::read(const data::DataControl& table) {
+    for (std::size_t f = 0; f < kCount; ++f)
+        if (positions_[f] > 0) texts_[f] = table.fieldAt(positions_[f]);
+}
+
+const std::string& RunLineRecord::operator[](RunLineField field) const {
+    const auto f = static_cast<std::size_t>(field);
+    if (positions_[f] == 0)
+        vb::raise(vb::ErrorCode::SubscriptOutOfRange,
+                  "Item not found in this collection: field " + std::string(kNames[f]));
+    return texts_[f];
+}
+
+}  // namespace handicap

@@ -1,0 +1,73 @@
+#pragma once
+// The running-line record that the Start run's running-line loop is handling, as the loop
+// holds it: the texts of the fields it reads, taken from the running-line table's current
+// record once per line, and the final time as the loop replaces it. The loop fills it; the
+// line rating reads it when it stores the line's fields. Held by the main window.
+//
+// The field positions are found once per run (the table stays open and keeps its layout for
+// the whole run), so that each line costs one read per field and no search by name.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "data/DataControl.h"
+
+namespace handicap {
+
+// The running-line table's fields that the loop and the rating read besides those shown in
+// bound boxes (TODAYSRACE, DN, TRACK, DIST_MILES, CALL_ST_PO, CALL_FN_PO and HRSE_TM_4Q are
+// read from their boxes).
+enum class RunLineField : std::size_t {
+    HN,
+    DATE,
+    TRACKSIZE,
+    COND,
+    PURSE,
+    CLASS,
+    CR,
+    LEAD_TM_1Q,
+    LEAD_TM_2Q,
+    LEAD_TM_3Q,
+    LEAD_TM_FN,
+    POST,
+    CALL_1Q_BF,
+    CALL_1Q_PO,
+    CALL_1Q_PK,
+    CALL_1Q_AF,
+    CALL_2Q_BF,
+    CALL_2Q_PO,
+    CALL_2Q_PK,
+    CALL_2Q_AF,
+    CALL_3Q_BF,
+    CALL_3Q_PO,
+    CALL_3Q_PK,
+    CALL_3Q_AF,
+    FAV,
+    HRSE_TM_FN,
+    ODDS,
+    Count
+};
+
+class RunLineRecord {
+  public:
+    // Finds the fields in the table now open; a field the table lacks is noted as missing.
+    void locate(const data::DataControl& table);
+    // Takes the texts of the table's current record (NoCurrentRecord when it has none).
+    void read(const data::DataControl& table);
+
+    // The field's text. A field the table lacks raises SubscriptOutOfRange, as reading it
+    // from the table by name would, so the statement that reads it fails.
+    const std::string& operator[](RunLineField field) const;
+
+    // The line's final time as the loop holds it: HRSE_TM_FN, or "  --  " when the loop
+    // replaced a missing time.
+    std::string finalTime;
+
+  private:
+    static constexpr std::size_t kCount = static_cast<std::size_t>(RunLineField::Count);
+    std::array<long, kCount> positions_{};  // 1-based; 0 for a field the table lacks
+    std::array<std::string, kCount> texts_;
+};
+
+}  // namespace handicap

@@ -1,0 +1,95 @@
+// The two track-table steps of the Start run: TrackData finds today's track once per run,
+// Tracks moves each past line's figure by the difference of the two tracks' par times.
+// Neither has error handling of its own: a failing statement ends the procedure, what was
+// set before it stays set, and the Start run goes on after the call.
+
+#include <string>
+#include <string_view>
+
+#include "app/Form1.h"
+#include "handicap/TrackTable.h"
+#include "vb/Number.h"
+#include "vb/Text.h"
+
+namespace app {
+
+namespace {
+
+// Built-in par times by track size; "" for a size that has none.
+std::string builtInPar(std::string_view size) {
+    if (size == "1.Q") return "56";
+    if (size == "1" || size == "1.M") return "57";
+    if (size == "7/8") return "58";
+    if (size == "3/4") return "59";
+    if (size == "5/8") return "60";
+    if (size == "1/2") return "61";
+    return {};
+}
+
+}  // namespace
+
+void Form1::TrackData() {
+    std::string code = vb::Trim(Text68.Text);
+    if (code == "M") code = "M1";
+
+    // The table was read under file number 2; a copy of that number left open is closed.
+    files().Close(2);
+    const handicap::TrackTable table(paths().workFile(handicap::TrackTable::kFileName));
+    if (const auto line = table.firstMatch(code)) {
+        TodayTrackSize = handicap::trackline::size(*line);
+        // Converted as the program always did; nothing uses the value, but a line whose
+        // columns 42-45 hold no number ends the procedure here.
+        static_cast<void>(vb::CInt(handicap::trackline::number42(*line)));
+        GateWidth = vb::CInt(vb::Val(handicap::trackline::gateWidth(*line)));
+        if (GateWidth <= 0) GateWidth = 12;
+        if (RaceCount == 0) RaceCount = 1;
+        RaceTrackInfo(RaceCount) = handicap::trackline::info53(*line);
+        RaceTrack(RaceCount) = code;
+        Label13.Caption = RaceTrackInfo(RaceCount);
+    }
+    Label13.Caption = RaceTrackInfo(1);
+    Label1.Caption = RaceTrack(1);
+}
+
+void Form1::Tracks() {
+    LinePar = "";
+    TodayPar = "";
+    Text2.Text = vb::UCase(Text2.Text);
+    Label1.Caption = vb::UCase(Label1.Caption);
+    const std::string code = vb::Trim(Text2.Text);
+
+    files().Close(2);
+    const handicap::TrackTable table(paths().workFile(handicap::TrackTable::kFileName));
+    // Every matching line is taken, so the last one wins.
+    table.forEachMatch(code, [&](std::string_view line) {
+        const std::string trimmed = vb::Trim(line);  // the columns count on the trimmed line
+        LineTrackSize = handicap::trackline::size(trimmed);
+        static_cast<void>(vb::CInt(handicap::trackline::number42(trimmed)));
+        LinePar = handicap::trackline::par(trimmed);
+        if (handicap::TrackTable::key(line) == Label1.Caption.get()) {
+            RaceTrackInfo(CurrentRace) = Label13.Caption.get();
+            TodayPar = handicap::trackline::par(trimmed);
+        }
+        return true;
+    });
+
+    if (LineTrackSize.empty()) LineTrackSize = "1/2";
+    if (TodayTrackSize == "1 1/4") TodayTrackSize = "1.Q";
+    if (const std::string par = builtInPar(TodayTrackSize); !par.empty()) TodayPar = par;
+    // The table's par of the line's track is not used: only its size counts.
+    LinePar = "";
+    if (LineTrackSize == "1 1/4") LineTrackSize = "1.Q";
+    LinePar = builtInPar(LineTrackSize);
+
+    double difference = TodayPar > LinePar ? vb::Val(TodayPar) - vb::Val(LinePar)
+                                           : vb::Val(LinePar) - vb::Val(TodayPar);
+    if (difference >= 60) difference = 0;
+    // A par that is not known (a size with no built-in par, and today's track not the line's)
+    // gives no difference: measuring against an empty par would move the figure by a whole
+    // par time.
+    if (TodayPar.empty() || LinePar.empty()) difference = 0;
+    const double figure = vb::CDbl(LQC);
+    LQC = vb::CStr(TodayPar < LinePar ? figure - difference : figure + difference);
+}
+
+}  // namespace app

@@ -1,0 +1,108 @@
+#include "handicap/TrackTable.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "vb/Error.h"
+#include "vb/Text.h"
+
+namespace handicap {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::shared_ptr<const std::string> readWhole(const std::filesystem::path& file) {
+    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
+    if (!in) vb::raise(vb::ErrorCode::FileNotFound, file.string());
+    auto bytes = std::make_shared<std::string>();
+    char chunk[8192];
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, in.get());
+        bytes->append(chunk, got);
+        if (got < sizeof chunk) break;
+    }
+    if (std::ferror(in.get())) vb::raise(vb::ErrorCode::DeviceIOError, file.string());
+    return bytes;
+}
+
+}  // namespace
+
+TrackTable::TrackTable(const std::filesystem::path& file) {
+    // Tracks looks a track up for every past line of the card, so the last reading is kept
+    // and used again while the file is the same file with the same size and modification
+    // time; any edit of the table is read afresh, as if the file were read every time.
+    struct Reading {
+        std::string path;
+        struct stat status {};
+        std::shared_ptr<const std::string> bytes;
+    };
+    thread_local Reading last;
+
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        vb::raise(vb::ErrorCode::FileNotFound, file.string());
+    const bool same = last.bytes && last.path == file.native() &&
+                      last.status.st_dev == status.st_dev && last.status.st_ino == status.st_ino &&
+                      last.status.st_size == status.st_size &&
+                      last.status.st_mtim.tv_sec == status.st_mtim.tv_sec &&
+                      last.status.st_mtim.tv_nsec == status.st_mtim.tv_nsec;
+    if (!same) last = Reading{file.native(), status, readWhole(file)};
+    bytes_ = last.bytes;
+}
+
+bool TrackTable::nextLine(std::size_t& at, std::string_view& line) const {
+    const std::string& bytes = *bytes_;
+    if (at >= bytes.size()) return false;
+    const std::string_view rest = std::string_view(bytes).substr(at);
+    const std::size_t lf = rest.find('\n');
+    line = rest.substr(0, lf);
+    at = lf == std::string_view::npos ? bytes.size() : at + lf + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
+}
+
+std::optional<std::string_view> TrackTable::firstMatch(std::string_view code) const {
+    std::optional<std::string_view> found;
+    forEachMatch(code, [&](std::string_view line) {
+        found = line;
+        return false;
+    });
+    return found;
+}
+
+std::string_view TrackTable::key(std::string_view line) {
+    std::string_view k = line.substr(0, 5);
+    while (!k.empty() && k.front() == ' ') k.remove_prefix(1);
+    while (!k.empty() && k.back() == ' ') k.remove_suffix(1);
+    return k;
+}
+
+namespace trackline {
+
+std::string size(std::string_view line) {
+    return vb::Mid(line, 37, 3);
+}
+std::string infoFrom11(std::string_view line) {
+    return vb::Mid(line, 11);
+}
+std::string info53(std::string_view line) {
+    return vb::Mid(line, 13, 53);
+}
+std::string number42(std::string_view line) {
+    return vb::Mid(line, 42, 4);
+}
+std::string par(std::string_view line) {
+    return vb::Mid(line, 50, 4);
+}
+std::string gateWidth(std::string_view line) {
+    return vb::Right(line, 2);
+}
+
+}  // namespace trackline
+
+}  // namespace handicap

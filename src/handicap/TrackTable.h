@@ -1,0 +1,102 @@
+#pragma once
+// The track table `TrackEditor.ini`: one track per line, in fixed columns (counted from 1),
+// kept by the user in the working folder; the program only reads it.
+//
+//   1-5         track code, left-aligned; blanks at both ends are ignored (the lookup key)
+//   11 to end   track information as the Start run takes it
+//   13-65       track information as TrackData takes it (53 characters)
+//   37-39       track size ("1/2", "5/8", "3/4", "7/8", "1.M", "1.Q"), taken as it stands
+//   42-45       a whole number; readers convert it and use nothing of it
+//   46          one character, not used
+//   50-53       par time in seconds within the minute
+//   last two    gate width: posts in the front tier behind the gate
+//
+// The fields overlap (the information text runs over the columns after it). A line shorter
+// than a field gives that field as far as the line reaches, possibly empty.
+//
+// Lines are split as Line Input splits them: at a line feed, without a carriage return that
+// ends the line. The Start run, TrackData and Tracks stop at the first empty line, so the
+// tracks after it are never seen by them; the results import and the profiles read every line.
+//
+// A TrackTable holds one reading of the file and nothing else: its readers make one per
+// lookup, so that an edit of the file is seen by the next lookup. (The reading of an unchanged
+// file is shared between lookups; see the constructor.) Lines are views into that one copy,
+// so scanning allocates nothing per line.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace handicap {
+
+class TrackTable {
+  public:
+    // The file's name in the working folder.
+    static constexpr std::string_view kFileName = "TrackEditor.ini";
+
+    // Reads the whole file. Raises vb::Error(FileNotFound) when it cannot be opened, as
+    // opening it for input does, and vb::Error(DeviceIOError) when it cannot be read.
+    explicit TrackTable(const std::filesystem::path& file);
+
+    // Every line up to the end of the file, in order (the results import, the profiles).
+    // visit(std::string_view line) returns true to go on, false to stop.
+    template <class Visit>
+    void forEachLine(Visit&& visit) const;
+
+    // The lines up to the end of the file or the first empty line: the table as the Start run,
+    // TrackData and Tracks see it. visit as above.
+    template <class Visit>
+    void forEachLineBeforeEmpty(Visit&& visit) const;
+
+    // Of the lines before the first empty line, each whose key equals `code` exactly, in
+    // order. visit as above.
+    template <class Visit>
+    void forEachMatch(std::string_view code, Visit&& visit) const;
+
+    // The first line before the first empty line whose key equals `code`, if any.
+    std::optional<std::string_view> firstMatch(std::string_view code) const;
+
+    // The key of a line: its first five characters without blanks at both ends.
+    static std::string_view key(std::string_view line);
+
+  private:
+    // The next line from `at` (moved past it); false at the end of the file.
+    bool nextLine(std::size_t& at, std::string_view& line) const;
+
+    std::shared_ptr<const std::string> bytes_;
+};
+
+// The fields of one line, by their columns (see above). Each gives as much of its columns as
+// the line reaches.
+namespace trackline {
+std::string size(std::string_view line);        // 37-39
+std::string infoFrom11(std::string_view line);  // 11 to the end
+std::string info53(std::string_view line);      // 13-65
+std::string number42(std::string_view line);    // 42-45
+std::string par(std::string_view line);         // 50-53
+std::string gateWidth(std::string_view line);   // the last two characters
+}  // namespace trackline
+
+// ---- templates ----
+
+template <class Visit>
+void TrackTable::forEachLine(Visit&& visit) const {
+    std::size_t at = 0;
+    std::string_view line;
+    while (nextLine(at, line))
+        if (!visit(line)) return;
+}
+
+template <class Visit>
+void TrackTable::forEachLineBeforeEmpty(Visit&& visit) const {
+    forEachLine([&](std::string_view line) { return !line.empty() && visit(line); });
+}
+
+template <class Visit>
+void TrackTable::forEachMatch(std::string_view code, Visit&& visit) const {
+    forEachLineBeforeEmpty([&](std::string_view line) { return key(line) != code || visit(line); });
+}
+
+}  // namespace handicap

@@ -1,0 +1,252 @@
+// Viewers and web links: each viewer item shows its file through the desktop shell and leaves
+// the one line "NOTEPAD " + path in Archives.bat; each web item opens its address, taken from
+// webpage.ini or from the web-link settings file, and opens nothing without one.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Form1.h"
+#include "fixtures/CardBuilder.h"
+#include "model/Paths.h"
+#include "support/WindowHarness.h"
+#include "vb/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using model::CardFolder;
+
+class Viewers : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fixtures::CardBuilder::typical().writeTo(h.tablesFolder());
+        h.load();
+    }
+    app::Form1& w() { return h.window(); }
+    std::string batch() const { return h.readFile(h.paths.workFile("Archives.bat")); }
+    const std::vector<fs::path>& shown() const { return h.services.shell.textFiles(); }
+    const std::vector<std::string>& opened() const { return h.services.shell.webAddresses(); }
+
+    testsupport::WindowHarness h;
+};
+
+struct ViewerCase {
+    const char* item;
+    std::function<void(app::Form1&)> click;
+    CardFolder folder;  // for a per-card file
+    const char* name;   // the file's name in its folder, or in the root folder when bare
+    bool perCard;
+    bool closesOpenFiles;
+};
+
+std::vector<ViewerCase> viewerCases() {
+    using F = app::Form1;
+    return {
+        {"View Selections", [](F& w) { w.ViewSummary_Click(); }, CardFolder::Selections,
+         "NFLD_20191018.pms", true, true},
+        {"View Pick 3-4-5-6  Selections", [](F& w) { w.Pick3Selections_Click(); },
+         CardFolder::Selections2, "NFLD_20191018.pmr2", true, true},
+        {"Driver Ratings", [](F& w) { w.DriverList_Click(); }, CardFolder::Drivers,
+         "NFLD_20191018.pmd2", true, true},
+        {"View Condensed  Program", [](F& w) { w.ViewCondensedProgram_Click(); },
+         CardFolder::Programs, "NFLD_20191018.ppp", true, false},
+        {"Results", [](F& w) { w.NotePad_Click(); }, CardFolder::Results, "NFLD_20191018.pmr", true,
+         true},
+        {"Print", [](F& w) { w.PrintSummary_Click(); }, CardFolder::Results, "Todays Results.txt",
+         false, true},
+        {"Archives Editor", [](F& w) { w.ArchivesEditor_Click(); }, CardFolder::Results, "HRA.ini",
+         false, true},
+        {"Track Editor", [](F& w) { w.TrackEditor_Click(); }, CardFolder::Results,
+         "TrackEditor.ini", false, true},
+        {"TrackMaster EXE URL Edit", [](F& w) { w.EXE_Click(); }, CardFolder::Results,
+         "Webpage.ini", false, true},
+        {"Display Test Results", [](F& w) { w.TestResults_Click(); }, CardFolder::Results,
+         "TEST.txt", false, true},
+    };
+}
+
+TEST_F(Viewers, EachItemShowsItsFileAndWritesArchivesBat) {
+    // A ".pmd2" card has the same per-card files as its ".pmd" twin.
+    w().CardFileName = "NFLD_20191018.pmd2";
+    for (const ViewerCase& c : viewerCases()) {
+        SCOPED_TRACE(c.item);
+        const fs::path expected =
+            c.perCard ? h.root.path() / fs::path(model::Paths::folderName(c.folder)) / c.name
+                      : h.root.path() / c.name;
+        w().files().Open(h.root.path() / "open.txt", vb::OpenMode::Append, 9);
+        const std::size_t before = shown().size();
+
+        c.click(w());
+
+        ASSERT_EQ(shown().size(), before + 1);
+        EXPECT_EQ(shown().back(), expected);
+        EXPECT_EQ(batch(), "NOTEPAD " + expected.string() + "\r\n");
+        EXPECT_EQ(w().files().IsOpen(9), !c.closesOpenFiles);
+        w().files().Close();
+    }
+}
+
+TEST_F(Viewers, WithoutACardTheExtensionAloneIsTheNameAndThePickSheetOpensNothing) {
+    ASSERT_EQ(w().CardFileName, "");
+    w().ViewSummary_Click();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().back(), h.root.path() / "Selections" / "pms");
+    w().NotePad_Click();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown().back(), h.root.path() / "Results" / "pmr");
+    EXPECT_EQ(batch(), "NOTEPAD " + (h.root.path() / "Results" / "pmr").string() + "\r\n");
+
+    // The pick sheet needs a card: nothing is closed, written or shown.
+    w().files().Open(h.root.path() / "open.txt", vb::OpenMode::Append, 9);
+    w().Pick3Selections_Click();
+    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_TRUE(w().files().IsOpen(9));
+    EXPECT_EQ(batch(), "NOTEPAD " + (h.root.path() / "Results" / "pmr").string() + "\r\n");
+}
+
+TEST_F(Viewers, ACardNameThatWouldLeaveItsFolderOpensNothing) {
+    // A card date with slashes would put a folder into the card's name.
+    w().CardFileName = "NFLD_10/18/19.pmd";
+    w().ViewSummary_Click();
+    w().ViewCondensedProgram_Click();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(batch(), "");
+}
+
+TEST_F(Viewers, TheHeatRaceFileIsNamedByTheRaceNumberEntered) {
+    struct Case {
+        const char* reply;
+        const char* file;
+        int race;
+    };
+    for (const Case& c : {Case{"9", "RACE(9).txt", 9}, Case{"9.5", "RACE(10).txt", 10},
+                          Case{"", "RACE(0).txt", 0}}) {
+        SCOPED_TRACE(c.reply);
+        h.services.dialogs.answerInput(c.reply);
+        w().VHeat_Click();
+        const auto& asked = h.services.dialogs.inputs().back();
+        EXPECT_EQ(asked.prompt, "Enter Heat Race Number");
+        EXPECT_EQ(asked.title, "Heat Races");
+        EXPECT_EQ(w().ProfileFilter, c.reply);
+        EXPECT_EQ(w().CurrentRace, c.race);
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(shown().back(), h.root.path() / c.file);
+        EXPECT_EQ(w().HeatRaceFile(c.race), h.root.path() / c.file);
+    }
+}
+
+TEST_F(Viewers, DiagnosticStartsTheTraceFileWithItsHeaderAndTestResultsShowsIt) {
+    const std::string header =
+        " RACE  PP    LQC    POST   LH     PO     POW    POD    QU     CL     FAV    WPS";
+    ASSERT_EQ(header.size(), 79u);
+    h.writeWorkFile("TEST.txt", "an old trace\r\n");
+
+    w().Diagnostic_Click();
+    EXPECT_TRUE(w().Diagnostic.Checked.get());
+    EXPECT_TRUE(w().files().IsOpen(1));
+    w().TestResults_Click();  // closes the open files first, so the header is on disk
+    EXPECT_EQ(h.readFile(h.paths.workFile("TEST.txt")), header + "\r\n");
+    EXPECT_EQ(shown().back(), h.root.path() / "TEST.txt");
+
+    w().Diagnostic_Click();
+    EXPECT_FALSE(w().Diagnostic.Checked.get());
+    EXPECT_FALSE(w().files().IsOpen(1));
+}
+
+TEST_F(Viewers, ArchivesBatHoldsOnlyTheLastLine) {
+    w().CardFileName = "NFLD_20191018.pmd";
+    w().TrackEditor_Click();
+    w().ViewCondensedProgram_Click();
+    w().ArchivesEditor_Click();
+    EXPECT_EQ(batch(), "NOTEPAD " + (h.root.path() / "HRA.ini").string() + "\r\n");
+}
+
+// ---- Web items ----
+
+TEST_F(Viewers, TheVendorSiteIsTheLastLineOfWebpageIni) {
+    struct Case {
+        const char* what;
+        const char* file;  // nullptr: no file
+        const char* bytes;
+        std::vector<std::string> opened;
+    };
+    const std::vector<Case> cases = {
+        {"two lines",
+         "webpage.ini",
+         "http://first.example/\r\nhttp://vendor.example/data\r\n",
+         {"http://vendor.example/data"}},
+        {"one line without its end",
+         "webpage.ini",
+         "http://vendor.example",
+         {"http://vendor.example"}},
+        {"the name in other letters",
+         "Webpage.ini",
+         "http://vendor.example/x\r\n",
+         {"http://vendor.example/x"}},
+        {"an empty file", "webpage.ini", "", {}},
+        {"an empty last line", "webpage.ini", "http://vendor.example\r\n\r\n", {}},
+        {"no file", nullptr, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::WindowHarness fresh;
+        fixtures::CardBuilder::typical().writeTo(fresh.tablesFolder());
+        app::Form1& window = fresh.load();
+        if (c.file) fresh.writeWorkFile(c.file, c.bytes);
+        window.Reset_Click();
+        EXPECT_EQ(fresh.services.shell.webAddresses(), c.opened);
+    }
+}
+
+TEST_F(Viewers, AMissingWebLinkFileIsCreatedEmptyAndOpensNothing) {
+    for (auto click : {&app::Form1::VUZ_Click, &app::Form1::TWR_Click, &app::Form1::RTN_Click,
+                       &app::Form1::USTA_Click, &app::Form1::Weather_Click})
+        (w().*click)();
+    EXPECT_TRUE(opened().empty());
+    EXPECT_EQ(h.readFile(h.paths.workFile("WebLinks.ini")),
+              "; Web sites of the Tools menu: give each a scheme and host, such as "
+              "https://www.example.com (the program adds the page); an empty one opens "
+              "nothing.\r\n"
+              "ResultsSite=\r\n"
+              "MakerSite=\r\n"
+              "RacingTvSite=\r\n"
+              "HarnessRacingSite=\r\n"
+              "WeatherSite=\r\n");
+}
+
+TEST_F(Viewers, EachWebItemOpensItsPageOnTheSiteOfTheSettingsFile) {
+    h.writeWorkFile("WebLinks.ini",
+                    "; the user's sites\r\n"
+                    "ResultsSite = https://results.example\r\n"
+                    "makersite=https://maker.example/\n"
+                    "RacingTvSite=https://tv.example\r\n"
+                    "# HarnessRacingSite=https://ignored.example\r\n"
+                    "HarnessRacingSite=https://harness.example\r\n"
+                    "HarnessRacingSite=https://second.example\r\n"
+                    "WeatherSite=\r\n");
+    const std::vector<std::pair<void (app::Form1::*)(), const char*>> cases = {
+        {&app::Form1::VUZ_Click,
+         "https://results.example/tracks-breed-state-results.jsp?breed=h&sortby=tracks.trackname"},
+        {&app::Form1::TWR_Click, "https://maker.example/Revisions.html"},
+        {&app::Form1::RTN_Click, "https://tv.example"},
+        {&app::Form1::USTA_Click, "https://harness.example/default.aspx"},
+    };
+    for (const auto& [click, address] : cases) {
+        SCOPED_TRACE(address);
+        (w().*click)();
+        ASSERT_FALSE(opened().empty());
+        EXPECT_EQ(opened().back(), address);
+    }
+    // Each use opens one more page.
+    w().VUZ_Click();
+    EXPECT_EQ(opened().size(), 5u);
+    // The weather site is left empty: nothing opens.
+    w().Weather_Click();
+    EXPECT_EQ(opened().size(), 5u);
+}
+
+}  // namespace

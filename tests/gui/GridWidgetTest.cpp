@@ -1,0 +1,109 @@
+// The grid on the screen: where its cells are drawn, what a click picks, and that the fixed row
+// and column stay in place while the rest scrolls.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QScrollBar>
+
+#include "QtEnvironment.h"
+#include "forms/FlexGrid.h"
+#include "forms/Form.h"
+#include "gui/GridWidget.h"
+
+namespace {
+
+// A grid of 30 rows and 6 columns: column 0 (fixed) 60 pixels wide, column 1 hidden, columns
+// 2..5 40 pixels; every row 16 pixels high (240 twips).
+class GridWidgetTest : public ::testing::Test {
+  protected:
+    GridWidgetTest() {
+        grid.Rows = 30;
+        grid.Cols = 6;
+        grid.ColWidth(0) = 900;
+        grid.ColWidth(1) = 0;
+        for (int c = 2; c < 6; ++c) grid.ColWidth(c) = 600;
+        grid.BackColor = forms::RGB(255, 255, 255);
+        grid.BackColorFixed = forms::RGB(192, 192, 192);
+        grid.BackColorBkg = forms::RGB(128, 128, 128);
+        grid.onClick = [this] { ++clicks; };
+        widget = std::make_unique<gui::GridWidget>(
+            grid, [this](int row, int col) { grid.userClick(row, col); });
+        widget->setFrameStyle(QFrame::NoFrame);
+        widget->resize(300, 200);
+        widget->show();
+        guitest::settle();
+    }
+
+    forms::Form form{"Form"};
+    forms::FlexGrid grid{form, "MSFlexGrid2"};
+    int clicks = 0;
+    std::unique_ptr<gui::GridWidget> widget;
+};
+
+gui::GridCell cell(int row, int col) {
+    return gui::GridCell{row, col};
+}
+
+TEST_F(GridWidgetTest, AClickPicksTheCellUnderItSkippingHiddenColumns) {
+    EXPECT_EQ(widget->clickedCell({65, 35}), cell(2, 2));    // col 2 starts at 60: col 1 hidden
+    EXPECT_EQ(widget->clickedCell({105, 17}), cell(1, 3));   // first pixel of row 1
+    EXPECT_EQ(widget->clickedCell({219, 100}), cell(6, 5));  // last pixel of the last column
+    EXPECT_FALSE(widget->clickedCell({220, 100}).valid());   // beyond the last column
+}
+
+TEST_F(GridWidgetTest, AClickOnAHeaderPicksTheFirstScrollableCellOfItsRowOrColumn) {
+    EXPECT_EQ(widget->clickedCell({10, 50}), cell(3, 1));  // fixed column: row 3
+    EXPECT_EQ(widget->clickedCell({105, 3}), cell(1, 3));  // fixed row: column 3
+    EXPECT_EQ(widget->clickedCell({10, 3}), cell(1, 1));   // the corner
+}
+
+TEST_F(GridWidgetTest, TheFixedRowAndColumnStayWhileTheRestScrolls) {
+    ASSERT_GT(widget->verticalScrollBar()->maximum(), 5);
+    widget->verticalScrollBar()->setValue(5);
+    EXPECT_EQ(widget->topRow(), 6);
+    EXPECT_EQ(widget->clickedCell({65, 20}), cell(6, 2));  // first row under the header
+    EXPECT_EQ(widget->cellRect(0, 2).top(), 0);            // the header row stays on top
+    EXPECT_EQ(widget->cellRect(6, 2).top(), 16);
+    EXPECT_TRUE(widget->cellRect(3, 2).isEmpty());  // scrolled away
+    EXPECT_EQ(widget->cellRect(6, 0).left(), 0);    // the fixed column stays
+}
+
+TEST_F(GridWidgetTest, TheLastRowCanBeScrolledIntoViewButNoFurther) {
+    QScrollBar* bar = widget->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const QRect last = widget->cellRect(29, 2);
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_LE(last.bottom(), widget->viewport()->height() - 1);
+    // One row fewer scrolled and the last row would not fit.
+    EXPECT_GT(16 + (30 - (widget->topRow() - 1)) * 16, widget->viewport()->height());
+}
+
+TEST_F(GridWidgetTest, AMouseClickMakesTheCellCurrentThenRunsTheClickHandler) {
+    grid.Row = 1;
+    grid.Col = 1;
+    guitest::click(widget->viewport(), {105, 50});
+    EXPECT_EQ(grid.row(), 3);
+    EXPECT_EQ(grid.col(), 3);
+    EXPECT_EQ(clicks, 1);
+    // Code that moves the current cell does not click.
+    grid.Row = 5;
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GridWidgetTest, CellsAreDrawnInTheirOwnColours) {
+    grid.Row = 2;
+    grid.Col = 3;
+    grid.CellBackColor = forms::RGB(255, 0, 0);
+    grid.TextMatrix(0, 0) = "ENTRY";
+    widget->gridChanged();
+    const QImage image = widget->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(120, 40)), QColor(255, 0, 0));      // cell (2, 3)
+    EXPECT_EQ(QColor(image.pixel(80, 40)), QColor(255, 255, 255));   // cell (2, 2)
+    EXPECT_EQ(QColor(image.pixel(30, 60)), QColor(192, 192, 192));   // fixed column
+    EXPECT_EQ(QColor(image.pixel(260, 60)), QColor(128, 128, 128));  // beyond the grid
+}
+
+}  // namespace
