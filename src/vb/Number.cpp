@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -62,11 +63,44 @@ bool tooLarge(std::string_view number) {
     return exponent > 0;
 }
 
+// The double of a plain decimal of at most 15 digits (no exponent), worked out directly:
+// its digits as a whole number divided by a power of ten, both exact in a double, so the one
+// rounding of the division gives the same double as reading the text. False for any other
+// text.
+bool plainDecimal(std::string_view number, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (number.size() > 16) return false;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (char c : number) {
+        if (c == '.') {
+            if (decimals >= 0) return false;
+            decimals = 0;
+        } else if (isDigit(c)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > 15) return false;
+    value = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
+    return true;
+}
+
 // The double of a text that numberPrefix accepted whole, out of range giving infinity or 0.
 double toDouble(std::string_view number, bool* outOfRange = nullptr) {
     const bool negative = !number.empty() && number.front() == '-';
     if (!number.empty() && (number.front() == '+' || number.front() == '-'))
         number.remove_prefix(1);
+    if (outOfRange) *outOfRange = false;
+    if (double plain = 0; plainDecimal(number, plain)) {
+        if (plain == 0) return 0.0;
+        return negative ? -plain : plain;
+    }
     double value = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
@@ -105,13 +139,22 @@ Int toInteger(double value) {
 }  // namespace
 
 double Val(std::string_view text) {
+    // Blanks, tabs and line feeds are skipped wherever they stand; most texts have none after
+    // their leading ones, and only the others need a packed copy.
+    constexpr std::string_view kSkipped = " \t\n";
+    const std::size_t first = text.find_first_not_of(kSkipped);
+    if (first == std::string_view::npos) return 0.0;
+    text.remove_prefix(first);
     std::string packed;
-    packed.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n') packed.push_back(c);
-    const std::size_t length = numberPrefix(packed);
+    if (text.find_first_of(kSkipped) != std::string_view::npos) {
+        packed.reserve(text.size());
+        for (char c : text)
+            if (kSkipped.find(c) == std::string_view::npos) packed.push_back(c);
+        text = packed;
+    }
+    const std::size_t length = numberPrefix(text);
     if (length == 0) return 0.0;
-    return toDouble(std::string_view(packed).substr(0, length));
+    return toDouble(text.substr(0, length));
 }
 
 bool IsNumeric(std::string_view text) {
