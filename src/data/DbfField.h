@@ -25,7 +25,8 @@ struct DbfField {
 //  D     the eight digits yyyymmdd as stored; blank or anything else gives "".
 //  L     "True" for T, t, Y, y; "False" for F, f, N, n; "" for "?", blank and anything else.
 //  I     the 4-byte little-endian signed integer as decimal text ("" for another length).
-//  M and every other type: "" (memo files are not read).
+//  M: the memo its block number points to in the memo file beside the table (DbfTable);
+//  every other type: "".
 std::string fieldText(char type, std::string_view raw);
 
 }  // namespace data

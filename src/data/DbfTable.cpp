@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "data/DbfError.h"
@@ -67,12 +68,101 @@ bool isKnownDbfVersion(unsigned char version) {
     }
 }
 
+namespace {
+
+// The file beside `table` with the same name and the extension `extension`, its letter case
+// disregarded; empty when there is none.
+std::filesystem::path siblingFile(const std::filesystem::path& table, std::string_view extension) {
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    };
+    const std::string wanted = lower(table.stem().string() + std::string(extension));
+    std::error_code error;
+    const std::filesystem::path folder = table.has_parent_path() ? table.parent_path() : ".";
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code typeError;
+        if (lower(it->path().filename().string()) == wanted && it->is_regular_file(typeError))
+            return it->path();
+    }
+    return {};
+}
+
+std::uint32_t readU32BigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+}  // namespace
+
 DbfTable DbfTable::read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DbfError(file.string(), "cannot open the file");
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) throw DbfError(file.string(), "cannot read the file");
-    return parse(std::move(bytes), file.string());
+    DbfTable table = parse(std::move(bytes), file.string());
+
+    bool hasMemo = false;
+    for (const DbfField& field : table.fields_) hasMemo = hasMemo || field.type == 'M';
+    if (hasMemo) {
+        const bool foxPro = table.version_ != 0x03 && table.version_ != 0x83;
+        const std::filesystem::path memo = siblingFile(file, foxPro ? ".fpt" : ".dbt");
+        if (!memo.empty()) {
+            std::ifstream memoIn(memo, std::ios::binary);
+            std::string memoBytes{std::istreambuf_iterator<char>(memoIn),
+                                  std::istreambuf_iterator<char>()};
+            if (!memoIn.bad()) table.attachMemo(std::move(memoBytes), foxPro);
+        }
+    }
+    return table;
+}
+
+void DbfTable::attachMemo(std::string bytes, bool foxPro) {
+    memo_ = std::move(bytes);
+    memoFoxPro_ = foxPro;
+    texts_.clear();
+    textReady_.clear();
+}
+
+std::string DbfTable::memoText(std::string_view pointer, std::size_t fieldLength) const {
+    // The block number: a 4-byte little-endian integer (Visual FoxPro) or ten ASCII digits.
+    std::uint64_t block = 0;
+    if (fieldLength == 4) {
+        for (std::size_t i = 4; i > 0; --i)
+            block = (block << 8) | static_cast<unsigned char>(pointer[i - 1]);
+    } else {
+        for (char c : pointer) {
+            if (c == ' ' || c == '\0') continue;
+            if (c < '0' || c > '9') return {};
+            block = block * 10 + static_cast<std::uint64_t>(c - '0');
+            if (block > 0xFFFFFFFFu) return {};
+        }
+    }
+    if (block == 0 || memo_.empty()) return {};
+
+    const std::string_view memo(memo_);
+    if (memoFoxPro_) {
+        // FoxPro: the block size in bytes 6-7 of the header; each memo starts with its type
+        // (1 for text) and its length, both big-endian.
+        if (memo.size() < 8) return {};
+        const std::uint64_t blockSize =
+            (static_cast<unsigned char>(memo[6]) << 8) | static_cast<unsigned char>(memo[7]);
+        const std::uint64_t at = block * blockSize;
+        if (blockSize == 0 || at + 8 > memo.size()) return {};
+        const std::uint32_t type = readU32BigEndian(memo, static_cast<std::size_t>(at));
+        const std::uint32_t length = readU32BigEndian(memo, static_cast<std::size_t>(at + 4));
+        if (type != 1 || at + 8 + length > memo.size()) return {};
+        return std::string(memo.substr(static_cast<std::size_t>(at + 8), length));
+    }
+    // dBase III: 512-byte blocks; a memo runs to its end mark 0x1A (or the end of the file).
+    const std::uint64_t at = block * 512;
+    if (at >= memo.size()) return {};
+    const std::string_view rest = memo.substr(static_cast<std::size_t>(at));
+    return std::string(rest.substr(0, rest.find('\x1A')));
 }
 
 DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
@@ -169,7 +259,8 @@ const std::string& DbfTable::text(std::size_t record, std::size_t field) const {
         textReady_.assign(texts_.size(), false);
     }
     if (!textReady_[at]) {
-        texts_[at] = fieldText(fields_[field].type, bytes);
+        texts_[at] = fields_[field].type == 'M' ? memoText(bytes, fields_[field].length)
+                                                : fieldText(fields_[field].type, bytes);
         textReady_[at] = true;
     }
     return texts_[at];

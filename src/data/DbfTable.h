@@ -55,7 +55,15 @@ class DbfTable {
     std::string_view raw(std::size_t record, std::size_t field) const;
     const std::string& text(std::size_t record, std::size_t field) const;
 
+    // The memo file that belongs to the table (FoxPro "NAME.FPT", dBase III "NAME.DBT"),
+    // read with it when the table has memo fields; without one a memo field reads as empty.
+    void attachMemo(std::string bytes, bool foxPro);
+
   private:
+    // The text of a memo field: the memo its stored block number points to, "" when there
+    // is none or the memo file does not hold it.
+    std::string memoText(std::string_view pointer, std::size_t fieldLength) const;
+
     std::string fileName_;
     std::string bytes_;
     unsigned char version_ = 0;
@@ -63,6 +71,8 @@ class DbfTable {
     std::vector<std::size_t> records_;  // offsets of the live records in bytes_
     std::size_t storedRecords_ = 0;
     // Texts already worked out, record by record; a cell is worked out when first read.
+    std::string memo_;  // the memo file's bytes, empty when there is none
+    bool memoFoxPro_ = false;
     mutable std::vector<std::string> texts_;
     mutable std::vector<bool> textReady_;
 };
