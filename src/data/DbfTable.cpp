@@ -90,6 +90,16 @@ std::filesystem::path siblingFile(const std::filesystem::path& table, std::strin
     return {};
 }
 
+// The bytes of an open file, read in large blocks (a running-line table is large).
+std::string wholeFile(std::ifstream& in) {
+    std::string bytes;
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    in.clear(in.rdstate() & ~(std::ios::failbit | std::ios::eofbit));
+    return bytes;
+}
+
 std::uint32_t readU32BigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i)
@@ -102,7 +112,7 @@ std::uint32_t readU32BigEndian(std::string_view bytes, std::size_t at) {
 DbfTable DbfTable::read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DbfError(file.string(), "cannot open the file");
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes = wholeFile(in);
     if (in.bad()) throw DbfError(file.string(), "cannot read the file");
     DbfTable table = parse(std::move(bytes), file.string());
 
@@ -113,9 +123,8 @@ DbfTable DbfTable::read(const std::filesystem::path& file) {
         const std::filesystem::path memo = siblingFile(file, foxPro ? ".fpt" : ".dbt");
         if (!memo.empty()) {
             std::ifstream memoIn(memo, std::ios::binary);
-            std::string memoBytes{std::istreambuf_iterator<char>(memoIn),
-                                  std::istreambuf_iterator<char>()};
-            if (!memoIn.bad()) table.attachMemo(std::move(memoBytes), foxPro);
+            std::string memoBytes = wholeFile(memoIn);
+            if (memoIn && !memoIn.bad()) table.attachMemo(std::move(memoBytes), foxPro);
         }
     }
     return table;

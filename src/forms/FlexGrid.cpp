@@ -149,16 +149,20 @@ const CellFormat* FlexGrid::currentFormat() const {
 template <class Change>
 void FlexGrid::changeCurrentFormat(Change&& change) {
     checkCell(row_, col_);
-    const std::uint64_t key = keyOf(row_, col_);
-    auto at = formats_.find(key);
-    CellFormat format = at == formats_.end() ? CellFormat{} : at->second;
-    change(format);
-    if (at != formats_.end() && format == at->second) return;
-    if (format.empty()) {
-        if (at == formats_.end()) return;
-        formats_.erase(at);
+    // One lookup: the cell's formats are changed in place (the Start run colours whole rows
+    // of cells that have none yet).
+    auto [at, made] = formats_.try_emplace(keyOf(row_, col_));
+    CellFormat& format = at->second;
+    if (made) {
+        change(format);
     } else {
-        formats_[key] = std::move(format);
+        const CellFormat before = format;
+        change(format);
+        if (format == before) return;
+    }
+    if (format.empty()) {
+        formats_.erase(at);
+        if (made) return;
     }
     touch();
 }
