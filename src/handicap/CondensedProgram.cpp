@@ -25,13 +25,6 @@ constexpr std::string_view kColumnHeader =
     "Date    Track  CD   Purse        Class  CR    1/4    1/2    3/4  Final PP   1C      2C      "
     "3C    SC Fn  Horses Times   Driver       ";
 
-// Blanks added on the right up to `width`; a longer text stays as it is.
-std::string padRight(std::string_view text, std::size_t width) {
-    std::string padded(text);
-    if (padded.size() < width) padded.append(width - padded.size(), ' ');
-    return padded;
-}
-
 // The class text up to where the conditions end: through the first run of four blanks, else
 // through the first ".", never more than 105 characters.
 std::string classTextShown(std::string_view classText) {
@@ -55,7 +48,7 @@ void Form1::Condensed_PPP() {
     // The entry line of entry e of race r, between two empty lines, after bringing its name,
     // program number and morning line to their printed forms and setting its TodaysDriver.
     const auto printEntryLine = [&](int r, int e) {
-        HorseName(r, e) = padRight(HorseName(r, e), 30);
+        HorseName(r, e) = vb::PadRight(HorseName(r, e), 30);
         ProgramNo(r, e) = vb::Format(ProgramNo(r, e), "@@@");
         MorningLine(r, e) = vb::Format(MorningLine(r, e), "@@@@");
         // A driver number outside the driver table names no driver.
@@ -125,7 +118,7 @@ void Form1::Condensed_PPP() {
                 for (I = 1; I <= 4; ++I) {
                     const int l = I;
                     if (l > RecentLineCount50(r, e)) continue;
-                    LineDriver(r, e, l) = padRight(LineDriver(r, e, l), 14);
+                    LineDriver(r, e, l) = vb::PadRight(LineDriver(r, e, l), 14);
                     if (l == 1 && HorseName(r, e) > "A") printEntryLine(r, e);
                     if (!LineDate(r, e, l).empty()) printPastLine(r, e, l);
                 }

@@ -6,7 +6,6 @@
 // Part of the Start run's skip mode: a file that cannot be opened or written leaves the
 // statements that use it without effect.
 
-#include <algorithm>
 #include <string>
 
 #include "app/Form1.h"
@@ -48,8 +47,7 @@ void Form1::WriteDriverRatingsList() {
         // The name filled out to 20 characters, three blanks, the rating. A name longer than
         // 20 characters is written whole rather than dropped from both lists.
         const std::string& driver = DriverName(n);
-        const std::string line =
-            driver + vb::Space(std::max(0L, 20 - vb::Len(driver))) + "   " + DriverUDR(n);
+        const std::string line = vb::PadRight(driver, 20) + "   " + DriverUDR(n);
         vb::skip([&] { files().Print(kCardCopy, line); });
         vb::skip([&] { files().Print(kWorkingCopy, line); });
     }

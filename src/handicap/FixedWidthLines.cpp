@@ -43,11 +43,9 @@ constexpr LineField kLeadTimes[] = {
     &model::PastLines::LineLeadTimeFin,
 };
 
-// Right-aligns a text in `width` positions as an "@" pattern of that many "@" does (a shorter
-// text gets blanks on its left, a longer one stays whole, an empty one becomes blanks), in
-// place: the run brings some 75000 slots to their widths, and this is most of its end.
-void alignRight(std::string& text, std::size_t width) {
-    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+// Right-aligns a slot in place, as an "@" pattern of `width` "@" does.
+void alignRight(std::string& text, long width) {
+    if (static_cast<long>(text.size()) < width) text = vb::AlignRight(text, width);
 }
 
 }  // namespace

@@ -5,18 +5,9 @@
 
 #include "vb/Format.h"
 #include "vb/Number.h"
+#include "vb/Text.h"
 
 namespace handicap {
-
-namespace {
-
-std::string rightAligned(std::string text, int width) {
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-    return text;
-}
-
-}  // namespace
 
 std::string fixedDecimals(double value, int places) {
     const double magnitude = std::fabs(value);
@@ -104,9 +95,9 @@ std::string figureForm(std::string_view text, int width) {
     std::string_view trimmed = text;
     while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
     while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
-    if (alreadyOneDecimal(trimmed)) return rightAligned(std::string(trimmed), width);
-    if (!vb::IsNumeric(text)) return rightAligned(std::string(text), width);
-    return rightAligned(fixedDecimals(vb::CDbl(text), 1), width);
+    if (alreadyOneDecimal(trimmed)) return vb::AlignRight(trimmed, width);
+    if (!vb::IsNumeric(text)) return vb::AlignRight(text, width);
+    return vb::AlignRight(fixedDecimals(vb::CDbl(text), 1), width);
 }
 
 bool strictValue(std::string_view text, double& value) {

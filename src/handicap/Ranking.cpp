@@ -40,12 +40,6 @@ double rankValue(const std::string& rating) {
     return vb::Val(rating);
 }
 
-// Fills a text out with blanks on the right to `width` characters; a longer one stays whole.
-std::string padRight(const std::string& text, long width) {
-    const long length = vb::Len(text);
-    return length >= width ? text : text + vb::Space(width - length);
-}
-
 }  // namespace
 
 void Form1::RankRace() {
@@ -143,14 +137,14 @@ void Form1::RankRace_RecordPicks() {
             continue;
         }
         PickPower(r, k) = PowerRating(r, i);
-        HorseName(r, i) = padRight(HorseName(r, i), kNameWidth);
+        HorseName(r, i) = vb::PadRight(HorseName(r, i), kNameWidth);
         PickName(r, k) = HorseName(r, i).str();
         PickDriver(r, k) = vb::Format(HorseDriver(r, i), "@@@@@@@@@@@@@@@ ") + HorseDriverUDR(r, i);
         // The driver table's name is widened for the condensed program; a driver number
         // outside the table leaves it as it is.
         vb::skip([&] {
             std::string& driver = DriverName(HorseDriverNo(r, i));
-            driver = padRight(driver, kDriverNameWidth);
+            driver = vb::PadRight(driver, kDriverNameWidth);
         });
     }
 }

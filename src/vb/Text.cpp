@@ -72,6 +72,21 @@ long Len(std::string_view text) {
     return static_cast<long>(text.size());
 }
 
+std::string PadRight(std::string_view text, long width) {
+    std::string padded(text);
+    if (static_cast<long>(padded.size()) < width)
+        padded.append(static_cast<std::size_t>(width) - padded.size(), ' ');
+    return padded;
+}
+
+std::string AlignRight(std::string_view text, long width) {
+    std::string aligned;
+    if (static_cast<long>(text.size()) < width)
+        aligned.assign(static_cast<std::size_t>(width) - text.size(), ' ');
+    aligned.append(text);
+    return aligned;
+}
+
 std::string Space(long count) {
     return String(count, ' ');
 }

@@ -30,6 +30,13 @@ std::string String(long count, char c);
 // within the text, else 0), as the old runtime did.
 long InStr(std::string_view text, std::string_view find);
 long InStr(long start, std::string_view text, std::string_view find);
+// The text filled out with blanks on the right to `width` characters; a longer text stays
+// whole (names brought to a column width).
+std::string PadRight(std::string_view text, long width);
+// The text right-aligned in `width` positions, as an "@" pattern of `width` "@" writes it for
+// the card's tables and sheets: blanks on the left, a longer text whole, the empty text
+// `width` blanks. (The fast form of Format(text, "@@@"), for code that aligns many texts.)
+std::string AlignRight(std::string_view text, long width);
 // Chr(code) for 0..255 (InvalidCall otherwise), Asc(text) the first byte (InvalidCall for
 // the empty text).
 std::string Chr(int code);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vb/Error.h"
+#include "vb/Format.h"
 #include "vb/Text.h"
 #include "vb/Variant.h"
 
@@ -116,6 +117,37 @@ TEST(Compare, ByCharacterCode) {
     EXPECT_LT(vb::Variant("ab"), vb::Variant("abc"));  // the text that runs out first is smaller
     EXPECT_NE(vb::Variant("a"), vb::Variant("A"));
     EXPECT_NE(vb::Variant("a "), vb::Variant("a"));
+}
+
+}  // namespace
+
+namespace {
+
+// Filling out and right-aligning in a width: shorter texts get blanks, longer ones stay whole.
+TEST(TextWidth, PadsOnTheRightAndAlignsOnTheRight) {
+    struct Case {
+        const char* text;
+        long width;
+        const char* padded;
+        const char* aligned;
+    };
+    const Case cases[] = {
+        {"SKY", 5, "SKY  ", "  SKY"},
+        {"", 3, "   ", "   "},
+        {"LONGNAME", 4, "LONGNAME", "LONGNAME"},
+        {"AB", 2, "AB", "AB"},
+        {"X", 0, "X", "X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(vb::PadRight(c.text, c.width), c.padded);
+        EXPECT_EQ(vb::AlignRight(c.text, c.width), c.aligned);
+        // The same as an "@" pattern of that many "@" (for widths of at least one).
+        if (c.width > 0) {
+            EXPECT_EQ(vb::AlignRight(c.text, c.width),
+                      vb::Format(c.text, std::string(static_cast<std::size_t>(c.width), '@')));
+        }
+    }
 }
 
 }  // namespace
