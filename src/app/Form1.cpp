@@ -119,6 +119,12 @@ void Form1::bindEvents() {
     PrintSummary.onClick = [this] { PrintSummary_Click(); };
     About.onClick = [this] { About_Click(); };
     Version.onClick = [this] { Version_Click(); };
+
+    bindRaceCardEvents();
+    bindEditingEvents();
+    bindResultsEvents();
+    bindSummaryEvents();
+    bindProfileEvents();
 }
 
 void Form1::End() {

@@ -10,6 +10,9 @@
 //   src/app       start-up, grid presentation, race display and navigation, the boxes of the
 //                 shown race, shut-down, viewers and web links
 //   src/handicap  the Start run, the rating factors, the track table, the card's sheets
+//   src/racecard  the race-card file and its past-line archive, save, close, recall, editing
+//   src/results   the official results: import, legs, dead heats, recording, heat tool
+//   src/reports   the summary, the betting and tracks profiles, the pick 3-4-5-6 window
 // Event handlers carry the control's name and event (Command1_Click); the constructor binds
 // every control's event to its handler, and the front end and the tests enter only through
 // those handlers.
@@ -373,12 +376,38 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void PrintCondensedProgram_Click();
     void Entries_Click();
 
+    // =====================================================================================
+    // src/racecard: the race-card file, the past-line archive, save, close and recall
+
+    // -------------------------------------------------------------------------------------
+    // src/racecard: editing a rated card (scratch or remove, another driver, past lines)
+
+    // =====================================================================================
+    // src/results: the results file (both layouts), multi-race legs, dead heats, recording a
+    // card, the heat tool
+    // Re-reads the whole results file of a recalled card (run by the recall for every race
+    // that holds a dead-heat price).
+    void AutoRecord2();
+
+    // =====================================================================================
+    // src/reports: the selections-and-results summary and its report
+
+    // -------------------------------------------------------------------------------------
+    // src/reports: the betting profile, the tracks profile, the pick 3-4-5-6 window
+
   private:
     // The layout of the window as designed (positions, captions, fonts of every control) and
     // the binding of every event to its handler.
     void layOutControls();
     void bindDataFields();
     void bindEvents();
+    // Each subsystem binds the events of its own controls and menu items (called by
+    // bindEvents, defined in the subsystem's folder).
+    void bindRaceCardEvents();
+    void bindEditingEvents();
+    void bindResultsEvents();
+    void bindSummaryEvents();
+    void bindProfileEvents();
     // Stops the program at once (File > Exit, a confirmed close, New Race Card).
     void End();
 

@@ -1,5 +1,8 @@
 #include "vb/Files.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -8,20 +11,23 @@
 
 namespace vb {
 
-// An open file. A file for input is read whole when it is opened and served from memory;
-// a file for output or append is a C stream with a large buffer, flushed by Close and
-// FlushAll.
+// An open file. A file for input is read whole when it is opened and served from memory.
+// A file for output is written to a temporary file beside it and renamed over it when the
+// slot is closed, so the file on disk is always either the old one or the whole new one,
+// never half written: a failure on the way (a full disk, a folder that vanished) leaves the
+// old file as it was. A file for append (an archive, the diagnostic trace) grows in place,
+// so what is appended is on disk as soon as it is flushed.
 struct FileSlots::Slot {
     OpenMode mode = OpenMode::Input;
     std::filesystem::path path;
     std::string data;  // input: the file's bytes
     std::size_t pos = 0;
-    std::FILE* file = nullptr;  // output and append
-    bool fieldWritten = false;  // a Write # line has a value already, so the next needs a comma
+    std::FILE* file = nullptr;      // output: the temporary file; append: the file
+    std::filesystem::path scratch;  // output: the temporary file's name
+    bool failed = false;            // a write failed: the old file is kept
+    bool fieldWritten = false;      // a Write # line has a value already, so the next needs a comma
 
-    ~Slot() {
-        if (file) std::fclose(file);
-    }
+    ~Slot() { close(); }
 
     Slot& reading() {
         if (mode != OpenMode::Input) raise(ErrorCode::BadFileMode, path.string());
@@ -36,15 +42,24 @@ struct FileSlots::Slot {
 
     void put(std::string_view bytes) {
         if (bytes.empty()) return;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+            failed = true;
             raise(ErrorCode::DeviceIOError, path.string());
+        }
     }
 
-    // Closes the stream and reports whether everything reached the disk.
+    // Puts the new file in place of the old one and reports whether it got there whole.
     bool close() {
         if (!file) return true;
-        const bool ok = std::fclose(file) == 0;
+        bool ok = std::fclose(file) == 0 && !failed;
         file = nullptr;
+        std::error_code ec;
+        if (scratch.empty()) return ok;
+        if (ok) {
+            std::filesystem::rename(scratch, path, ec);
+            ok = !ec;
+        }
+        if (!ok) std::filesystem::remove(scratch, ec);
         return ok;
     }
 };
@@ -61,6 +76,26 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A name for the temporary file of `target`, in the same folder (so the rename stays on one
+// file system) and hidden, unique within this process and against other processes.
+std::filesystem::path scratchNameFor(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+    std::string name = target.filename().string();
+    name.insert(0, 1, '.');
+    name += ".part-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(counter.fetch_add(1));
+    return target.parent_path() / name;
+}
+
+bool readWhole(const std::filesystem::path& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 }  // namespace
 
 FileSlots::FileSlots() = default;
@@ -75,17 +110,35 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot)
     opened->mode = mode;
     opened->path = path;
     if (mode == OpenMode::Input) {
-        // What this program wrote under another number must be readable here.
-        for (auto& other : slots_)
-            if (other && other->file) std::fflush(other->file);
+        // What this program wrote under another number and still holds open must be readable
+        // here: it is read from that slot's temporary file.
+        std::filesystem::path source = path;
+        for (auto& other : slots_) {
+            if (!other || !other->file) continue;
+            std::fflush(other->file);
+            std::error_code ec;
+            const bool same = other->path.lexically_normal() == path.lexically_normal() ||
+                              std::filesystem::equivalent(other->path, path, ec);
+            if (same && !other->scratch.empty()) source = other->scratch;
+        }
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec))
+        if (!std::filesystem::is_regular_file(source, ec))
             raise(ErrorCode::FileNotFound, path.string());
-        std::ifstream in(path, std::ios::binary);
-        if (!in) raise(ErrorCode::FileNotFound, path.string());
-        opened->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!readWhole(source, opened->data)) raise(ErrorCode::FileNotFound, path.string());
     } else {
-        opened->file = std::fopen(path.c_str(), mode == OpenMode::Output ? "wb" : "ab");
+        // The old file must be one this program may replace: not a folder, not read-only.
+        std::error_code ec;
+        const auto status = std::filesystem::status(path, ec);
+        const bool exists = std::filesystem::exists(status);
+        if (exists &&
+            (!std::filesystem::is_regular_file(status) || ::access(path.c_str(), W_OK) != 0))
+            raise(ErrorCode::PathNotFound, path.string());
+        if (mode == OpenMode::Output) {
+            opened->scratch = scratchNameFor(path);
+            opened->file = std::fopen(opened->scratch.c_str(), "wbx");
+        } else {
+            opened->file = std::fopen(path.c_str(), "ab");
+        }
         if (!opened->file) raise(ErrorCode::PathNotFound, path.string());
         std::setvbuf(opened->file, nullptr, _IOFBF, kWriteBuffer);
     }

@@ -2,6 +2,10 @@
 // Numbered file slots shared by every procedure of the program: open a file under a number,
 // read and write it by that number, close one slot or all of them. Files are single-byte
 // Windows-1252 text with CR LF line ends, written byte for byte.
+//
+// A file opened for output is written beside the old one and takes its place only when its
+// slot is closed whole: until then, and for good when a write or the close fails, the old
+// file stays on disk as it was. A file opened for append grows in place.
 
 #include <array>
 #include <cstdio>
@@ -25,11 +29,13 @@ class FileSlots {
 
     // Open path under number slot (1..255). Raises BadFileNumber for a slot outside 1..255,
     // FileAlreadyOpen when the slot is taken, FileNotFound when a file opened for input does
-    // not exist, PathNotFound when a file for output or append cannot be created.
+    // not exist, PathNotFound when a file for output or append cannot be created (its folder
+    // is missing or read-only, or the old file is a folder or read-only).
     void Open(const std::filesystem::path& path, OpenMode mode, int slot);
     // Close one slot (nothing when it is not open; BadFileNumber outside 1..255) or every
-    // slot. Closing puts everything written on disk; DeviceIOError when that fails.
-    // Writing raises DeviceIOError too when the bytes cannot be written.
+    // slot. Closing puts the written file in place of the old one; DeviceIOError when that
+    // fails, and the old file is then kept. Writing raises DeviceIOError too when the bytes
+    // cannot be written, and the close that follows keeps the old file.
     void Close(int slot);
     void Close();
     bool IsOpen(int slot) const;
@@ -53,7 +59,8 @@ class FileSlots {
     void WriteField(int slot, std::string_view text, bool unset = false);
     void WriteEnd(int slot);
 
-    // Flush every open output file to disk (the files stay open).
+    // Flush every open output and append file (the files stay open; a file for output
+    // takes the old file's place only when it is closed).
     void FlushAll();
 
   private:

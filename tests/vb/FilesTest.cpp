@@ -1,6 +1,7 @@
 // Numbered file slots: byte-exact Print and Write, Line Input and Input of written values.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -189,23 +190,73 @@ TEST_F(FileSlotsTest, WrongModeOrClosedSlot) {
     EXPECT_EQ(codeOf([&] { files_.Eof(3); }), ErrorCode::BadFileNumber);
 }
 
-TEST_F(FileSlotsTest, CloseAllAndFlushPutEverythingOnDisk) {
+TEST_F(FileSlotsTest, CloseAllPutsEverythingOnDisk) {
     files_.Open(path("one.txt"), OpenMode::Output, 1);
     files_.Open(path("two.txt"), OpenMode::Append, 8);
     files_.Print(1, "first");
     files_.Print(8, "second");
     files_.FlushAll();
     EXPECT_TRUE(files_.IsOpen(1));
-    EXPECT_EQ(bytes("one.txt"), "first\r\n");
     EXPECT_EQ(bytes("two.txt"), "second\r\n");
     files_.Print(1, "more");
     files_.Close();
     EXPECT_FALSE(files_.IsOpen(1));
     EXPECT_FALSE(files_.IsOpen(8));
     EXPECT_EQ(bytes("one.txt"), "first\r\nmore\r\n");
+    EXPECT_EQ(bytes("two.txt"), "second\r\n");
     // The numbers are free again.
     files_.Open(path("one.txt"), OpenMode::Input, 1);
     EXPECT_EQ(files_.LineInput(1), "first");
+}
+
+TEST_F(FileSlotsTest, TheOldFileStaysWholeUntilTheNewOneIsClosed) {
+    put("sheet.txt", "old sheet\r\n");
+    put("archive.txt", "line 1\r\n");
+    files_.Open(path("sheet.txt"), OpenMode::Output, 1);
+    files_.Open(path("archive.txt"), OpenMode::Append, 2);
+    files_.Print(1, "new sheet");
+    files_.Print(2, "line 2");
+    files_.FlushAll();
+    EXPECT_EQ(bytes("sheet.txt"), "old sheet\r\n");
+    EXPECT_EQ(bytes("archive.txt"), "line 1\r\nline 2\r\n");  // an append grows in place
+    files_.Close(1);
+    files_.Close(2);
+    EXPECT_EQ(bytes("sheet.txt"), "new sheet\r\n");
+    EXPECT_EQ(bytes("archive.txt"), "line 1\r\nline 2\r\n");
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(FileSlotsTest, AFileThatCannotBeReplacedIsRefusedAndKept) {
+    put("locked.txt", "kept\r\n");
+    fs::permissions(path("locked.txt"), fs::perms::owner_read, fs::perm_options::replace);
+    fs::create_directory(path("folder.txt"));
+    for (const auto mode : {OpenMode::Output, OpenMode::Append}) {
+        EXPECT_EQ(codeOf([&] { files_.Open(path("folder.txt"), mode, 1); }),
+                  ErrorCode::PathNotFound);
+        if (::geteuid() != 0) {  // root may write any file
+            EXPECT_EQ(codeOf([&] { files_.Open(path("locked.txt"), mode, 1); }),
+                      ErrorCode::PathNotFound);
+        }
+    }
+    EXPECT_FALSE(files_.IsOpen(1));
+    EXPECT_EQ(bytes("locked.txt"), "kept\r\n");
+}
+
+TEST_F(FileSlotsTest, AFailedCloseLeavesWhatStandsThere) {
+    put("card.txt", "old card\r\n");
+    files_.Open(path("card.txt"), OpenMode::Output, 3);
+    files_.Print(3, "new card");
+    // While the file is written, its name comes to hold a folder that is not empty, which
+    // the new file cannot replace.
+    fs::remove(path("card.txt"));
+    fs::create_directory(path("card.txt"));
+    fs::create_directory(path("card.txt") / "inside");
+    EXPECT_EQ(codeOf([&] { files_.Close(3); }), ErrorCode::DeviceIOError);
+    EXPECT_FALSE(files_.IsOpen(3));
+    EXPECT_TRUE(fs::is_directory(path("card.txt") / "inside"));
+    // The temporary file is gone too.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileSlotsTest, ReadsWhatAnotherSlotWroteAndLeftOpen) {

@@ -1,0 +1,9 @@
+// The events of Navigation > Selections & Results Summary.
+
+#include "app/Form1.h"
+
+namespace app {
+
+void Form1::bindSummaryEvents() {}
+
+}  // namespace app
