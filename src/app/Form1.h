@@ -388,9 +388,18 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // Re-reads the whole results file of a recalled card (run by the recall for every race
     // that holds a dead-heat price).
     void AutoRecord2();
+    // The key of the loaded card in the results archive HRA.ini: the card's base name (its
+    // file name before the first ".") right-aligned in 14, so ".pmd" and ".pmd2" cards share
+    // it. Empty when the card cannot be keyed: no card name, or a base longer than 14.
+    std::string CardArchiveKey() const;
 
     // =====================================================================================
     // src/reports: the selections-and-results summary and its report
+    // The rows of the summary grid MSFlexGrid1(0) after the race rows: the totals row (21,
+    // or the row after the last race of a card of more than 20 races) and the percentage row
+    // below it. Record reads the totals from there.
+    int SummaryTotalsRow() const;
+    int SummaryPercentRow() const { return SummaryTotalsRow() + 1; }
 
     // -------------------------------------------------------------------------------------
     // src/reports: the betting profile, the tracks profile, the pick 3-4-5-6 window
