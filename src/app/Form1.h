@@ -400,6 +400,34 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // below it. Record reads the totals from there.
     int SummaryTotalsRow() const;
     int SummaryPercentRow() const { return SummaryTotalsRow() + 1; }
+    // Navigation > Selections & Results Summary: turns the window into the summary view,
+    // scores every race's four selections against the official order in MSFlexGrid1(0), writes
+    // "Todays Results.txt" and leaves Record (Command8) enabled unless HRA.ini holds the card,
+    // with S1Wins..S4Wins, the totals row and SuperRaces for it.
+    void SelectionResults_Click();
+    // The races the summary grid shows, scores, totals, reports and counts: 1 to this, the
+    // card's races (at most the 23 the per-race tables hold).
+    int SummaryRaceCount() const;
+    // The phases of the summary, in the order the command runs them.
+    bool SummaryView_SetUp();  // the first window changes; false ends the command
+    void SummaryView_Menus();  // the Record frame's caption and the card's menu items
+    std::string SummaryFrameCaption() const;  // "YR 10-18-2019" for YR_20191018.pmd
+    void SummaryReport_Open();                // "Todays Results.txt" emptied, open as file 8
+    void SummaryRecordedCardCheck();          // Record disabled when HRA.ini holds the card
+    void SummaryGrid_LayOut();                // columns, rows, captions and race labels
+    void SummaryGrid_Fill();                  // selections and finishers from SelRes
+    void SummaryGrid_TrimPayoffs();           // blanks off both ends of every Payoff text
+    void SummaryScore_WinPlaceShow();
+    void SummaryScore_Exotics();
+    void SummaryTotals();  // the totals and percentage rows, the Record frame in view
+    void SummaryReport_Write();
+    void SummaryReport_CountSuperRaces();
+    // Writes a payoff text into cell (race, column) of the summary grid and adds its amount to
+    // the column's payoff total.
+    void SummaryCredit(int race, int column, const std::string& payoff);
+    // The payoff totals of the running summary, by summary-grid column (0 to 29); every run
+    // starts them at 0.
+    std::array<double, 30> SummaryPayoffTotal{};
 
     // -------------------------------------------------------------------------------------
     // src/reports: the betting profile, the tracks profile, the pick 3-4-5-6 window

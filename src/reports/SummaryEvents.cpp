@@ -4,6 +4,8 @@
 
 namespace app {
 
-void Form1::bindSummaryEvents() {}
+void Form1::bindSummaryEvents() {
+    SelectionResults.onClick = [this] { SelectionResults_Click(); };
+}
 
 }  // namespace app
