@@ -11,10 +11,6 @@ bool IsProgramNumber(std::string_view text) {
     return vb::Val(text) > 0;
 }
 
-bool SameNumber(std::string_view a, std::string_view b) {
-    return IsProgramNumber(a) && IsProgramNumber(b) && vb::Val(a) == vb::Val(b);
-}
-
 bool SameProgramNumber(std::string_view a, std::string_view b) {
     return IsProgramNumber(a) && IsProgramNumber(b) && vb::Trim(a) == vb::Trim(b);
 }

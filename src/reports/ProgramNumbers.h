@@ -10,12 +10,10 @@ namespace reports {
 // Whether the text holds a program number: its leading number (blanks skipped) is above 0.
 bool IsProgramNumber(std::string_view text);
 
-// The win, place and show comparison: both are program numbers of the same numeric value
-// ("1A" and "1" are one betting interest there, as a coupled entry is).
-bool SameNumber(std::string_view a, std::string_view b);
-
-// The exotic-ticket comparison: both are program numbers and equal character for character
-// once the blanks at both ends are removed ("1A" and "1" differ, " 5" and "5 " do not).
+// Whether two texts name the same horse: both are program numbers and equal character for
+// character once the blanks at both ends are removed ("1A" and "1" differ, " 5" and "5 " do
+// not). Every comparison of the summary uses it, and Record decides a top pick's win the
+// same way, so the win counts and the stars archive always agree.
 bool SameProgramNumber(std::string_view a, std::string_view b);
 
 }  // namespace reports

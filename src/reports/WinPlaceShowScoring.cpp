@@ -44,26 +44,26 @@ void Form1::SummaryScore_WinPlaceShow() {
         const bool deadHeatForWin = WinLineCount(r) >= 2;
         const bool deadHeatForPlace = PlaceLineCount(r) >= 2;
 
-        if (SameNumber(s1, r1)) {
+        if (SameProgramNumber(s1, r1)) {
             countWin(r, 1);
             SummaryCredit(r, kColWin, Payoff(r, kSlotWin));
             SummaryCredit(r, kColPlace, Payoff(r, kSlotPlace));
             SummaryCredit(r, kColShow, Payoff(r, kSlotShow));
-        } else if (deadHeatForWin && SameNumber(s1, r2)) {
+        } else if (deadHeatForWin && SameProgramNumber(s1, r2)) {
             countWin(r, 1);
             SummaryCredit(r, kColWin, Payoff(r, kSlotDeadHeat));
             SummaryCredit(r, kColPlace, Payoff(r, kSlotSecondPlace));
             SummaryCredit(r, kColShow, Payoff(r, kSlotSecondShow));
-        } else if (SameNumber(s1, r2)) {
+        } else if (SameProgramNumber(s1, r2)) {
             SummaryCredit(r, kColPlace, Payoff(r, kSlotSecondPlace));
             SummaryCredit(r, kColShow, Payoff(r, kSlotSecondShow));
-        } else if (SameNumber(s1, r3)) {
+        } else if (SameProgramNumber(s1, r3)) {
             if (deadHeatForPlace) SummaryCredit(r, kColPlace, Payoff(r, kSlotDeadHeat));
             SummaryCredit(r, kColShow, Payoff(r, kSlotThirdShow));
         }
 
         for (int k = 2; k <= 4; ++k)
-            if (SameNumber(grid.TextMatrix(r, kColS1 + k - 1), r1)) countWin(r, k);
+            if (SameProgramNumber(grid.TextMatrix(r, kColS1 + k - 1), r1)) countWin(r, k);
     }
 }
 

@@ -2,11 +2,12 @@
 // new page the program starts is a page of the document, and a page that is full goes on to
 // the next one by itself.
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,17 @@ std::string bytesOf(const std::filesystem::path& file) {
 
 // The pages of a PDF file: its page objects ("/Type /Page", not "/Pages").
 long pageCount(const std::string& pdf) {
-    const std::regex page(R"(/Type\s*/Page[^s])");
-    return std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page),
-                         std::sregex_iterator());
+    static constexpr std::string_view kType = "/Type";
+    static constexpr std::string_view kPage = "/Page";
+    long pages = 0;
+    for (auto at = pdf.find(kType); at != std::string::npos; at = pdf.find(kType, at + 1)) {
+        auto name = at + kType.size();
+        while (name < pdf.size() && std::isspace(static_cast<unsigned char>(pdf[name]))) ++name;
+        const auto after = name + kPage.size();
+        if (pdf.compare(name, kPage.size(), kPage) == 0 && after < pdf.size() && pdf[after] != 's')
+            ++pages;
+    }
+    return pages;
 }
 
 TEST(QtPrinter, PrintsLinesAndPagesIntoAPdfFile) {

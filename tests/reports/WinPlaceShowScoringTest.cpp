@@ -30,13 +30,13 @@ struct Case {
 
 const std::vector<Case> kCases = {
     {"S1 wins", {"3", "5", "1", "7"}, {"3", "1", "5", "2"}, 0, 0, {"8.40", "4.20", "3.00"}, {1}},
-    {"S1 1A wins as 1",
+    {"S1 1A is not the winner 1",
      {"1A", "5", "2", "7"},
      {"1", "5", "6", "2"},
      0,
      0,
-     {"8.40", "4.20", "3.00"},
-     {1}},
+     {"", "", ""},
+     {}},
     {"padding does not count",
      {" 5", "4", "2", "7"},
      {"5 ", "1", "6", "2"},
@@ -120,7 +120,7 @@ const std::vector<Case> kCases = {
      {}},
     {"S3 wins", {"5", "4", "2", "7"}, {"2", "4", "5", "1"}, 0, 0, {"", "", "2.80"}, {3}},
     {"S4 wins", {"5", "4", "9", "1"}, {"1", "4", "3", "5"}, 0, 0, {"", "", ""}, {4}},
-    {"S4 1 against R1 1A", {"5", "4", "9", "1"}, {"1A", "4", "3", "2"}, 0, 0, {"", "", ""}, {4}},
+    {"S4 1 against R1 1A", {"5", "4", "9", "1"}, {"1A", "4", "3", "2"}, 0, 0, {"", "", ""}, {}},
 };
 
 std::vector<Race> races() {
@@ -155,11 +155,11 @@ TEST(WinPlaceShowScoring, EachRaceCollectsWhatItsFinishPays) {
     EXPECT_EQ(card.w.S2Wins, expectedWins[2]);
     EXPECT_EQ(card.w.S3Wins, expectedWins[3]);
     EXPECT_EQ(card.w.S4Wins, expectedWins[4]);
-    // Counted by hand from the table: S1 wins 7 races, S2 2, S3 1, S4 2.
-    EXPECT_EQ(expectedWins[1], 7);
+    // Counted by hand from the table: S1 wins 6 races, S2 2, S3 1, S4 1.
+    EXPECT_EQ(expectedWins[1], 6);
     EXPECT_EQ(expectedWins[2], 2);
     EXPECT_EQ(expectedWins[3], 1);
-    EXPECT_EQ(expectedWins[4], 2);
+    EXPECT_EQ(expectedWins[4], 1);
 }
 
 TEST(WinPlaceShowScoring, ScoringLeavesTheCardAsItWasSoASecondRunGivesTheSameFigures) {
@@ -179,7 +179,7 @@ TEST(WinPlaceShowScoring, ScoringLeavesTheCardAsItWasSoASecondRunGivesTheSameFig
     }
     for (int c = 0; c <= 29; ++c)
         EXPECT_EQ(card.cell(card.w.SummaryTotalsRow(), c), first[static_cast<std::size_t>(c)]) << c;
-    EXPECT_EQ(card.w.S1Wins, 7);
+    EXPECT_EQ(card.w.S1Wins, 6);
 }
 
 TEST(WinPlaceShowScoring, RacesBeyondTheCardAreNotScored) {
