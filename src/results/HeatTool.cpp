@@ -57,9 +57,8 @@ void Form1::Option1_Click(int Index) {
         }
         if (heat <= RaceCount) {
             // The card's own race would lose the entry at that post.
-            dialogs.MsgBox("Race " + vb::CStr(static_cast<long>(heat)) +
-                           " is a race of this card. Enter a heat race number above " +
-                           vb::CStr(static_cast<long>(RaceCount)) + ".");
+            dialogs.MsgBox("A heat race needs a race number above the card's races (1 to " +
+                           vb::CStr(static_cast<long>(RaceCount)) + ").");
             return;
         }
         Command2(heat).Visible = true;
