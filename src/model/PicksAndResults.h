@@ -48,13 +48,6 @@ struct PicksAndResults {
     vb::Variant PickCombination;
     std::int16_t PickLegs = 0;
 
-    // The results import's identity flags: "True" once the results file's header (its
-    // track) and its date line have been met, "" at the start of every import.
-    std::string TrackFound;
-    std::string DateFound;
-    // Positions of the twelve month names (1..12) in the results line being read; 0 when absent.
-    vb::Array<std::int16_t, 1> MonthPos{12};
-
     // Heat tool: per heat race and post, the post and the heat rating.
     vb::Array<std::int16_t, 2> HeatPost{30, 20};
     vb::Array<std::string, 2> HeatRating{30, 20};

@@ -287,3 +287,32 @@ TEST(FullLayoutBImport, ResultsLandOnTheRaceTheirLabelNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecallReimport, ExoticPayoffsAreCutByTheLengthOfTheirLine) {
+    const struct {
+        std::string line;
+        int slot;
+        const char* payoff;
+    } cases[] = {
+        {"$2 Exacta 5-3 61.20", 7, "61.20"},                         // 19 characters: the last 5
+        {"$2 Perfecta 10-3 61.20", 7, "3 61.20"},                    // 22 characters: the last 7
+        {"$2 Exacta 5-3 pays 61.20", 7, "old"},                      // 24 characters: no payoff
+        {"Trifecta 1", 8, "ecta 1"},                                 // 10 characters: the last 6
+        {"$1 Trifecta 5-3-1 1245.60", 8, "1245.60"},                 // 25 characters: the last 7
+        {"$1 Trifecta 5-3-1 with 245.60", 8, "old"},                 // 29 characters: no payoff
+        {"$0.20 Superfecta 5-3-1-8 paid  4312.44", 9, "  4312.44"},  // 38: the last 9
+        {"Exacta and Trifecta 1.00", 7, "old"},  // the first word decides: 24, no payoff
+    };
+    for (const auto& c : cases) {
+        ResultsCard card({"1"});
+        app::Form1& w = card.window();
+        for (int slot = 7; slot <= 9; ++slot) w.Payoff(1, slot) = "old";
+        card.writeResults("Results\r\nOctober 18, 2019\r\nRace: 1\r\n" + c.line + "\r\n");
+        w.AutoRecord2();
+        EXPECT_EQ(w.Payoff(1, c.slot), c.payoff) << c.line;
+    }
+}
+
+}  // namespace
