@@ -31,6 +31,12 @@ std::string demoTrackTable(const fixtures::CardBuilder& card);
 std::string demoHandOver();
 // webpage.ini: the data vendor's address.
 std::string demoWebAddress();
+// The card's official results file ("Results/NFLD_20240615.pmr") in the layout that
+// Tools > "Auto Record Payoffs" imports: every race's first four with their prices and the
+// exacta, trifecta and superfecta, a dead heat for win in race 6, a daily double ending in
+// race 2, a pick 4 over races 6 to 9 (its first leg the dead heat) and, at the end, the
+// refund line of a scratched entry in race 4 as the scratch command writes it.
+std::string demoResults(const fixtures::CardBuilder& card);
 
 // Whether a folder holds any of the card's tables (file names matched without regard to case).
 bool holdsCardTables(const std::filesystem::path& tablesFolder);
@@ -42,7 +48,8 @@ struct WriteReport {
 
 // Writes the demo card into `root` (made with its folders when missing): the tables into
 // "TrackMaster ExE Files" unless that folder holds card tables already (then none of them is
-// written), and TrackEditor.ini, CrossOver.ini and webpage.ini each unless it exists.
+// written, nor the card's results file), the card's results file into "Results" unless it
+// exists, and TrackEditor.ini, CrossOver.ini and webpage.ini each unless it exists.
 // Raises std::runtime_error (or model::RootFolderError) when a folder or file cannot be made.
 WriteReport writeDemoCard(const std::filesystem::path& root, unsigned seed = 1);
 

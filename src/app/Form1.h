@@ -385,9 +385,29 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // =====================================================================================
     // src/results: the results file (both layouts), multi-race legs, dead heats, recording a
     // card, the heat tool
+    // Tools > "Auto Record Payoffs": imports the card's results file in layout A (finish
+    // order, prices, exotic and multi-race payoffs, refunds) and shows race 1's results.
+    void AutoRecord_Click();
     // Re-reads the whole results file of a recalled card (run by the recall for every race
     // that holds a dead-heat price).
     void AutoRecord2();
+    // The hidden Tools item "VUZ Auto Record": imports the results file in layout B with its
+    // daily-double and pick legs.
+    void EBET_Click();
+    // Splits the winning combination PickCombination of a PickLegs-leg wager ending in race
+    // CurrentRace into the legs' winners (LegWinner); PickLegs is 0 afterwards.
+    void Pick3();
+    // "Record": appends the scored card to HRA.ini and Stars5.ini, then disables itself.
+    void Command8_Click();
+    // The heat tool: "Heat Winner " shows or hides the option buttons beside the race grid;
+    // an option button carries its entry into a heat race.
+    void HeatTool_Click();
+    void Option1_Click(int Index);
+    // The layout-B import run shared by AutoRecord2 and EBET_Click; the full import also
+    // reads the daily-double legs and the pick lines.
+    void LayoutB_Import(bool fullImport);
+    void LayoutB_DailyDoubleLegs();  // the full import's daily-double step for TextLine
+    void LayoutB_PickLine();         // the full import's pick step for TextLine
     // The key of the loaded card in the results archive HRA.ini: the card's base name (its
     // file name before the first ".") right-aligned in 14, so ".pmd" and ".pmd2" cards share
     // it. Empty when the card cannot be keyed: no card name, or a base longer than 14.

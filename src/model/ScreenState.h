@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "vb/Array.h"
+
 namespace model {
 
 struct ScreenState {
@@ -30,6 +32,12 @@ struct ScreenState {
     std::int16_t TempCount = 0;
     // The text line being parsed by the results import and the key-horse sheet.
     std::string TextLine;
+    // The results import's identity flags: "True" once the results file's header (its track)
+    // and its date line have been met, "" at the start of every import.
+    std::string TrackFound;
+    std::string DateFound;
+    // Positions of the twelve month names (1..12) in the results line being read; 0 when absent.
+    vb::Array<std::int16_t, 1> MonthPos{12};
     // The race whose entries grid, boxes and tote board are on the screen. Only the operations
     // that show a race set it (the end of the Start run, the race buttons, ">" and "<", the
     // summary-grid click, a recall); the boxes are read back into this race's tables, never

@@ -30,7 +30,7 @@ fs::path tablesOf(const fs::path& root) {
 TEST(DemoCard, WritesTheTablesAndSettingsOfAFullCard) {
     fixtures::TempFolder root;
     const demo::WriteReport report = demo::writeDemoCard(root.path());
-    EXPECT_EQ(report.written.size(), 11u);
+    EXPECT_EQ(report.written.size(), 12u);
     EXPECT_TRUE(report.kept.empty());
     for (const char* folder : {"Race Cards", "Selections", "Drivers"})
         EXPECT_TRUE(fs::is_directory(root / folder)) << folder;

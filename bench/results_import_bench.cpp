@@ -1,0 +1,158 @@
+// Tools > "Auto Record Payoffs" on the results file of the largest card the tables hold: 23
+// races, each with its finish block, exacta, trifecta and superfecta, a daily double and a
+// pick 4 every few races, and a refund line per race at the end. The card is set up in the
+// window by hand (its name, race count and labels), the file written once outside the timing;
+// each iteration reads the file, checks it against the card, imports it, rebuilds the refunds
+// and shows race 1.
+//
+//   results_import_bench [--benchmark_filter=...]
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/Form1.h"
+#include "model/Paths.h"
+
+namespace {
+
+// Nobody watches: every message box is answered OK, nothing is printed or opened.
+class QuietDialogs : public forms::Dialogs {
+  protected:
+    int messageBox(const std::string&, int, const std::string&) override { return forms::kOK; }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    void beep() override {}
+};
+
+class QuietPrinter : public forms::Printer {
+  protected:
+    void printLine(std::string_view, const forms::PrintFont&, int) override {}
+    void newPage() override {}
+    void endDoc() override {}
+};
+
+class QuietShell : public forms::Shell {
+  public:
+    bool showTextFile(const std::filesystem::path&) override { return true; }
+    bool openWebAddress(const std::string&) override { return true; }
+    bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
+};
+
+class StillClock : public forms::Clock {
+  public:
+    forms::DateTime now() const override { return {2024, 6, 15, 18, 0, 0}; }
+};
+
+constexpr int kRaces = 23;
+
+std::string padRight(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// The results file of a 23-race card in the layout the import reads.
+std::string largestCardResults() {
+    std::string text = "Results\r\nNorthfield Park   Saturday 2024-06-15\r\n";
+    const auto add = [&](const std::string& line) { text += line + "\r\n"; };
+    for (int r = 1; r <= kRaces; ++r) {
+        const int a = r % 12 + 1;
+        const int b = (r + 4) % 12 + 1;
+        const int c = (r + 7) % 12 + 1;
+        const int d = (r + 9) % 12 + 1;
+        const std::string n = std::to_string(r);
+        add("");
+        add("Race: " + n + "   Pace   1 Mile");
+        add("PRG HORSE                       WIN    PLACE     SHOW");
+        add(padRight(std::to_string(a), 3) + padRight("WINNER OF RACE " + n, 25) +
+            padLeft(std::to_string(r + 3) + ".40", 9) + padLeft("4.20", 9) + padLeft("3.00", 9));
+        add(padRight(std::to_string(b), 3) + padRight("SECOND OF RACE " + n, 25) +
+            std::string(9, ' ') + padLeft("5.60", 9) + padLeft("3.80", 9));
+        add(padRight(std::to_string(c), 3) + padRight("THIRD OF RACE " + n, 25) +
+            std::string(18, ' ') + padLeft("4.40", 9));
+        const std::string exacta = std::to_string(a) + "-" + std::to_string(b);
+        add("$2.00 EXACTA " + exacta + " paid $61.20");
+        add("$1.00 TRIFECTA " + exacta + "-" + std::to_string(c) + " paid $1,245.60");
+        add("$0.20 SUPERFECTA " + exacta + "-" + std::to_string(c) + "-" + std::to_string(d) +
+            " paid $2,312.44");
+        if (r % 3 == 2)
+            add("$2.00 DOUBLE " + std::to_string(a) + "/" + std::to_string(b) + " paid $38.40");
+        if (r >= 4 && r % 4 == 0)
+            add("$1.00 PICK FOUR 1,2/3/4/" + std::to_string(a) + " (4 correct) paid $1,234.50");
+    }
+    for (int r = 1; r <= kRaces; ++r) add("REFUNDS: R" + std::to_string(r) + "        11");
+    return text;
+}
+
+// A root folder of its own under the system's temporary folder, holding the results file.
+class ResultsRoot {
+  public:
+    ResultsRoot() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "results-XXXXXX");
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        root_ = pattern;
+        const model::Paths paths(root_);
+        paths.ensureFolders();
+        std::ofstream(paths.cardFile(model::CardFolder::Results, "NFLD_20240615.pmr"),
+                      std::ios::binary)
+            << largestCardResults();
+    }
+    ~ResultsRoot() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    ResultsRoot(const ResultsRoot&) = delete;
+    ResultsRoot& operator=(const ResultsRoot&) = delete;
+
+    const std::filesystem::path& path() const { return root_; }
+
+  private:
+    std::filesystem::path root_;
+};
+
+void BM_ResultsImport_LargestCard(benchmark::State& state) {
+    const ResultsRoot root;
+    const model::Paths paths(root.path());
+    QuietDialogs dialogs;
+    QuietPrinter printer;
+    QuietShell shell;
+    StillClock clock;
+    const forms::Services services{dialogs, printer, shell, clock};
+
+    // The window as made, without loading a card's tables: the import needs none.
+    app::Form1 window(paths, services);
+    window.CardFileName = "NFLD_20240615.pmd";
+    window.RaceCount = kRaces;
+    for (int r = 1; r <= kRaces; ++r) {
+        window.RaceLabel(r) = std::to_string(r);
+        window.Command2(r).Caption = window.RaceLabel(r);
+    }
+    window.Command1.Caption = "Select Race";
+
+    for (auto _ : state) {
+        window.AutoRecord_Click();
+        benchmark::DoNotOptimize(window.Payoff(kRaces, 9));
+    }
+    if (window.SelRes(kRaces, 5).empty() || window.Payoff(kRaces, 10).empty())
+        state.SkipWithError("the import did not fill the last race");
+    state.counters["races"] = kRaces;
+}
+
+BENCHMARK(BM_ResultsImport_LargestCard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,264 @@
+// Tools > "Auto Record Payoffs": the import of the card's results file in its first layout.
+//
+// A line is read by the first test it passes: a line holding ":" is a race line; "PRG" heads a
+// finish block whose next three lines are the winner, the second and the third; characters 7
+// and on name the exacta ("EX"), trifecta ("TR"), superfecta ("SU"), daily double ("DD",
+// "DOUBLE") and pick-n ("PICK") lines. For example:
+//
+//   Race: 3   Pace   1 Mile
+//   PRG HORSE                    WIN    PLACE     SHOW
+//   5  SILVER LANE             12.40     6.20     4.00
+//   3  ROYAL DANCER                      5.40     3.80
+//   1  SKY BOLT                                   2.60
+//   $2.00 EXACTA 5-3 paid $61.20
+//   $0.20 SUPERFECTA 5-3-1-8 paid $312.44
+//   $2.00 DOUBLE 4/5 paid $38.40
+//   $1.00 PICK FOUR 2/6/4/5 (4 correct) paid $1,234.50
+//
+// The file is read whole for the identity check before anything is imported. Results land on
+// the race of the card whose label the race line names; prices are the numbers that end each
+// finish line. A dead heat shows as a second finisher with a win price (dead heat for win) or
+// a third finisher with a place price (dead heat for place): both horses and their prices are
+// recorded, with the counts of the dead heat, as the recall's re-import records them. The
+// refunds of every race are rebuilt from the file's refund lines at each import, so an import
+// repeated gives the same tables.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Form1.h"
+#include "results/ResultsFile.h"
+#include "vb/Error.h"
+#include "vb/Format.h"
+#include "vb/Number.h"
+#include "vb/Text.h"
+
+namespace app {
+
+namespace {
+
+using results::TrailingPrices;
+
+// A finish price as the tote-board tables keep it: two decimals, right-aligned in six.
+std::string finishPrice(const std::string& price) {
+    return vb::AlignRight(vb::Format(vb::Val(price), "###.#0"), 6);
+}
+
+// The identity pass: true when the file may be imported (it belongs to the card, or it has no
+// "Results" header and so is not compared).
+bool identityPass(Form1& w, const std::vector<std::string>& lines) {
+    results::ResultsIdentity identity;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (w.TrackFound != "" || !identity.header(w, lines[k])) continue;
+        // The line after the header gives the date: a year beginning with "2", a separator,
+        // the month, a separator and the day (2019-10-21, Date: 2019/10/21).
+        if (k + 1 < lines.size()) {
+            const std::string& dateLine = lines[k + 1];
+            vb::skip([&] {
+                const long p = vb::InStr(dateLine, "2");
+                identity.setDate(vb::Mid(dateLine, p, 4) + vb::Mid(dateLine, p + 5, 2) +
+                                 vb::Mid(dateLine, p + 8, 2));
+            });
+        }
+        if (!identity.date().empty()) return identity.check(w);
+    }
+    return true;
+}
+
+class LayoutAImport {
+  public:
+    explicit LayoutAImport(Form1& w) : w_(w) {}
+
+    void run(const std::vector<std::string>& lines) {
+        // Lines before the first race line belong to no race.
+        w_.CurrentRace = 0;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::string& line = lines[k];
+            w_.TextLine = line;
+            if (line.find(':') != std::string::npos) {
+                raceLine(line);
+            } else if (vb::Left(line, 3) == "PRG") {
+                finishBlock(lines, k);
+                k += 3;
+            } else if (vb::Mid(line, 7, 2) == "EX") {
+                store([&] { w_.Payoff(race(), 7) = exoticPayoff(line); });
+            } else if (vb::Mid(line, 7, 2) == "TR") {
+                store([&] { w_.Payoff(race(), 8) = exoticPayoff(line); });
+            } else if (vb::Mid(line, 7, 2) == "SU") {
+                superfecta(line);
+            } else if (vb::Mid(line, 7, 2) == "DD" || vb::Mid(line, 7, 6) == "DOUBLE") {
+                dailyDouble(line);
+            } else if (vb::Mid(line, 7, 4) == "PICK") {
+                pick(line);
+            }
+        }
+    }
+
+  private:
+    int race() const { return w_.CurrentRace; }
+    bool onCard() const { return w_.CurrentRace >= 1; }
+
+    // A value of the current race; nothing while the lines belong to no race of the card, and
+    // a store outside the tables is skipped.
+    template <class Store>
+    void store(Store&& statement) {
+        if (onCard()) vb::skip(statement);
+    }
+
+    void raceLine(const std::string& line) {
+        const std::size_t colon = line.find(':');
+        w_.CurrentRace =
+            static_cast<std::int16_t>(results::RaceOfResultsText(w_, line.substr(colon + 1, 3)));
+    }
+
+    static std::string exoticPayoff(const std::string& line) {
+        return results::CommaRemoved(results::PayoffAfterDollar(line, 10));
+    }
+
+    void finishBlock(const std::vector<std::string>& lines, std::size_t header) {
+        const auto lineAt = [&](std::size_t k) -> const std::string* {
+            return k < lines.size() ? &lines[k] : nullptr;
+        };
+        if (const std::string* winner = lineAt(header + 1)) winnerLine(*winner);
+        if (const std::string* second = lineAt(header + 2)) secondLine(*second);
+        if (const std::string* third = lineAt(header + 3)) thirdLine(*third);
+    }
+
+    void winnerLine(const std::string& line) {
+        const auto prices = TrailingPrices(line, 3);
+        store([&] { w_.SelRes(race(), 5) = vb::Left(line, 2); });
+        store([&] { w_.WinLineCount(race()) = 1; });
+        for (std::size_t k = 0; k < prices.size(); ++k)
+            store([&] { w_.Payoff(race(), static_cast<int>(k) + 1) = finishPrice(prices[k]); });
+    }
+
+    void secondLine(const std::string& line) {
+        const auto prices = TrailingPrices(line, 3);
+        store([&] { w_.SelRes(race(), 6) = vb::Left(line, 2); });
+        if (prices.size() == 3) {
+            // A second winner: a dead heat for win.
+            store([&] { w_.WinLineCount(race()) = 2; });
+            store([&] { w_.Payoff(race(), 20) = finishPrice(prices[0]); });
+            store([&] { w_.Payoff(race(), 4) = finishPrice(prices[1]); });
+            store([&] { w_.Payoff(race(), 5) = finishPrice(prices[2]); });
+            return;
+        }
+        store([&] { w_.PlaceLineCount(race()) = 1; });
+        if (!prices.empty()) store([&] { w_.Payoff(race(), 4) = finishPrice(prices[0]); });
+        if (prices.size() > 1) store([&] { w_.Payoff(race(), 5) = finishPrice(prices[1]); });
+    }
+
+    void thirdLine(const std::string& line) {
+        const auto prices = TrailingPrices(line, 2);
+        store([&] { w_.SelRes(race(), 7) = vb::Left(line, 2); });
+        if (prices.size() == 2) {
+            // A second horse placed: a dead heat for place.
+            store([&] { w_.PlaceLineCount(race()) = 2; });
+            store([&] { w_.Payoff(race(), 20) = finishPrice(prices[0]); });
+            store([&] { w_.Payoff(race(), 6) = finishPrice(prices[1]); });
+        } else if (prices.size() == 1) {
+            store([&] { w_.Payoff(race(), 6) = finishPrice(prices[0]); });
+        }
+    }
+
+    void superfecta(const std::string& line) {
+        // The payoff mark "paid" follows the combination; a line without it pays nothing.
+        const long mark = vb::Len(line) >= 10 ? vb::InStr(10, line, "p") : 0;
+        if (mark == 0) return;
+        store([&] { w_.Payoff(race(), 9) = exoticPayoff(line); });
+        const std::string word = vb::Mid(line, 7, 3);
+        if (word != "SU " && word != "SUP") return;
+        // The fourth finisher: the combination's last program number, after its third "-".
+        const std::string combination = vb::Mid(line, 10, mark - 10);
+        std::size_t dash = std::string::npos;
+        for (int k = 0; k < 3; ++k) {
+            dash = combination.find('-', dash == std::string::npos ? 0 : dash + 1);
+            if (dash == std::string::npos) return;
+        }
+        const std::string rest = vb::Trim(combination.substr(dash + 1));
+        const std::string fourth = rest.substr(0, rest.find(' '));
+        if (!fourth.empty()) store([&] { w_.SelRes(race(), 8) = " " + fourth; });
+    }
+
+    // The combination of a multi-race line: from `from` up to the first "(" after it, or the
+    // first "paid" when it has none; empty when the line gives none.
+    static std::string combinationFrom(const std::string& line, long from) {
+        if (from < 1 || from > vb::Len(line)) return {};
+        long end = vb::InStr(from, line, "(");
+        if (end == 0) end = vb::InStr(from, line, "paid");
+        if (end <= from) return {};
+        return vb::Mid(line, from, end - from);
+    }
+
+    // A multi-race result: its payoff, then the legs split from the combination. A line whose
+    // combination or leg count cannot be read stores nothing.
+    void multiRace(int legs, int column, const std::string& combination,
+                   const std::string& payoff) {
+        if (!onCard() || legs == 0 || vb::Trim(combination).empty()) return;
+        vb::skip([&] { w_.ExoticPayoff(race(), column) = vb::RTrim(payoff); });
+        w_.PickCombination = combination;
+        w_.PickLegs = static_cast<std::int16_t>(legs);
+        vb::skip([&] { w_.Pick3(); });
+    }
+
+    void dailyDouble(const std::string& line) {
+        const long skip = vb::Mid(line, 7, 2) == "DD" ? 2 : 6;
+        long word = vb::InStr(line, "DOUBLE");
+        if (word == 0) word = vb::InStr(line, "DD");
+        multiRace(2, 2, combinationFrom(line, word + skip), results::PayoffAfterDollar(line, 10));
+    }
+
+    void pick(const std::string& line) {
+        const std::string word = vb::Mid(line, 12, 4);
+        int legs = 0;
+        if (word == "THRE") legs = 3;
+        if (word == "FOUR") legs = 4;
+        if (word == "FIVE") legs = 5;
+        if (word == "SIX ") legs = 6;
+        if (word == "TEN ") legs = 10;
+        multiRace(legs, legs, combinationFrom(line, 16), results::PayoffAfterDollar(line, 11));
+    }
+
+    Form1& w_;
+};
+
+// The refund lines (the scratch command's "REFUNDS: R<race>" lines): each race's refunds are
+// the program numbers of its lines, every one after a blank.
+void refundsPass(Form1& w, const std::vector<std::string>& lines) {
+    for (int r = 0; r <= w.Payoff.upper(0); ++r) w.Payoff(r, 10).clear();
+    for (const std::string& line : lines) {
+        if (line.find("REFUNDS:") == std::string::npos) continue;
+        vb::skip([&] {
+            const int race = vb::CInt(vb::Val(vb::Mid(line, 11, 2)));
+            std::string& refunds = w.Payoff(race, 10);
+            refunds += ' ';
+            refunds += vb::Right(line, 2);
+        });
+    }
+}
+
+}  // namespace
+
+void Form1::AutoRecord_Click() {
+    CardMode = "RX";
+    WinLineCount.erase();
+    PlaceLineCount.erase();
+    TrackFound = "";
+    DateFound = "";
+
+    const auto file = results::ResultsFileOf(*this);
+    if (!file) return;
+    const auto lines = results::ReadResultsLines(*file);
+    if (!lines) return;
+    if (!identityPass(*this, *lines)) return;
+
+    LayoutAImport(*this).run(*lines);
+    refundsPass(*this, *lines);
+
+    // Race 1 on show, its prices trimmed; the other races keep them right-aligned.
+    for (int k = 1; k <= 9; ++k) Payoff(1, k) = vb::Trim(Payoff(1, k));
+    ShowRace(1);
+}
+
+}  // namespace app

@@ -1,0 +1,161 @@
+// The results file of the loaded card and the check that it belongs to the card; the race
+// and price readings that both layouts share.
+
+#include "results/ResultsFile.h"
+
+#include <cctype>
+
+#include "app/Form1.h"
+#include "app/TextFileLines.h"
+#include "vb/Error.h"
+#include "vb/Number.h"
+#include "vb/Text.h"
+
+namespace app::results {
+
+namespace {
+
+// Everything from the start of a text up to, not including, the first `mark`; the whole text
+// when it holds none.
+std::string before(std::string_view text, char mark) {
+    return std::string(text.substr(0, text.find(mark)));
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A price word of a finish line, cleaned of "$" and commas; empty when the word is no price.
+std::string priceOf(std::string_view word) {
+    if (!word.empty() && word.front() == '$') word.remove_prefix(1);
+    std::string price;
+    int points = 0;
+    int digits = 0;
+    for (char c : word) {
+        if (c == ',') continue;
+        if (c == '.') {
+            ++points;
+        } else if (isDigit(c)) {
+            ++digits;
+        } else {
+            return {};
+        }
+        price += c;
+    }
+    return points == 1 && digits > 0 ? price : std::string();
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ResultsFileOf(const Form1& w) {
+    if (w.CardFileName.find('.') == std::string::npos) return std::nullopt;
+    std::optional<std::filesystem::path> file;
+    vb::skip([&] { file = w.CardViewerFile(model::CardFolder::Results, "pmr"); });
+    return file;
+}
+
+std::optional<std::vector<std::string>> ReadResultsLines(const std::filesystem::path& file) {
+    // The file's lines as the program's own files end them (CR LF, LF), each then cut at a CR
+    // that stands alone.
+    const auto read = ReadTextFileLines(file);
+    if (!read) return std::nullopt;
+    std::vector<std::string> lines;
+    lines.reserve(read->size());
+    for (const std::string& line : *read) {
+        std::size_t from = 0;
+        for (std::size_t cr = line.find('\r'); cr != std::string::npos;
+             cr = line.find('\r', from)) {
+            lines.push_back(line.substr(from, cr - from));
+            from = cr + 1;
+        }
+        lines.push_back(line.substr(from));
+    }
+    return lines;
+}
+
+std::string CardBaseOf(const Form1& w) {
+    return before(w.CardFileName, '.');
+}
+
+std::string CardTrackOf(const Form1& w) {
+    return before(w.CardFileName, '_');
+}
+
+bool ResultsIdentity::header(Form1& w, std::string_view line) {
+    if (vb::Left(line, 7) != "Results") return false;
+    // The results file names no track of its own: its header stands for the card's track.
+    track_ = CardTrackOf(w);
+    if (!track_.empty()) w.TrackFound = "True";
+    return true;
+}
+
+bool ResultsIdentity::check(Form1& w) const {
+    const std::string cardBase = CardBaseOf(w);
+    const std::string resultsBase = track_ + "_" + date_;
+    if (resultsBase == cardBase) return true;
+    forms::Dialogs& dialogs = w.services().dialogs;
+    dialogs.Beep();
+    dialogs.MsgBox(
+        "Active File and Results File do not match!  Record Results cannot continue! "
+        "Check VUZ file for correct date and track.");
+    dialogs.MsgBox(cardBase + resultsBase);
+    return false;
+}
+
+int RaceOfResultsText(const Form1& w, std::string_view raceText) {
+    // The label the line gives: the text without its blanks, up to the first blank within it
+    // ("  1A" and " 1 P" give 1A and 1).
+    const std::string trimmed = vb::Trim(raceText);
+    const std::string label = trimmed.substr(0, trimmed.find(' '));
+    const bool digitsOnly =
+        !label.empty() && label.find_first_not_of("0123456789") == std::string::npos;
+
+    bool anyLabel = false;
+    int sameNumber = 0;
+    for (int r = 1; r <= w.RaceCount && w.RaceLabel.contains(r); ++r) {
+        const std::string own = vb::Trim(w.RaceLabel(r));
+        if (own.empty()) continue;
+        anyLabel = true;
+        if (own == label) return r;
+        // "01" names the race labelled 1; a lettered label is matched only whole.
+        const bool ownDigits = own.find_first_not_of("0123456789") == std::string::npos;
+        if (digitsOnly && ownDigits && sameNumber == 0 && vb::Val(own) == vb::Val(label))
+            sameNumber = r;
+    }
+    if (sameNumber != 0) return sameNumber;
+    if (anyLabel) return 0;
+    // A card whose races carry no labels: the race text's number is the race.
+    int race = 0;
+    vb::skip([&] { race = vb::CInt(vb::Val(raceText)); });
+    return race >= 1 && race <= w.RaceCount ? race : 0;
+}
+
+std::vector<std::string> TrailingPrices(std::string_view line, std::size_t count) {
+    std::vector<std::string> prices;  // from the end of the line backwards
+    std::size_t end = line.size();
+    while (prices.size() < count) {
+        while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+        if (end == 0) break;
+        std::size_t start = end;
+        while (start > 0 && line[start - 1] != ' ' && line[start - 1] != '\t') --start;
+        std::string price = priceOf(line.substr(start, end - start));
+        if (price.empty()) break;
+        prices.push_back(std::move(price));
+        end = start;
+    }
+    return {prices.rbegin(), prices.rend()};
+}
+
+std::string CommaRemoved(std::string_view payoff) {
+    const std::size_t comma = payoff.find(',');
+    if (comma == std::string_view::npos) return std::string(payoff);
+    return std::string(payoff.substr(0, comma)) + std::string(payoff.substr(comma + 1, 6));
+}
+
+std::string PayoffAfterDollar(std::string_view line, long width) {
+    const std::string tail = vb::Right(line, width);
+    const std::size_t dollar = tail.find('$');
+    return dollar == std::string::npos ? tail : tail.substr(dollar + 1);
+}
+
+}  // namespace app::results

@@ -1,0 +1,76 @@
+#pragma once
+// The card's official results file as the three results imports read it: where it lies, its
+// lines, the check that it belongs to the loaded card, the card race that a race line names,
+// and the prices at the end of a finish line. Used by src/results only.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+class Form1;
+
+namespace results {
+
+// The results file of the loaded card: "Results/" followed by CardFileName up to and including
+// its first "." and "pmr" (a ".pmd2" card reads the file of its ".pmd" twin). nullopt while no
+// card is loaded (no name, a name without "."), or when the name cannot name a file.
+std::optional<std::filesystem::path> ResultsFileOf(const Form1& w);
+
+// The lines of a results file without their ends. A line ends at CR LF, at LF alone (a file
+// saved on Linux) or at CR alone (text copied from some pages). nullopt when the file cannot
+// be read.
+std::optional<std::vector<std::string>> ReadResultsLines(const std::filesystem::path& file);
+
+// The card base (CardFileName before its first ".") and the card track code (before its
+// first "_").
+std::string CardBaseOf(const Form1& w);
+std::string CardTrackOf(const Form1& w);
+
+// What a results file tells of its card while it is read: the track, given by its "Results"
+// header, and the date, given by its date line. The file belongs to the card when the track,
+// "_" and the date make the card base, character for character. The track is the code that
+// names the card (the Start run's code, also for a track the track table does not know),
+// compared whole.
+class ResultsIdentity {
+  public:
+    // A line read while TrackFound is "": a "Results" header sets the track and TrackFound.
+    // Returns whether the line was the header.
+    bool header(Form1& w, std::string_view line);
+    void setDate(std::string date) { date_ = std::move(date); }
+    const std::string& date() const { return date_; }
+    // The check, once a date is known: true while the file belongs to the card; on a mismatch
+    // the beep sounds, the two messages are shown and false is returned.
+    bool check(Form1& w) const;
+
+  private:
+    std::string track_;
+    std::string date_;
+};
+
+// The card race (1..RaceCount) that the race text of a results file's race line names,
+// matched against the races' labels (RaceLabel, blanks at both ends removed): "1A" names the
+// race labelled 1A and "3" the race labelled 3, whatever its index on the card. A card whose
+// labels are all empty takes the text's number as the race. 0 when no race of the card has
+// the label: the lines that follow belong to no race until the next race line.
+int RaceOfResultsText(const Form1& w, std::string_view raceText);
+
+// The prices at the end of a finish line: of the numbers that end the line (words separated by
+// blanks or tabs, each a price with a decimal point, "$" and thousands commas allowed), the
+// last `count` or as many as there are, in line order, without "$" and commas. A name that
+// ends in a digit or a program number is no price.
+std::vector<std::string> TrailingPrices(std::string_view line, std::size_t count);
+
+// A payoff text without its thousands comma: the characters before the first "," followed by
+// at most six characters after it (1,234.50 becomes 1234.50); unchanged without a comma.
+std::string CommaRemoved(std::string_view payoff);
+
+// The text after the "$" within the last `width` characters of a line (all of them when they
+// hold no "$"), blanks included.
+std::string PayoffAfterDollar(std::string_view line, long width);
+
+}  // namespace results
+}  // namespace app

@@ -1,0 +1,62 @@
+// The demo card's season flow: Start, Auto Record Payoffs fills every race's results and the
+// tote board, and Record appends exactly one archive line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/WindowHarness.h"
+#include "tools/DemoCard.h"
+
+namespace {
+
+TEST(DemoCardResults, TheDemoCardsResultsFileIsImportedWhole) {
+    testsupport::WindowHarness h;
+    demo::writeDemoCard(h.root.path());
+    app::Form1& w = h.load();
+    w.Command1_Click();
+    ASSERT_EQ(w.CardFileName, "NFLD_20240615.pmd");
+    ASSERT_EQ(w.RaceCount, 10);
+
+    w.AutoRecord_Click();
+    EXPECT_TRUE(h.services.dialogs.messagePrompts().size() <= 1u);  // the Start run's hint only
+    for (int r = 1; r <= 10; ++r) {
+        for (int slot = 5; slot <= 8; ++slot) EXPECT_FALSE(w.SelRes(r, slot).empty()) << r;
+        for (int slot = 1; slot <= 9; ++slot) EXPECT_GT(std::stod(w.Payoff(r, slot)), 0) << r;
+    }
+    // Race 1 on the tote board.
+    EXPECT_EQ(w.Text56(4).Text, "4 ");
+    EXPECT_EQ(w.Text57(1).Text, "5.60");
+    EXPECT_EQ(w.Text57(9).Text, "214.38");
+    // The dead heat for win in race 6, the refund in race 4.
+    EXPECT_EQ(w.WinLineCount(6), 2);
+    EXPECT_EQ(w.SelRes(6, 6), "7 ");
+    EXPECT_EQ(w.Payoff(6, 20), "  9.40");
+    EXPECT_EQ(w.Payoff(4, 10), "  6");
+    // The daily double ending in race 2 and the pick 4 over races 6 to 9.
+    EXPECT_EQ(w.ExoticPayoff(2, 2), "38.40");
+    EXPECT_EQ(w.LegWinner(1, 1), "4");
+    EXPECT_EQ(w.LegWinner(2, 1), "2 ");
+    EXPECT_EQ(w.ExoticPayoff(9, 4), "1,234.50");
+    EXPECT_EQ(w.LegWinner(6, 1), "4");
+    EXPECT_EQ(w.LegWinner(6, 2), "7");
+    EXPECT_EQ(w.LegWinner(7, 1), "3");
+    EXPECT_EQ(w.LegWinner(8, 1), "9");
+    EXPECT_EQ(w.LegWinner(9, 1), "6 ");
+
+    // The summary's rows as it fills them (its own scoring is not needed for Record's line).
+    forms::FlexGrid& grid = w.MSFlexGrid1(0);
+    for (int r = 1; r <= 10; ++r) {
+        grid.TextMatrix(r, 1) = w.SelRes(r, 1);
+        grid.TextMatrix(r, 6) = w.SelRes(r, 5);
+        grid.TextMatrix(r, 7) = w.SelRes(r, 6);
+    }
+    w.Command8.Enabled = true;
+    w.Command8_Click();
+    const std::string archive = testsupport::WindowHarness::readFile(h.paths.workFile("HRA.ini"));
+    EXPECT_EQ(archive.substr(0, 17), " NFLD_20240615 10");
+    EXPECT_EQ(archive.find("\r\n"), archive.size() - 2);  // exactly one line
+    EXPECT_FALSE(w.Command8.Enabled);
+}
+
+}  // namespace
