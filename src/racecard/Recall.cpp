@@ -282,6 +282,8 @@ void Form1::Recall() {
             CurrentRace = static_cast<std::int16_t>(r);
             EntryIndex = static_cast<std::int16_t>(j);
             skip([&] { Colors(); });
+            // The cell shows the program number as Colors has aligned it.
+            put(2, ProgramNo(r, j));
             grid.Visible = true;
         }
     }
