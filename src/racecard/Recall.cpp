@@ -205,10 +205,10 @@ void Form1::Recall_ClearCard() {
     static_cast<model::RaceHeaders&>(*this) = model::RaceHeaders{};
     static_cast<model::CardEntries&>(*this) = model::CardEntries{};
     static_cast<model::ChosenLines&>(*this) = model::ChosenLines{};
-    static_cast<model::PastLines&>(*this) = model::PastLines{};
+    model::PastLines::erase();
     static_cast<model::PicksAndResults&>(*this) = model::PicksAndResults{};
     static_cast<model::Lookups&>(*this) = model::Lookups{};
-    static_cast<model::LineArchiveTable&>(*this) = model::LineArchiveTable{};
+    LineArchive.erase();
     RaceCount = 0;
     RaceOffset = 0;
     LetterCardCount = 0;
