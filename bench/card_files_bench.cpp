@@ -43,7 +43,8 @@ void runSave(benchmark::State& state, const fixtures::CardBuilder& card) {
     const model::Paths paths(root.path());
     benchcard::QuietServices quiet;
     const auto window = ratedWindow(paths, quiet.services());
-    if (window->Command1.Caption != "Select Race") state.SkipWithError("the Start run did not finish");
+    if (window->Command1.Caption != "Select Race")
+        state.SkipWithError("the Start run did not finish");
 
     for (auto _ : state) {
         window->Save_It();
@@ -73,7 +74,8 @@ void runRecall(benchmark::State& state, const fixtures::CardBuilder& card) {
 
     for (auto _ : state) {
         window.File1_Click();
-        if (window.Command1.Caption != "View Races") state.SkipWithError("the card was not recalled");
+        if (window.Command1.Caption != "View Races")
+            state.SkipWithError("the card was not recalled");
     }
     state.counters["races"] = window.RaceCount;
 }

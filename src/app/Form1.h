@@ -400,9 +400,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // Reads the picked race-card file and its archive into the cleared model; false, with a
     // message naming the file, when either cannot be read (the model is then left as it was).
     bool Recall_ReadCard(const std::filesystem::path& cardFile, const std::string& cardName);
-    void Recall_ClearCard();       // the model, the grids and LineArchive emptied
-    void Recall_PastLineGrids();   // the past-line grids rebuilt from LineArchive
-    void RestoreFixedCaptions();   // fixed captions and grid headers after a clear
+    void Recall_ClearCard();      // the model, the grids and LineArchive emptied
+    void Recall_PastLineGrids();  // the past-line grids rebuilt from LineArchive
+    void RestoreFixedCaptions();  // fixed captions and grid headers after a clear
 
     // -------------------------------------------------------------------------------------
     // src/racecard: editing a rated card (scratch or remove, another driver, past lines)

@@ -61,7 +61,8 @@ bool isDistance(std::string_view s) {
 // The old table: by the second character, the length and the position of the first "/".
 std::optional<LabelDistance> splitByTable(std::string_view s) {
     const auto n = static_cast<long>(s.size());
-    if (n >= 2 && (s[1] == 'A' || s[1] == 'B')) return LabelDistance{vb::Left(s, 2), vb::Right(s, 1)};
+    if (n >= 2 && (s[1] == 'A' || s[1] == 'B'))
+        return LabelDistance{vb::Left(s, 2), vb::Right(s, 1)};
     if (n == 2) return LabelDistance{vb::Left(s, 1), vb::Right(s, 1)};
     if (n == 3) return LabelDistance{vb::Left(s, 2), vb::Right(s, 1)};
     if (n >= 6) {

@@ -44,14 +44,13 @@ std::string raceCardBytes(model::RaceCardModel& m) {
         bytes += value;
         bytes += "\r\n";
     };
-    forEachCardValue(
-        m,
-        Overloaded{
-            [&](const std::string& text) { line(textLine(text)); },
-            [&](const vb::Variant& value) { line(variantLine(value)); },
-            [&](const std::int16_t& number) { line(integerLine(number)); },
-        },
-        [](int, int) {});
+    forEachCardValue(m,
+                     Overloaded{
+                         [&](const std::string& text) { line(textLine(text)); },
+                         [&](const vb::Variant& value) { line(variantLine(value)); },
+                         [&](const std::int16_t& number) { line(integerLine(number)); },
+                     },
+                     [](int, int) {});
     return bytes;
 }
 

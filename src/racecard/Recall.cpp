@@ -176,13 +176,14 @@ bool Form1::Recall_ReadCard(const fs::path& cardFile, const std::string& cardNam
     const std::string archiveName = cardName.substr(0, cardName.find('.')) + ".pmx";
     std::vector<std::string> archiveLines;
     fs::path archiveFile = paths().cardFolder(model::CardFolder::Archives) / archiveName;
-    const bool archiveRead = vb::skip([&] {
-        archiveFile = paths().cardFile(model::CardFolder::Archives, archiveName);
-    }) && readLines(files(), archiveFile, archiveLines);
+    const bool archiveRead =
+        vb::skip(
+            [&] { archiveFile = paths().cardFile(model::CardFolder::Archives, archiveName); }) &&
+        readLines(files(), archiveFile, archiveLines);
     if (!archiveRead) {
-        services().dialogs.MsgBox("The past lines of the race card cannot be read from\n" +
-                                      archiveFile.string(),
-                                  forms::kExclamation);
+        services().dialogs.MsgBox(
+            "The past lines of the race card cannot be read from\n" + archiveFile.string(),
+            forms::kExclamation);
         return false;
     }
     if (archiveLines.size() < static_cast<std::size_t>(racecard::kArchiveLines)) {
@@ -322,7 +323,8 @@ void Form1::Recall_PastLineGrids() {
     // A card whose running lines started above race 1 keeps the raw race numbers in column 2:
     // its first row belongs to race 1, which gives the offset.
     const double first = vb::Val(LineArchive(1, 2));
-    const int offset = first > 1 && first <= racecard::kArchiveRows ? static_cast<int>(first) - 1 : 0;
+    const int offset =
+        first > 1 && first <= racecard::kArchiveRows ? static_cast<int>(first) - 1 : 0;
     std::array<int, racecard::kCardRaces + 1> rows{};
     std::array<std::string, racecard::kCardRaces + 1> lastHorse{};
     for (int a = 1; a <= racecard::kArchiveRows; ++a) {

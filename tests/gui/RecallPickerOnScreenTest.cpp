@@ -83,7 +83,8 @@ TEST(RecallPickerOnScreen, ShowsTheSavedCardAndRecallsItOnAClick) {
     // The folder list shows the way down to Race Cards, which is open.
     ASSERT_GT(folders->count(), 0);
     ASSERT_GE(folders->currentRow(), 0);
-    EXPECT_TRUE(folders->item(folders->currentRow())->text().endsWith(QStringLiteral("Race Cards")));
+    EXPECT_TRUE(
+        folders->item(folders->currentRow())->text().endsWith(QStringLiteral("Race Cards")));
     ASSERT_EQ(files->count(), 1);
     EXPECT_EQ(files->item(0)->text(), QString::fromStdString(card));
     saveScreenshot(shown, "recall-picker");

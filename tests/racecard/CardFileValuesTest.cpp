@@ -82,8 +82,8 @@ TEST(CardFileValues, AnIntegerFieldKeepsItsValueWhenTheLineHoldsNoNumber) {
         std::int16_t expected;
     };
     const Case cases[] = {
-        {"3", 3}, {"", 0}, {"-4", -4}, {"\"6\"", 6}, {"2.5", 2},
-        {"ABC", 9}, {"40000", 9}, {"3X", 9},
+        {"3", 3},   {"", 0},    {"-4", -4},   {"\"6\"", 6},
+        {"2.5", 2}, {"ABC", 9}, {"40000", 9}, {"3X", 9},
     };
     for (const Case& c : cases) {
         std::int16_t field = 9;

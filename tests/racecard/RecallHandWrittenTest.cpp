@@ -20,15 +20,17 @@ namespace {
 namespace fs = std::filesystem;
 
 handfile::RaceLines raceLines(const std::string& joined, const std::string& track = "\"YR\"") {
-    return {"\"8:05\"", "\"7500\"", "\"NW 2 PM, L5\"", "\"66\"", "\"EXACTA\"", track,
-            "\"  YONKERS RACEWAY NY\"", "\"P\"", "\"" + joined + "\""};
+    return {"\"8:05\"",          "\"7500\"", "\"NW 2 PM, L5\"",          "\"66\"",
+            "\"EXACTA\"",        track,      "\"  YONKERS RACEWAY NY\"", "\"P\"",
+            "\"" + joined + "\""};
 }
 
 // An entry: its name, morning line and program number lines, a chosen line at "YR", a purse of
 // 10, today's driver, rating and power rating, its race's lines, the two counts and a trainer.
 std::vector<std::string> entry(const std::string& name, const std::string& morningLine,
                                const std::string& programNo, const handfile::RaceLines& race,
-                               const std::string& recent = "3", const std::string& recent50 = "\"4\"") {
+                               const std::string& recent = "3",
+                               const std::string& recent50 = "\"4\"") {
     std::vector<std::string> lines = {name, morningLine, programNo, "\"YR\"", "\"10\""};
     for (int field = 6; field <= 29; ++field) lines.push_back("\"\"");
     lines.insert(lines.end(), {"\"DRIVER, D\"", "\".300\"", "\"65.0\""});
@@ -56,9 +58,10 @@ handfile::CardText handWrittenCard() {
     card.race(7, raceLines("75/8"));
     card.entry(7, 3, entry("\"LATE SHOW\"", "\"9/2\"", "\"3\"", raceLines("75/8")));
     card.selRes(1, {"\"1\"", "\"2\"", "\"4\"", "\"\"", "\"4\"", "\"1\"", "\"2\"", "\"\""});
-    card.payoffs(1, {"\"6.20\"", "\"3.40\"", "\"2.80\"", "\"4.00\"", "\"3.00\"", "\"2.40\"",
-                     "\"25.40\"", "\"\"", "\"\"", "\"3, 4\"", "\"\"", "\"\"", "\"\"", "\"\"",
-                     "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""});
+    card.payoffs(
+        1, {"\"6.20\"", "\"3.40\"", "\"2.80\"", "\"4.00\"", "\"3.00\"", "\"2.40\"", "\"25.40\"",
+            "\"\"",     "\"\"",     "\"3, 4\"", "\"\"",     "\"\"",     "\"\"",     "\"\"",
+            "\"\"",     "\"\"",     "\"\"",     "\"\"",     "\"\"",     "\"\"",     "\"\""});
     card.picks(1, {"\"ROCK, PAPER         \"", "\"      DRIVER, D .300\"", "\"5/2\"", "\" 65.0\"",
                    "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"",
                    "\"\"", "\"\""});
@@ -107,8 +110,8 @@ void expectHandWrittenCard(app::Form1& w) {
         const char* label;
         const char* distance;
     };
-    const Split splits[] = {{1, "1", "1"},    {2, "10", "1"},     {3, "1A", "1"},
-                            {4, "1", "1 1/8"}, {5, "12A", "1"},  {7, "7", "5/8"}};
+    const Split splits[] = {{1, "1", "1"},     {2, "10", "1"},  {3, "1A", "1"},
+                            {4, "1", "1 1/8"}, {5, "12A", "1"}, {7, "7", "5/8"}};
     for (const Split& s : splits) {
         EXPECT_EQ(w.RaceLabel(s.race), s.label) << s.race;
         EXPECT_EQ(w.RaceDistance(s.race), s.distance) << s.race;

@@ -103,9 +103,9 @@ TEST_F(RecalledTwoRaceCard, TheModelHoldsWhatTheFileKeeps) {
 TEST_F(RecalledTwoRaceCard, TheRaceGridsShowTheEntries) {
     const forms::FlexGrid& g = w().MSFlexGrid2(1);
     const std::vector<std::pair<int, std::string>> row1 = {
-        {0, "SKY BOLT"}, {1, "5/2"},  {2, "  1"},  {3, "1"},    {4, "NFLD"},  {5, "12500"},
-        {6, "QUA"},      {7, "--"},   {8, "28.1"}, {11, "1:55.4"}, {12, "3"}, {13, "a"},
-        {14, "2"},       {24, "1 1/2"}, {29, "*"}, {30, "SMITH, J"}, {31, ".350"}, {32, "70.0"}};
+        {0, "SKY BOLT"}, {1, "5/2"},    {2, "  1"},  {3, "1"},         {4, "NFLD"},  {5, "12500"},
+        {6, "QUA"},      {7, "--"},     {8, "28.1"}, {11, "1:55.4"},   {12, "3"},    {13, "a"},
+        {14, "2"},       {24, "1 1/2"}, {29, "*"},   {30, "SMITH, J"}, {31, ".350"}, {32, "70.0"}};
     for (const auto& [column, text] : row1) EXPECT_EQ(g.TextMatrix(1, column), text) << column;
     EXPECT_EQ(g.TextMatrix(2, 4), "YR");
     EXPECT_EQ(g.TextMatrix(2, 5), "8000");
@@ -150,8 +150,8 @@ TEST_F(RecalledTwoRaceCard, RaceOneIsOnTheScreen) {
     EXPECT_EQ(c.Label13.Caption.get(), "  NORTHFIELD PARK OH");
     EXPECT_EQ(c.Label8.Caption.get(), "20191018");
     EXPECT_EQ(c.Label19.Caption.get(), "1");
-    for (forms::Label* label : {&c.Label1, &c.Label5, &c.Label6, &c.Label7, &c.Label8, &c.Label9,
-                                &c.Label13})
+    for (forms::Label* label :
+         {&c.Label1, &c.Label5, &c.Label6, &c.Label7, &c.Label8, &c.Label9, &c.Label13})
         EXPECT_TRUE(label->Visible.get());
 
     const char* selections[] = {"1", "2", "", "", "2", "1", "", ""};
@@ -173,9 +173,11 @@ TEST_F(RecalledTwoRaceCard, RaceOneIsOnTheScreen) {
 TEST_F(RecalledTwoRaceCard, ThePastLineGridsAreRebuiltFromTheArchive) {
     const forms::FlexGrid& race1 = w().MSFlexGrid1(1);
     const std::vector<std::string> line1 = {
-        "20191004", "1", "  1", "1", "1", "", "NFLD", "1", "FT", "12500", "QUA", "NA", "28.1",
-        "57.3", "1:26.2", "1:55.4", "3", "a", "2", "o", "1", "b", "3", "x", "2", "c", "4", "y",
-        "1 1/2", "2", "1", "29.0", "1:55.4", "*", " 5.20", "1", "SMITH, J", "70.0", "1"};
+        "20191004", "1",     "  1",   "1",  "1",        "",     "NFLD",   "1",
+        "FT",       "12500", "QUA",   "NA", "28.1",     "57.3", "1:26.2", "1:55.4",
+        "3",        "a",     "2",     "o",  "1",        "b",    "3",      "x",
+        "2",        "c",     "4",     "y",  "1 1/2",    "2",    "1",      "29.0",
+        "1:55.4",   "*",     " 5.20", "1",  "SMITH, J", "70.0", "1"};
     for (int c = 1; c <= 39; ++c)
         EXPECT_EQ(race1.TextMatrix(1, c), line1[static_cast<std::size_t>(c - 1)]) << c;
     // Each entry's first line carries its name, and the row below it its morning line until

@@ -15,7 +15,8 @@ namespace {
 
 struct SavedTwoRaceCard : ::testing::Test {
     void SetUp() override {
-        fixtures::CardBuilder::typical({.races = 1, .entries = 2, .lines = 1}).writeTo(h.tablesFolder());
+        fixtures::CardBuilder::typical({.races = 1, .entries = 2, .lines = 1})
+            .writeTo(h.tablesFolder());
         app::Form1& w = h.load();
         tworace::setUp(w);
     }
@@ -37,8 +38,8 @@ TEST_F(SavedTwoRaceCard, TheRaceCardFileHasTheLayoutLineByLine) {
     const std::vector<std::string> expected = tworace::expectedCardLines();
     ASSERT_EQ(expected.size(), 13179u);
     EXPECT_EQ(cardFile("NFLD_20191018.pmd"), handfile::bytesOf(expected));
-    EXPECT_FALSE(std::filesystem::exists(
-        h.paths.cardFolder(model::CardFolder::RaceCards) / "NFLD_20191018.pmd2"));
+    EXPECT_FALSE(std::filesystem::exists(h.paths.cardFolder(model::CardFolder::RaceCards) /
+                                         "NFLD_20191018.pmd2"));
 }
 
 TEST_F(SavedTwoRaceCard, TheArchiveHas89700LinesOfQuotedCells) {

@@ -168,7 +168,8 @@ TEST(StartRunRoundTrip, ARatedCardComesBackAsItWasSaved) {
     ASSERT_EQ(lines.size(), 13179u);
     for (const auto& [r, j] : entries) {
         for (const int field : {2, 4}) {
-            std::string& line = lines[static_cast<std::size_t>(((r - 1) * 12 + j - 1) * 44 + field - 1)];
+            std::string& line =
+                lines[static_cast<std::size_t>(((r - 1) * 12 + j - 1) * 44 + field - 1)];
             const std::string value = vb::Trim(std::string_view(line).substr(1, line.size() - 2));
             line.assign(1, '"');
             line.append(value);

@@ -107,19 +107,18 @@ inline void setUp(app::Form1& w) {
     w.RecentLineCount50(2, 1) = 1;
 
     const std::vector<std::pair<int, GridRow>> rows = {
-        {1,
-         {1,
-          {{6, "QUA"},   {7, "45"},     {8, "28.1"},   {9, "57.3"}, {10, "1:26.2"}, {11, "1:55.4"},
-           {12, "3"},    {13, "a"},     {14, "2"},     {15, "o"},   {16, "1"},      {17, "b"},
-           {18, "3"},    {19, "x"},     {20, "2"},     {21, "c"},   {22, "4"},      {23, "y"},
-           {24, "1 1/2"}, {25, "2"},    {26, "1"},     {27, "29.0"}, {28, "1:55.4"}, {29, "*"},
-           {32, "70.0"}}}},
+        {1, {1, {{6, "QUA"},     {7, "45"},    {8, "28.1"},    {9, "57.3"},   {10, "1:26.2"},
+                 {11, "1:55.4"}, {12, "3"},    {13, "a"},      {14, "2"},     {15, "o"},
+                 {16, "1"},      {17, "b"},    {18, "3"},      {19, "x"},     {20, "2"},
+                 {21, "c"},      {22, "4"},    {23, "y"},      {24, "1 1/2"}, {25, "2"},
+                 {26, "1"},      {27, "29.0"}, {28, "1:55.4"}, {29, "*"},     {32, "70.0"}}}},
         {1, {2, {{6, "C20"}, {7, " 45 "}, {12, "5"}, {32, "72.5"}}}},
         {1, {5, {{6, "JUNK"}}}},
         {2, {1, {{6, "C20"}, {7, "-99"}, {32, "99.9"}}}},
     };
     for (const auto& [race, row] : rows)
-        for (const auto& [column, text] : row.cells) w.MSFlexGrid2(race).TextMatrix(row.row, column) = text;
+        for (const auto& [column, text] : row.cells)
+            w.MSFlexGrid2(race).TextMatrix(row.row, column) = text;
 
     // Selections, finishers and payoffs: race 1's from its boxes on the screen, race 2's from
     // the model.
@@ -128,7 +127,8 @@ inline void setUp(app::Form1& w) {
     const char* selections[] = {"1", "2", "", "", " 2 ", "1", "", ""};
     for (int k = 0; k <= 7; ++k) w.Text56(k).Text = selections[k];
     w.SelRes(1, 9) = "3";
-    const char* tote[] = {"", "4.20", "3.00", "2.60", "3.80", "2.80", "", "21.60", "", "", "", "DD 1-1 14.20"};
+    const char* tote[] = {"", "4.20",  "3.00", "2.60", "3.80", "2.80",
+                          "", "21.60", "",     "",     "",     "DD 1-1 14.20"};
     for (int k = 1; k <= 11; ++k) w.Text57(k).Text = tote[k];
     w.Payoff(1, 10) = "7";
     w.SelRes(2, 1) = "1";
@@ -151,9 +151,11 @@ inline void setUp(app::Form1& w) {
     w.PickPower(2, 1) = " 99.9";
 
     const std::vector<std::string> line1 = {
-        "20191004", "1", "  1", "1", "1", "", "NFLD", "1", "FT", "12500", "QUA", "NA", "28.1",
-        "57.3", "1:26.2", "1:55.4", "3", "a", "2", "o", "1", "b", "3", "x", "2", "c", "4", "y",
-        "1 1/2", "2", "1", "29.0", "1:55.4", "*", " 5.20", "1", "SMITH, J", "70.0", "1"};
+        "20191004", "1",     "  1",   "1",  "1",        "",     "NFLD",   "1",
+        "FT",       "12500", "QUA",   "NA", "28.1",     "57.3", "1:26.2", "1:55.4",
+        "3",        "a",     "2",     "o",  "1",        "b",    "3",      "x",
+        "2",        "c",     "4",     "y",  "1 1/2",    "2",    "1",      "29.0",
+        "1:55.4",   "*",     " 5.20", "1",  "SMITH, J", "70.0", "1"};
     for (int c = 1; c <= 39; ++c) w.LineArchive(1, c) = line1[static_cast<std::size_t>(c - 1)];
     w.LineArchive(2, 1) = "20190920";
     w.LineArchive(2, 2) = "1";
@@ -170,16 +172,31 @@ inline void setUp(app::Form1& w) {
 }
 
 inline handfile::RaceLines race1Lines() {
-    return {"\"7:05\"", "\"5000\"", "\"N/W 2 PM, ''A'' L5\"", "\"71\"", "\"EXACTA, TRIFECTA\"",
-            "\"nfld\"", "\"  NORTHFIELD PARK OH\"", "\"P\"", "\"11\""};
+    return {"\"7:05\"",
+            "\"5000\"",
+            "\"N/W 2 PM, ''A'' L5\"",
+            "\"71\"",
+            "\"EXACTA, TRIFECTA\"",
+            "\"nfld\"",
+            "\"  NORTHFIELD PARK OH\"",
+            "\"P\"",
+            "\"11\""};
 }
 inline handfile::RaceLines race2Lines() {
-    return {"\"7:30\"", "\"6000\"", "\"CLM 10000\"", "\"68\"", "\"PICK 3\"", "\"M1\"",
-            "\"  THE MEADOWLANDS NJ\"", "\"T\"", "\"21 1/8\""};
+    return {"\"7:30\"",
+            "\"6000\"",
+            "\"CLM 10000\"",
+            "\"68\"",
+            "\"PICK 3\"",
+            "\"M1\"",
+            "\"  THE MEADOWLANDS NJ\"",
+            "\"T\"",
+            "\"21 1/8\""};
 }
 
 // The 44 lines of an entry from its own 32 lines, its race's lines and its last three values.
-inline std::vector<std::string> entryLines(std::vector<std::string> own, const handfile::RaceLines& race,
+inline std::vector<std::string> entryLines(std::vector<std::string> own,
+                                           const handfile::RaceLines& race,
                                            const std::string& recent, const std::string& recent50,
                                            const std::string& trainer) {
     if (own.size() != 32) throw std::logic_error("an entry's own lines are fields 1 to 32");
@@ -205,21 +222,98 @@ inline std::vector<std::string> expectedCardLines() {
                            "\"1:55.4\"", "\"*\"", "\"SMITH, J\"", "\".350\"", "\"70.0\""},
                           race1Lines(), "2", "3", "\"JONES  B\""));
     card.entry(1, 2,
-               entryLines({"\"RIVER RUN\"", "\" 3/1\"", "\"  2\"", "\"  YR \"", "\"8\"", "\"C20\"",
-                           "\"45\"", q, q, q, q, "\"5\"", q, q, q, q, q, q, q, q, q, q, q, q, q, q,
-                           q, q, q, "", "\".275\"", "\"72.5\""},
+               entryLines({"\"RIVER RUN\"",
+                           "\" 3/1\"",
+                           "\"  2\"",
+                           "\"  YR \"",
+                           "\"8\"",
+                           "\"C20\"",
+                           "\"45\"",
+                           q,
+                           q,
+                           q,
+                           q,
+                           "\"5\"",
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           "",
+                           "\".275\"",
+                           "\"72.5\""},
                           race1Lines(), "0", "1", "\"LEE\""));
     card.entry(2, 1,
-               entryLines({"\"LATE MAIL\"", "\"10/1\"", "\" 1A\"", "\"M1\"", "\"20\"", "\"C20\"",
-                           "\"--\"", q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q,
-                           q, q, q, "\"99.9\""},
+               entryLines({"\"LATE MAIL\"",
+                           "\"10/1\"",
+                           "\" 1A\"",
+                           "\"M1\"",
+                           "\"20\"",
+                           "\"C20\"",
+                           "\"--\"",
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           q,
+                           "\"99.9\""},
                           race2Lines(), "1", "1", q));
     card.selRes(1, {"\"1\"", "\"2\"", q, q, "\"2\"", "\"1\"", q, q});
     card.selRes(2, {"\"1\"", q, q, q, "\"1\"", q, q, q});
-    card.payoffs(1, {"\"4.20\"", "\"3.00\"", "\"2.60\"", "\"3.80\"", "\"2.80\"", q, "\"21.60\"", q,
-                     q, "\"7\"", "\"DD 1-1 14.20\"", q, q, q, q, q, q, q, q, q, q});
-    card.payoffs(2, {"\"8.40\"", q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, "\"5.10\"",
-                     "\"X\""});
+    card.payoffs(1, {"\"4.20\"",
+                     "\"3.00\"",
+                     "\"2.60\"",
+                     "\"3.80\"",
+                     "\"2.80\"",
+                     q,
+                     "\"21.60\"",
+                     q,
+                     q,
+                     "\"7\"",
+                     "\"DD 1-1 14.20\"",
+                     q,
+                     q,
+                     q,
+                     q,
+                     q,
+                     q,
+                     q,
+                     q,
+                     q,
+                     q});
+    card.payoffs(
+        2, {"\"8.40\"", q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, "\"5.10\"", "\"X\""});
     card.picks(1, {"\"SKY BOLT            \"", "\"       SMITH, J .350\"", "\"5/2\"", "\" 70.0\"",
                    "\"RIVER RUN           \"", "\"         LEE, B .275\"", "\"3/1\"", "\" 72.5\"",
                    q, q, q, q, q, q, q, q});
@@ -230,10 +324,11 @@ inline std::vector<std::string> expectedCardLines() {
 
 inline std::vector<std::string> expectedArchiveLines() {
     handfile::ArchiveText archive;
-    archive.row(1, {"20191004", "1", "  1", "1", "1", "", "NFLD", "1", "FT", "12500", "QUA",
-                    "NA", "28.1", "57.3", "1:26.2", "1:55.4", "3", "a", "2", "o", "1", "b",
-                    "3", "x", "2", "c", "4", "y", "1 1/2", "2", "1", "29.0", "1:55.4", "*",
-                    " 5.20", "1", "SMITH, J", "70.0", "1"});
+    archive.row(1, {"20191004", "1",     "  1",   "1",  "1",        "",     "NFLD",   "1",
+                    "FT",       "12500", "QUA",   "NA", "28.1",     "57.3", "1:26.2", "1:55.4",
+                    "3",        "a",     "2",     "o",  "1",        "b",    "3",      "x",
+                    "2",        "c",     "4",     "y",  "1 1/2",    "2",    "1",      "29.0",
+                    "1:55.4",   "*",     " 5.20", "1",  "SMITH, J", "70.0", "1"});
     archive.cell(2, 1, "20190920").cell(2, 2, "1").cell(2, 4, "2").cell(2, 5, "2");
     archive.cell(2, 38, "72.5").cell(2, 39, "2");
     archive.cell(3, 2, "2").cell(3, 4, "1").cell(3, 5, "3").cell(3, 37, "O''BRIEN");
