@@ -149,6 +149,21 @@ TEST_F(Commands, ARaceCardThatCannotBeWrittenIsNamedAndNothingIsWritten) {
         EXPECT_EQ(entry.path().filename(), "NFLD_20191018.pmd");
 }
 
+TEST_F(Commands, ARaceCardsFolderThatCannotBeMadeIsReported) {
+    tworace::setUp(w());
+    const fs::path folder = h.paths.cardFolder(model::CardFolder::RaceCards);
+    fs::remove_all(folder);
+    std::ofstream(folder, std::ios::binary) << "a file where the folder belongs";
+
+    w().Save_Click();
+
+    const auto prompts = h.services.dialogs.messagePrompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_NE(prompts[0].find(cardPath("NFLD_20191018.pmd").string()), std::string::npos);
+    EXPECT_FALSE(fs::exists(archivePath("NFLD_20191018.pmx")));
+    EXPECT_EQ(h.readFile(folder), "a file where the folder belongs");
+}
+
 TEST_F(Commands, AnArchiveThatCannotBeWrittenIsNamed) {
     tworace::setUp(w());
     fs::create_directories(archivePath("NFLD_20191018.pmx"));
