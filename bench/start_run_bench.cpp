@@ -9,15 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdexcept>
-#include <string>
-#include <system_error>
-#include <vector>
 
+#include "BenchCard.h"
 #include "app/Form1.h"
 #include "fixtures/CardBuilder.h"
 #include "model/Paths.h"
@@ -25,70 +19,13 @@
 
 namespace {
 
-// The outside world of a run nobody watches: every message box is answered OK, nothing is
-// printed or opened, and the clock stands still.
-class QuietDialogs : public forms::Dialogs {
-  protected:
-    int messageBox(const std::string&, int, const std::string&) override { return forms::kOK; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    void beep() override {}
-};
-
-class QuietPrinter : public forms::Printer {
-  protected:
-    void printLine(std::string_view, const forms::PrintFont&, int) override {}
-    void newPage() override {}
-    void endDoc() override {}
-};
-
-class QuietShell : public forms::Shell {
-  public:
-    bool showTextFile(const std::filesystem::path&) override { return true; }
-    bool openWebAddress(const std::string&) override { return true; }
-    bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
-};
-
-class StillClock : public forms::Clock {
-  public:
-    forms::DateTime now() const override { return {2024, 6, 15, 18, 0, 0}; }
-};
-
-// A root folder of its own under the system's temporary folder, holding one card.
-class CardRoot {
-  public:
-    explicit CardRoot(const fixtures::CardBuilder& card) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "start-run-XXXXXX");
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        root_ = pattern;
-        const model::Paths paths(root_);
-        paths.ensureFolders();
-        card.writeTo(paths.cardFolder(model::CardFolder::TrackMasterFiles));
-        std::ofstream(paths.workFile("TrackEditor.ini"), std::ios::binary)
-            << demo::demoTrackTable(card);
-    }
-    ~CardRoot() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    CardRoot(const CardRoot&) = delete;
-    CardRoot& operator=(const CardRoot&) = delete;
-
-    const std::filesystem::path& path() const { return root_; }
-
-  private:
-    std::filesystem::path root_;
-};
+using benchcard::CardRoot;
 
 void runStart(benchmark::State& state, const fixtures::CardBuilder& card) {
     const CardRoot root(card);
     const model::Paths paths(root.path());
-    QuietDialogs dialogs;
-    QuietPrinter printer;
-    QuietShell shell;
-    StillClock clock;
-    const forms::Services services{dialogs, printer, shell, clock};
+    benchcard::QuietServices quiet;
+    const forms::Services services = quiet.services();
 
     int races = 0;
     for (auto _ : state) {

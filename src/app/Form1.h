@@ -378,6 +378,31 @@ class Form1 : public forms::Form, public model::RaceCardModel {
 
     // =====================================================================================
     // src/racecard: the race-card file, the past-line archive, save, close and recall
+    // File > Save and File > Close Race Card. A card is loaded while CardFileName is not empty.
+    void Save_Click();
+    void CloseRC_Click();
+    // Writes the loaded card: the race-card file, then the past-line archive. A file that
+    // cannot be written is reported by a message naming it, and the file saved before stays.
+    void Save_It();
+    // Whether the last Save_It wrote the race-card file (Close Race Card keeps a card that
+    // could not be saved on the screen).
+    bool SaveItWroteCard = false;
+    // File > Recall Race Card and its picker: the drive, folder and file lists.
+    void RecallRaceCard_Click();
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    // Draws the recalled card: race buttons, race grids, race 1's header and boxes.
+    void Recall();
+    // The steps of the save and the recall.
+    void SaveIt_CopyRaceGrids();  // grid columns of every entry back into the model
+    void SaveIt_RenameCard();     // CardFileName from the track and date captions
+    // Reads the picked race-card file and its archive into the cleared model; false, with a
+    // message naming the file, when either cannot be read (the model is then left as it was).
+    bool Recall_ReadCard(const std::filesystem::path& cardFile, const std::string& cardName);
+    void Recall_ClearCard();      // the model, the grids and LineArchive emptied
+    void Recall_PastLineGrids();  // the past-line grids rebuilt from LineArchive
+    void RestoreFixedCaptions();  // fixed captions and grid headers after a clear
 
     // -------------------------------------------------------------------------------------
     // src/racecard: editing a rated card (scratch or remove, another driver, past lines)

@@ -19,6 +19,7 @@
 
 #include "app/Form1.h"
 #include "handicap/TrackTable.h"
+#include "model/CardName.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -41,18 +42,6 @@ double lastRunLineRace(Form1& w) {
     vb::skip([&] { last = vb::Val(w.Text63.Text); });
     vb::skip([&] { w.Data1.MoveFirst(); });
     return last;
-}
-
-// The card's base name: the track code (letters and digits only) and the card date (digits
-// only), so that nothing else of the card's data can reach a file path.
-std::string cardBaseName(std::string_view track, std::string_view date) {
-    std::string base;
-    for (const char c : track)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) base += c;
-    base += '_';
-    for (const char c : date)
-        if (c >= '0' && c <= '9') base += c;
-    return base;
 }
 
 // The track-table line of a race's track, or nothing: a missing table reads as a table
@@ -143,11 +132,10 @@ void Form1::StartRun_CardFileName() {
     // The track code is the race table's own, also when the track table does not know it, so
     // that the cards of unknown tracks on one date do not share one name.
     std::string track;
-    vb::skip([&] { track = vb::Trim(Text68.Text); });
-    if (track == "M") track = "M1";
+    vb::skip([&] { track = Text68.Text; });
     vb::skip([&] {
         CardFileName =
-            cardBaseName(vb::UCase(track), Label8.Caption) + (RaceOffset > 0 ? ".pmd2" : ".pmd");
+            model::cardBaseName(track, Label8.Caption) + (RaceOffset > 0 ? ".pmd2" : ".pmd");
     });
 }
 

@@ -54,6 +54,42 @@ struct PastLines {
     vb::Array<std::string, 3> LineRating{30, 20, 30};
     // The line's LineArchive row (its running number on the card); 0 when it has none.
     vb::Array<std::int16_t, 3> LineRecordNo{30, 30, 1500};
+
+    // Every table emptied in place (a card recalled after another keeps none of its lines;
+    // the tables are large, so they keep their storage).
+    void erase() {
+        LineDate.erase();
+        LineTrack.erase();
+        LineDistance.erase();
+        LineCondition.erase();
+        LinePurse.erase();
+        LineClass.erase();
+        LineClassRating.erase();
+        LineLeadTime1Q.erase();
+        LineLeadTime2Q.erase();
+        LineLeadTime3Q.erase();
+        LineLeadTimeFin.erase();
+        LinePost.erase();
+        LineCall1Q_BF.erase();
+        LineCall1Q_PO.erase();
+        LineCall1Q_PK.erase();
+        LineCall1Q_AF.erase();
+        LineCall2Q_BF.erase();
+        LineCall2Q_PO.erase();
+        LineCall2Q_PK.erase();
+        LineCall2Q_AF.erase();
+        LineCall3Q_BF.erase();
+        LineCall3Q_PO.erase();
+        LineCall3Q_PK.erase();
+        LineCall3Q_AF.erase();
+        LineCallStretchPO.erase();
+        LineFinishPos.erase();
+        LineLastQuarter.erase();
+        LineFinalTime.erase();
+        LineDriver.erase();
+        LineRating.erase();
+        LineRecordNo.erase();
+    }
 };
 
 }  // namespace model

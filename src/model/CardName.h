@@ -1,0 +1,16 @@
+#pragma once
+// The card's base name (CardBaseName): the track code and the card date joined by "_", as
+// every per-card file is named. The Start run names a card this way and a save renames it the
+// same way, so a card and its sheets always share one name.
+
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// The track code trimmed of blanks ("M" read as "M1"), in upper case and cut down to its
+// letters and digits, then "_", then the digits of the date. Nothing else of the card's data
+// can reach a file path this way.
+std::string cardBaseName(std::string_view track, std::string_view date);
+
+}  // namespace model
