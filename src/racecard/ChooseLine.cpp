@@ -79,7 +79,7 @@ void Form1::Command7_Click() {
 
     const auto line = wholeNumber(reply);
     if (line && *line <= 0) {
-        SelectedLine = 0;
+        SelectedLine = *line;
         return;
     }
     if (!line || *line < first || *line > last) {
