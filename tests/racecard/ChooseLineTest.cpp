@@ -202,6 +202,25 @@ TEST(ChooseLine, ALineOfNoEntryOfTheRaceChangesNothing) {
     }
 }
 
+TEST(ChooseLine, OnALetteredCardTheRaceIsTheOneOnScreen) {
+    EditCard card;
+    app::Form1& w = card.window();
+    // Race 1 is "1A" and on screen; with the card letter counted, its label would name race 2.
+    w.RaceLabel(1) = "1A";
+    w.RaceLabel(2) = "1";
+    w.Command2(1).Caption = "1A";
+    w.Command2(2).Caption = "1";
+    w.LetterCardCount = 1;
+    w.Command2_Click(1);
+    w.Command9_Click(2);
+
+    w.Command3_Click(2);
+
+    EXPECT_EQ(w.PowerRating(1, 2), "56.9");
+    EXPECT_EQ(w.PowerRating(2, 2), "52.0");
+    EXPECT_EQ(w.MSFlexGrid2(2).TextMatrix(2, 32), "52.0");
+}
+
 TEST(ChooseLine, ALineOfTheRaceLeftCannotBeChosenInTheRaceShown) {
     EditCard card;
     app::Form1& w = card.window();

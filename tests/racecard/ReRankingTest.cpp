@@ -36,4 +36,18 @@ TEST(ReRanking, NoPickIsLeftOverFromTheRaceRankedBefore) {
         card.h.paths.cardFile(model::CardFolder::Selections2, "NFLD_20191018.pmr2")));
 }
 
+TEST(ReRanking, APickOfARecalledCardNamesTheDriverTheCardKeeps) {
+    edittest::EditCard card;
+    app::Form1& w = card.window();
+    // A recalled card holds no driver of the Start run, only the "Todays Dr" text.
+    for (int e = 1; e <= 10; ++e) w.HorseDriver(1, e) = "";
+    w.TodaysDriver(1, 4) = "Dunn, E        ";
+
+    w.ReRankShownRace();
+
+    EXPECT_EQ(w.PickIndex1, 4);
+    EXPECT_EQ(w.PickDriver(1, 1), "        Dunn, E  .190");
+    EXPECT_EQ(w.PickDriver(1, 2), "                 .180");
+}
+
 }  // namespace

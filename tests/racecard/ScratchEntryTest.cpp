@@ -190,7 +190,7 @@ TEST(ScratchEntry, TheModeButtonSwitchesTheOtherTwelve) {
     w.Command4_Click(0);
     EXPECT_EQ(w.Command4(0).Caption.get(), "Scr");
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(w.Command4(k).Caption.get(), "X") << k;
-    w.Command4_Click(0);
+    ASSERT_TRUE(w.Command4(0).userClick());  // the button reaches the handler
     EXPECT_EQ(w.Command4(0).Caption.get(), "X");
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(w.Command4(k).Caption.get(), "Scr") << k;
     EXPECT_TRUE(card.h.services.dialogs.messages().empty());
@@ -303,6 +303,28 @@ TEST(ScratchEntry, UnratedAndOutOfRaceEntriesKeepTheirRatings) {
     EXPECT_EQ(w.Text56(0).Text.get(), "  3");
     EXPECT_EQ(w.SelRes(2, 1), "3");
     EXPECT_EQ(w.SelRes(1, 1), "  4");  // race 1 keeps its selections
+}
+
+TEST(ScratchEntry, OnALetteredCardTheRaceIsTheOneOnScreen) {
+    EditCard card;
+    app::Form1& w = card.window();
+    // Race 1 is "1A", race 2 is "1": the race label of race 2 reads "1".
+    w.RaceLabel(1) = "1A";
+    w.RaceLabel(2) = "1";
+    w.Command2(1).Caption = "1A";
+    w.Command2(2).Caption = "1";
+    w.LetterCardCount = 1;
+    w.Command2_Click(2);
+    ASSERT_EQ(w.Label3.Caption.get(), "1");
+    card.h.services.dialogs.answerMessage(forms::kYes);
+
+    w.Command4_Click(3);
+
+    EXPECT_EQ(w.PowerRating(2, 3), "99.9");
+    EXPECT_EQ(w.PowerRating(1, 3), " 61.0");
+    EXPECT_EQ(card.h.readFile(card.resultsFile()), "REFUNDS: R2         3\r\n");
+    EXPECT_EQ(w.Payoff(2, 10), "   3");
+    EXPECT_EQ(w.Payoff(1, 10), "");
 }
 
 TEST(ScratchEntry, ButtonsThatNameNoEntryDoNothing) {
