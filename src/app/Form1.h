@@ -257,7 +257,7 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void ShowRaceSteps(int n, bool fromSummaryGrid);  // ShowRace; the grid click's variant
     void ClearHeatToolState();          // "Heat Winner " unchecked, Option1(1..12) hidden
     int RaceOnScreen() const;           // the race ">" and "<" count from
-    void SetShownRace(int race);        // ShownRace = race; the driver pick list closes
+    void SetShownRace(int race);        // ShownRace = race; the pick list and the detail close
     void ShowRaceGrids(int race);       // race and past-line grids, race buttons and markers
     void ShowRaceHeader(int race);      // the header labels of the race bar
     void FillSelectionBoxes(int race);  // Text56(0..7) from SelRes
@@ -406,6 +406,37 @@ class Form1 : public forms::Form, public model::RaceCardModel {
 
     // -------------------------------------------------------------------------------------
     // src/racecard: editing a rated card (scratch or remove, another driver, past lines)
+    // Every edit works on the race on screen (ShownRace).
+    // Re-ranking: RE_Calculate chooses the picks of race CurrentRace again as the Start run
+    // does (RankRace); ReRankShownRace is the common end of every edit: the shown race
+    // re-ranked, its four selections in their boxes, DeadHeat, Get_Textbox_Data and
+    // SelectionSheet, and CurrentRace back at the shown race.
+    void RE_Calculate();
+    void ReRankShownRace();
+    // Scratch buttons: Command4(0) switches between scratch and remove mode, Command4(1..12)
+    // scratch or remove the entry of their row.
+    void Command4_Click(int Index);
+    // The driver pick list: a driver line applies that driver to the entry whose "Todays Dr"
+    // cell opened the list (PROFILE3); "EXIT" only closes it.
+    void List2_Click();
+    void PROFILE3();
+    // Fills the driver pick list from the loaded card's own driver list (Drivers/<stem>pmd2
+    // without its four heading lines) and "EXIT". False, with the list untouched, when no card
+    // is loaded or that file cannot be read.
+    bool FillDriverListFromCard();
+    // Entry buttons: the entry's past lines in the detail grid MSFlexGrid1(25), with a line
+    // button Command3(k) beside each; Command3(0) closes the detail.
+    void Command9_Click(int Index);
+    // Choosing another past line: by its line button, or by its number through Edit; the
+    // chosen line (SelectedLine, a row of the shown race's past-line grid) becomes its entry's
+    // rated line (ApplySelectedLine), and CommandThree rewrites the entry's race-grid row.
+    void Command3_Click(int Index);
+    void Command7_Click();
+    void ApplySelectedLine();
+    void CommandThree();
+    // Hides the detail grid and the line buttons (DetailEntry 0); with clearLines also empties
+    // the detail grid, so that no line of another race can be chosen from it.
+    void CloseEntryDetail(bool clearLines);
 
     // =====================================================================================
     // src/results: the results file (both layouts), multi-race legs, dead heats, recording a

@@ -1,7 +1,7 @@
 // The grid clicks of the main screen: a row of the selections-and-results summary grid takes
 // the user back to the main screen with that row's race shown (MSFlexGrid1_Click), and the
 // "Todays Dr" cell of a race grid opens the driver pick list for its entry
-// (MSFlexGrid2_Click). The pick itself belongs to the list's own click handler.
+// (MSFlexGrid2_Click). The pick itself belongs to the list's own click handler (src/racecard).
 
 #include "app/Form1.h"
 #include "app/TextFileLines.h"
@@ -43,10 +43,15 @@ void Form1::MSFlexGrid2_Click(int Index) {
         DriverPickRace = static_cast<std::int16_t>(Index);
         List2.Visible = true;
         List2.Height = 3000;
+        // In front of the entry column, which lies over its right part.
+        List2.ZOrder(0);
     }
 
-    // Refilled on every click, so the list holds the file once. Without a driver list (a
-    // working folder where no Start run wrote one) only "EXIT" is offered.
+    // Refilled on every click, so the list holds the file once: the loaded card's own driver
+    // list when there is one (a recalled card offers its own drivers, not those of the card
+    // rated last), else the list of the last Start run. Without either (a working folder
+    // where no Start run wrote one) only "EXIT" is offered.
+    if (FillDriverListFromCard()) return;
     List2.Clear();
     if (auto lines = ReadTextFileLines(paths().workFile("DriverList.txt")))
         for (const std::string& line : *lines) List2.AddItem(line);

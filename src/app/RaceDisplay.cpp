@@ -144,6 +144,9 @@ void Form1::ClearHeatToolState() {
 }
 
 void Form1::SetShownRace(int race) {
+    // An entry's past lines belong to the race they were opened in: another race closes them,
+    // and no line of the race left can be chosen in the race shown.
+    if (race != ShownRace) CloseEntryDetail(true);
     ShownRace = static_cast<std::int16_t>(race);
     // The pick list belongs to the entry of the race that opened it.
     List2.Visible = false;

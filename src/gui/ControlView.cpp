@@ -44,7 +44,7 @@ QWidget* ControlView::ensureWidget(QWidget* parent) {
 void ControlView::mirror() {
     if (!widget_) return;
     const QSignalBlocker blocker(widget_);
-    widget_->setGeometry(pixelRect(control_.Left, control_.Top, control_.Width, control_.Height));
+    place(pixelRect(control_.Left, control_.Top, control_.Width, control_.Height));
     widget_->setEnabled(control_.Enabled);
     widget_->setFont(fontFor(control_.FontName.get(), control_.FontSize, control_.FontBold));
     syncContent();

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include "forms/Control.h"
@@ -48,6 +49,8 @@ class ControlView {
     virtual void syncContent() = 0;
     // Whether the widget is made before its control is first shown.
     virtual bool eager() const { return false; }
+    // Puts the widget at the control's place (pixels, in its container's widget).
+    virtual void place(const QRect& rect) { widget_->setGeometry(rect); }
 
     Dispatcher& dispatcher() const { return dispatcher_; }
     // Runs a user action and redraws. The widget is then mirrored again even when its control

@@ -27,6 +27,9 @@ class GridView : public ControlView {
         w->gridChanged();
     }
 
+    // The grid takes the part of its place that can be seen, so its scroll bars can be used.
+    void place(const QRect& rect) override { static_cast<GridWidget*>(widget())->setPlace(rect); }
+
   private:
     forms::FlexGrid& grid_;
 };

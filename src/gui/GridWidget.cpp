@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "forms/Form.h"
 #include "gui/Cp1252.h"
 #include "gui/Look.h"
 #include "vb/Number.h"
@@ -76,6 +77,58 @@ void GridWidget::gridChanged() {
     dirty_ = true;
     if (isVisible()) updateScrollBars();
     viewport()->update();
+}
+
+void GridWidget::setPlace(const QRect& place) {
+    place_ = place;
+    // A parent that grows or shrinks changes what can be seen of the place.
+    if (parentWidget() != watchedParent_) {
+        if (watchedParent_) watchedParent_->removeEventFilter(this);
+        watchedParent_ = parentWidget();
+        if (watchedParent_) watchedParent_->installEventFilter(this);
+    }
+    fitIntoView();
+}
+
+void GridWidget::fitIntoView() {
+    if (place_.isNull()) return;
+    QRect shown = place_;
+    if (const QWidget* parent = parentWidget(); parent && !parent->rect().isEmpty()) {
+        const QRect inside = shown.intersected(parent->rect());
+        if (!inside.isEmpty()) shown = inside;
+    }
+    // Controls in front of the grid, in its container, that cover its right part over its
+    // whole height: the grid ends where they begin.
+    bool cut = true;
+    while (cut) {
+        cut = false;
+        for (const forms::Component* component : grid_.form().components()) {
+            const forms::Control* control = forms::asControl(*component);
+            if (!control || control == &grid_ || control->container() != grid_.container() ||
+                !control->Visible || control->zOrder() <= grid_.zOrder())
+                continue;
+            const QRect over =
+                pixelRect(control->Left, control->Top, control->Width, control->Height);
+            if (over.top() <= shown.top() && over.bottom() >= shown.bottom() &&
+                over.left() > shown.left() && over.left() <= shown.right() &&
+                over.right() >= shown.right()) {
+                shown.setRight(over.left() - 1);
+                cut = true;
+            }
+        }
+    }
+    if (geometry() != shown) setGeometry(shown);
+}
+
+bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedParent_ && event->type() == QEvent::Resize) fitIntoView();
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void GridWidget::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    // Measures that changed while the grid was hidden count from now.
+    updateScrollBars();
 }
 
 void GridWidget::layOut() const {

@@ -36,6 +36,12 @@ class GridWidget : public QAbstractScrollArea {
     // The grid changed (texts, formats, measures, size): draw it anew.
     void gridChanged();
 
+    // The place the program gives the grid (pixels, in the parent widget). The widget takes
+    // the part of it that can be seen: inside its parent, and left of a control that stands in
+    // front of the grid over its right part from top to bottom (the entry column beside an
+    // entries grid). Its scroll bars then lie where the user sees and reaches them.
+    void setPlace(const QRect& place);
+
     // The cell a click at `point` (viewport coordinates) makes current: a scrollable cell is
     // itself; a cell of the fixed column picks the first scrollable cell of its row and a cell
     // of the fixed row the first scrollable cell of its column, as the old grid selected whole
@@ -49,13 +55,16 @@ class GridWidget : public QAbstractScrollArea {
     int leftCol() const;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
   private:
+    void fitIntoView();
     void layOut() const;
     void updateScrollBars();
     // The row or column under a viewport coordinate, -1 when none.
@@ -73,6 +82,9 @@ class GridWidget : public QAbstractScrollArea {
     mutable std::vector<int> rowEdge_;
     mutable bool dirty_ = true;
     GridCell pressedCell_;
+    // The place given by setPlace; empty until then (the widget keeps its own geometry).
+    QRect place_;
+    QWidget* watchedParent_ = nullptr;
 };
 
 }  // namespace gui

@@ -108,7 +108,8 @@ void Form1::Entries_Click() {
             EntryIndex = 1;
             ++TempCount;
             if (TempCount > RaceCount) break;
-            print([&] { return "Race " + vb::CStr(long{TempCount}); });
+            // The race counter written as a number: a blank on each side.
+            print([&] { return "Race " + vb::PrintNumber(TempCount); });
         }
     }
 

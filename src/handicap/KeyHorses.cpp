@@ -121,7 +121,9 @@ void Form1::KeyHorses() {
                 total = tickets;
             });
         for (int leg = 0; leg <= KeyCount.upper(); ++leg) KeyCount(leg) = 0;
-        print([&] { return "Total Bets: " + (total ? vb::CStr(*total) : std::string()); });
+        // The total is written as a number (a blank on each side); none before the first
+        // block's total leaves the line ending after "Total Bets: ".
+        print([&] { return "Total Bets: " + (total ? vb::PrintNumber(*total) : std::string()); });
         total = 0;
         print([] { return std::string(40, '='); });
         print([] { return "\r"; });
@@ -144,7 +146,7 @@ void Form1::KeyHorses() {
         print([&] { return vb::UCase(word); });
         const auto ticket = [&](int a, int b, int c, int d) {
             print([&] {
-                return "Race:    " + vb::CStr(long{race}) + ":" + std::string(11, ' ') +
+                return "Race:    " + vb::PrintNumber(race) + ":" + std::string(11, ' ') +
                        SelRes(race, a) + " -" + SelRes(race, b) + " -" + SelRes(race, c) + " -" +
                        SelRes(race, d) + " -" + SelRes(race, 9);
             });

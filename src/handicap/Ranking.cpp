@@ -40,6 +40,14 @@ double rankValue(const std::string& rating) {
     return vb::Val(rating);
 }
 
+// The driver a pick line names: today's driver as the Start run read it or a driver change
+// set it, else (a recalled card, whose file keeps only the "Todays Dr" text) that text. The
+// name is right-aligned by the caller, so blanks padded on its right are dropped first.
+std::string pickDriverName(const std::string& horseDriver, const std::string& todaysDriver) {
+    const std::string name = vb::RTrim(horseDriver);
+    return name.empty() ? vb::RTrim(todaysDriver) : name;
+}
+
 }  // namespace
 
 void Form1::RankRace() {
@@ -139,7 +147,9 @@ void Form1::RankRace_RecordPicks() {
         PickPower(r, k) = PowerRating(r, i);
         HorseName(r, i) = vb::PadRight(HorseName(r, i), kNameWidth);
         PickName(r, k) = HorseName(r, i).str();
-        PickDriver(r, k) = vb::Format(HorseDriver(r, i), "@@@@@@@@@@@@@@@ ") + HorseDriverUDR(r, i);
+        PickDriver(r, k) =
+            vb::Format(pickDriverName(HorseDriver(r, i), TodaysDriver(r, i)), "@@@@@@@@@@@@@@@ ") +
+            HorseDriverUDR(r, i);
         // The driver table's name is widened for the condensed program; a driver number
         // outside the table leaves it as it is.
         vb::skip([&] {

@@ -137,17 +137,22 @@ TEST(NextPreviousRace, StepsThroughTheWholeCardAndBack) {
     EXPECT_EQ(w.Payoff(3, 9), "1200.80");
 }
 
-TEST(NextPreviousRace, TheMoveLeavesTheDetailGridAndEntryIndexButClearsTheHeatTool) {
+TEST(NextPreviousRace, TheMoveClosesTheDetailGridLeavesEntryIndexAndClearsTheHeatTool) {
     bycard::RatedCardByHand card;
     app::Form1& w = card.window();
     w.MSFlexGrid1(25).Visible = true;
+    w.MSFlexGrid1(25).TextMatrix(1, 39) = "4";
     w.Frame8.Visible = true;
+    w.DetailEntry = 2;
     w.EntryIndex = 6;
     w.HeatTool.Checked = true;
     for (int i = 1; i <= 12; ++i) w.Option1(i).Visible = true;
     w.Command5_Click();
-    EXPECT_TRUE(w.MSFlexGrid1(25).Visible.get());
-    EXPECT_TRUE(w.Frame8.Visible.get());
+    // The entry's lines belong to the race left: closed, and no line of it can be chosen.
+    EXPECT_FALSE(w.MSFlexGrid1(25).Visible.get());
+    EXPECT_FALSE(w.Frame8.Visible.get());
+    EXPECT_EQ(w.MSFlexGrid1(25).TextMatrix(1, 39), "");
+    EXPECT_EQ(w.DetailEntry, 0);
     EXPECT_EQ(w.EntryIndex, 6);
     EXPECT_FALSE(w.HeatTool.Checked.get());
     for (int i = 1; i <= 12; ++i) EXPECT_FALSE(w.Option1(i).Visible.get());

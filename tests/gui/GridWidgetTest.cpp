@@ -9,8 +9,10 @@
 #include <QScrollBar>
 
 #include "QtEnvironment.h"
+#include "forms/BasicControls.h"
 #include "forms/FlexGrid.h"
 #include "forms/Form.h"
+#include "forms/ListBox.h"
 #include "gui/GridWidget.h"
 
 namespace {
@@ -104,6 +106,40 @@ TEST_F(GridWidgetTest, CellsAreDrawnInTheirOwnColours) {
     EXPECT_EQ(QColor(image.pixel(80, 40)), QColor(255, 255, 255));   // cell (2, 2)
     EXPECT_EQ(QColor(image.pixel(30, 60)), QColor(192, 192, 192));   // fixed column
     EXPECT_EQ(QColor(image.pixel(260, 60)), QColor(128, 128, 128));  // beyond the grid
+}
+
+TEST(GridWidgetPlace, TheGridTakesThePartOfItsPlaceThatCanBeSeen) {
+    forms::Form form{"Form"};
+    forms::FlexGrid grid{form, "MSFlexGrid2"};
+    grid.Rows = 13;
+    grid.Cols = 45;
+    // A column of buttons in front of the grid's right part, from above its top to below it.
+    forms::Frame column{form, "Frame6"};
+    column.Left = 200 * 15;
+    column.Top = 0;
+    column.Width = 100 * 15;
+    column.Height = 300 * 15;
+    // A control in front that covers only part of the grid's height does not cut it.
+    forms::ListBox list{form, "List2"};
+    list.Left = 150 * 15;
+    list.Top = 0;
+    list.Width = 40 * 15;
+    list.Height = 50 * 15;
+
+    QWidget parent;
+    parent.resize(280, 150);
+    gui::GridWidget widget(
+        grid, [](int, int) {}, &parent);
+    parent.show();
+
+    widget.setPlace(QRect(0, 10, 320, 200));
+    EXPECT_EQ(widget.geometry(), QRect(0, 10, 200, 140));
+
+    // Hidden, the column cuts nothing; a wider parent shows more of the place.
+    column.Visible = false;
+    parent.resize(400, 300);
+    guitest::settle();
+    EXPECT_EQ(widget.geometry(), QRect(0, 10, 320, 200));
 }
 
 }  // namespace

@@ -58,9 +58,18 @@ TEST(MainWindow, EveryControlHasItsWidgetAtItsPlace) {
         ++controls;
         QWidget* widget = shown.widgetOf(*control);
         ASSERT_NE(widget, nullptr) << control->displayName();
-        EXPECT_EQ(widget->geometry(),
-                  gui::pixelRect(control->Left, control->Top, control->Width, control->Height))
-            << control->displayName();
+        const QRect place =
+            gui::pixelRect(control->Left, control->Top, control->Width, control->Height);
+        if (control->kind() == forms::Kind::FlexGrid) {
+            // A grid takes the part of its place that can be seen, so that its scroll bars
+            // can be used.
+            EXPECT_EQ(widget->geometry().topLeft(), place.topLeft()) << control->displayName();
+            EXPECT_TRUE(place.contains(widget->geometry())) << control->displayName();
+            EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
+                << control->displayName();
+        } else {
+            EXPECT_EQ(widget->geometry(), place) << control->displayName();
+        }
         EXPECT_EQ(widget->isVisibleTo(shown.desktop().canvas()), showsOnScreen(*control))
             << control->displayName();
         EXPECT_EQ(widget->isEnabled(), static_cast<bool>(control->Enabled))

@@ -17,12 +17,15 @@ struct ShownWindow {
     // withDemoCard: the root holds the demo card before the window loads.
     explicit ShownWindow(bool withDemoCard) {
         if (withDemoCard) demo::writeDemoCard(harness.root.path());
-        app::Form1& window = harness.make();
-        frontEnd = std::make_unique<gui::FrontEnd>(window, harness.services.dialogs);
-        frontEnd->userAction([&window] {
-            window.Form_Load();
-            window.Show();
-        });
+        load();
+    }
+    // The root holds `card`'s tables, with the track table and hand-over line the demo card
+    // would have for it, before the window loads.
+    explicit ShownWindow(const fixtures::CardBuilder& card) {
+        card.writeTo(harness.tablesFolder());
+        harness.writeWorkFile("TrackEditor.ini", demo::demoTrackTable(card));
+        harness.writeWorkFile("CrossOver.ini", demo::demoHandOver());
+        load();
     }
 
     app::Form1& window() { return harness.window(); }
@@ -31,6 +34,16 @@ struct ShownWindow {
 
     testsupport::WindowHarness harness;
     std::unique_ptr<gui::FrontEnd> frontEnd;
+
+  private:
+    void load() {
+        app::Form1& window = harness.make();
+        frontEnd = std::make_unique<gui::FrontEnd>(window, harness.services.dialogs);
+        frontEnd->userAction([&window] {
+            window.Form_Load();
+            window.Show();
+        });
+    }
 };
 
 }  // namespace guitest

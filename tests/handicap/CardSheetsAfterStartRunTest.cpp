@@ -68,8 +68,8 @@ TEST(CardSheetsAfterStartRun, AreAllWrittenAndOpenFromTheirMenuItems) {
     // The entries list, from its menu item.
     ASSERT_TRUE(w.Entries.userClick());
     const std::string entries = card(model::CardFolder::Entries, "NFLD_20191018.txt");
-    EXPECT_NE(entries.find("\r\nRace 4\r\n"), std::string::npos);
-    EXPECT_EQ(entries.find("Race 5"), std::string::npos);
+    EXPECT_NE(entries.find("\r\nRace  4 \r\n"), std::string::npos);
+    EXPECT_EQ(entries.find("Race  5"), std::string::npos);
 
     // Each sheet opens from its menu item in the text viewer.
     ASSERT_TRUE(w.ViewSummary.userClick());

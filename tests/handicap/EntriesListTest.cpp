@@ -77,7 +77,7 @@ TEST_F(EntriesListTest, WritesTheListOfASmallCardAndShowsIt) {
         sheettest::cat({"4", "  ", "  4", " ", " 5/2", " ", "SKY BOLT"}) + std::string(22, ' ') +
             std::string(16, ' ') + sheettest::cat({"Van Der Westhuizen, J", "45.2"})};
     for (int slot = 5; slot <= 11; ++slot) expected.push_back("");
-    expected.push_back("Race 2");
+    expected.push_back("Race  2 ");
     for (int e = 1; e <= 12; ++e) {
         const std::string name = "HORSE " + std::to_string(e);
         const std::string programNo = (e < 10 ? "  " : " ") + std::to_string(e);
@@ -112,7 +112,7 @@ TEST_F(EntriesListTest, AMissingEntriesFolderIsMade) {
 
     w.Entries_Click();
 
-    EXPECT_NE(h.readFile(listFile()).find("Race 2\r\n"), std::string::npos);
+    EXPECT_NE(h.readFile(listFile()).find("Race  2 \r\n"), std::string::npos);
     EXPECT_EQ(h.services.shell.textFiles().size(), 1u);
 }
 

@@ -61,7 +61,7 @@ TEST_F(KeyHorsesTest, TheSelectionSheetWritesTheKeyHorseSheetOfASmallCard) {
                                      race2,
                                      race3,
                                      "\r",
-                                     "Total Bets: 6",
+                                     "Total Bets:  6 ",
                                      rule,
                                      "\r",  //
                                      "",
@@ -69,18 +69,18 @@ TEST_F(KeyHorsesTest, TheSelectionSheetWritesTheKeyHorseSheetOfASmallCard) {
                                      race2,
                                      race3,
                                      "\r",
-                                     "Total Bets: 2",
+                                     "Total Bets:  2 ",
                                      rule,
                                      "\r",  //
                                      "",
                                      "HI-5",  //
-                                     sheettest::cat({"Race:    3:           ", "  2", " -", "  4",
+                                     sheettest::cat({"Race:     3 :           ", "  2", " -", "  4",
                                                      " -", "", " -", "", " -", ""}),
-                                     sheettest::cat({"Race:    3:           ", "  4", " -", "  2",
+                                     sheettest::cat({"Race:     3 :           ", "  4", " -", "  2",
                                                      " -", "", " -", "", " -", ""})});
     EXPECT_EQ(keySheet(), crlfLines(expected));
     // A line holding a single carriage return ends in CR CR LF.
-    EXPECT_NE(keySheet().find("\r\r\nTotal Bets: 6\r\n"), std::string::npos);
+    EXPECT_NE(keySheet().find("\r\r\nTotal Bets:  6 \r\n"), std::string::npos);
     for (int r = 0; r <= 25; ++r) EXPECT_EQ(w.KeyCount(r), 0) << r;
 }
 
@@ -116,14 +116,14 @@ TEST_P(BetWordTest, ReadsTheBetAndItsLegs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, BetWordTest,
-    ::testing::Values(BetCase{"Pk3 Exacta", {"PK3", "Total Bets: 64"}, 3},
-                      BetCase{"Pick 4) Trifecta", {"PICK4", "Total Bets: 256"}, 4},
-                      BetCase{"PICK SIX", {"PICK6", "Total Bets: 4096"}, 6},
-                      BetCase{"PICK FIVE OR FOUR", {"PICK5", "Total Bets: 1024"}, 5},
+    ::testing::Values(BetCase{"Pk3 Exacta", {"PK3", "Total Bets:  64 "}, 3},
+                      BetCase{"Pick 4) Trifecta", {"PICK4", "Total Bets:  256 "}, 4},
+                      BetCase{"PICK SIX", {"PICK6", "Total Bets:  4096 "}, 6},
+                      BetCase{"PICK FIVE OR FOUR", {"PICK5", "Total Bets:  1024 "}, 5},
                       // The pick words are searched before "Double".
-                      BetCase{"Pick 3 and Daily Double", {"PICK3", "Total Bets: 64"}, 3},
-                      BetCase{"Daily Double", {"DOUBLE", "Total Bets: 16"}, 2},
-                      BetCase{"DAILY DOUBLE", {"DOUBLE", "Total Bets: 16"}, 2},
+                      BetCase{"Pick 3 and Daily Double", {"PICK3", "Total Bets:  64 "}, 3},
+                      BetCase{"Daily Double", {"DOUBLE", "Total Bets:  16 "}, 2},
+                      BetCase{"DAILY DOUBLE", {"DOUBLE", "Total Bets:  16 "}, 2},
                       // No leg count: a title with 0, no legs, and no total yet.
                       BetCase{"Single race", {"SINGLE0", "Total Bets: "}, 0},
                       // One leg, or more than six: no total is worked out.
@@ -140,9 +140,9 @@ TEST_F(KeyHorsesTest, ABetOfSevenLegsAfterAnotherBetShowsATotalOfZero) {
     w.KeyHorses();
 
     const std::string sheet = keySheet();
-    EXPECT_NE(sheet.find("\r\nTotal Bets: 1\r\n"), std::string::npos);
+    EXPECT_NE(sheet.find("\r\nTotal Bets:  1 \r\n"), std::string::npos);
     EXPECT_NE(sheet.find("\r\nPICK7\r\n"), std::string::npos);
-    EXPECT_NE(sheet.find("\r\nTotal Bets: 0\r\n"), std::string::npos);
+    EXPECT_NE(sheet.find("\r\nTotal Bets:  0 \r\n"), std::string::npos);
 }
 
 TEST_F(KeyHorsesTest, LegsPastTheLastRaceHoldOnlyTheirSeparators) {
@@ -156,8 +156,8 @@ TEST_F(KeyHorsesTest, LegsPastTheLastRaceHoldOnlyTheirSeparators) {
     expected.insert(
         expected.end(),
         {"", "PICK4", "Race:    2:             5  -  -  -", "Race:    3:             5  -  -  -",
-         "Race:    4:            -  -  -", "Race:    5:            -  -  -", "\r", "Total Bets: 0",
-         std::string(40, '='), "\r"});
+         "Race:    4:            -  -  -", "Race:    5:            -  -  -", "\r",
+         "Total Bets:  0 ", std::string(40, '='), "\r"});
     EXPECT_EQ(keySheet(), crlfLines(expected));
 }
 
@@ -188,9 +188,25 @@ TEST_F(KeyHorsesTest, AFiveHorseBetListsOneTicketPerKeyHorse) {
     w.KeyHorses();
 
     std::vector<std::string> expected = header();
-    expected.insert(expected.end(),
-                    {"", "PENTAFECTA", "Race:    2:           3 -1 -6 -8 -2",
-                     "Race:    2:           6 -3 -1 -8 -2", "Race:    2:           8 -3 -1 -6 -2"});
+    expected.insert(expected.end(), {"", "PENTAFECTA", "Race:     2 :           3 -1 -6 -8 -2",
+                                     "Race:     2 :           6 -3 -1 -8 -2",
+                                     "Race:     2 :           8 -3 -1 -6 -2"});
+    EXPECT_EQ(keySheet(), crlfLines(expected));
+}
+
+TEST_F(KeyHorsesTest, AFiveHorseTicketWritesItsRaceAsANumber) {
+    card(10);
+    w.RaceWagering(10) = "Hi-5";
+    w.KeyHorse(10, 1) = "  12";
+    const char* picks[] = {"12", "1", "10", "4"};
+    for (int k = 1; k <= 4; ++k) w.SelRes(10, k) = picks[k - 1];
+    w.SelRes(10, 9) = "7";
+
+    w.KeyHorses();
+
+    std::vector<std::string> expected = header();
+    // "Race:", four blanks, then 10 as a number (a blank on each side), ":" and 11 blanks.
+    expected.insert(expected.end(), {"", "HI-5", "Race:     10 :           12 -1 -10 -4 -7"});
     EXPECT_EQ(keySheet(), crlfLines(expected));
 }
 

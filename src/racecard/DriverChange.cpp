@@ -1,0 +1,109 @@
+// Changing an entry's driver: the driver pick list List2, opened by a click in the "Todays Dr"
+// cell of the race on screen (MSFlexGrid2_Click), offers the card's drivers, one line each
+// (the name padded to 20, three blanks, the rating ".ddd"), and "EXIT". Picking a driver moves
+// the entry's power rating by a step for the driver who leaves and one for the driver who
+// comes, both by their ratings (UDR), shows the new driver, rating and power rating in the
+// entry's row, and chooses the race's picks again.
+//
+// Lines that are not a driver line (the headings, an empty line) change nothing. The new
+// driver is kept in the entry's "Todays Dr" text and driver rating as well, so that a saved
+// card keeps it and a later change starts from it. An entry that is unrated or out of the race
+// ("99.9") keeps its rating.
+
+#include <string>
+
+#include "app/Form1.h"
+#include "app/TextFileLines.h"
+#include "vb/Error.h"
+#include "vb/Format.h"
+#include "vb/Number.h"
+#include "vb/Text.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFirstRace = 1;
+constexpr int kLastRace = 23;
+constexpr int kLastEntry = 12;
+constexpr int kDriverColumn = 30;
+constexpr int kUdrColumn = 31;
+constexpr int kRatingColumn = 32;
+// The heading lines at the top of a card's driver list.
+constexpr std::size_t kHeadingLines = 4;
+
+// A driver line of the pick list (trimmed): a name, then the rating as a point and three digits
+// in its last four characters.
+bool isDriverLine(const std::string& line) {
+    const long length = vb::Len(line);
+    if (length < 5) return false;
+    const std::string rating = vb::Right(line, 4);
+    if (rating[0] != '.') return false;
+    for (std::size_t k = 1; k < 4; ++k)
+        if (rating[k] < '0' || rating[k] > '9') return false;
+    return !vb::Trim(vb::Left(line, length - 4)).empty();
+}
+
+// The step of the rating for a driver of rating `udr` who leaves the entry (lower ratings are
+// better): a strong driver leaving costs, a weak one leaving gains. The driver who comes takes
+// the opposite step. A rating of exactly .100 counts with the band up to .150.
+double leavingStep(double udr) {
+    if (udr >= 0.30) return 1;
+    if (udr >= 0.19) return 0;
+    if (udr > 0.15) return -0.5;
+    if (udr >= 0.10) return -1;
+    return -1.5;
+}
+
+}  // namespace
+
+void Form1::List2_Click() {
+    ProfileFilter = vb::Trim(List2.Text.get());
+    if (ProfileFilter != "EXIT" && isDriverLine(ProfileFilter)) vb::skip([&] { PROFILE3(); });
+    List2.Visible = false;
+}
+
+void Form1::PROFILE3() {
+    // The list belongs to the entry of the shown race that opened it.
+    const int race = DriverPickRace;
+    const int d = DriverPickRow;
+    if (race != ShownRace || race < kFirstRace || race > kLastRace) return;
+    if (d < 1 || d > kLastEntry || HorseName(race, d).str().empty()) return;
+    forms::FlexGrid& grid = MSFlexGrid2(race);
+
+    const double newUdr = vb::Val(vb::Right(ProfileFilter, 4));
+    const double oldUdr = vb::Val(grid.TextMatrix(d, kUdrColumn).get());
+
+    LQC = PowerRating(race, d);
+    const bool rated = vb::IsNumeric(LQC) && vb::Trim(LQC) != "99.9";
+    if (rated) {
+        for (const double amount : {leavingStep(oldUdr), -leavingStep(newUdr)})
+            if (amount != 0) LQC = vb::CStr(vb::Val(LQC) + amount);
+        PowerRating(race, d) = vb::Format(vb::Format(LQC, "##.0"), "@@@@");
+    }
+    HorseDriver(race, d) = vb::Left(ProfileFilter, 15);
+    TodaysDriver(race, d) = HorseDriver(race, d);
+    HorseDriverUDR(race, d) = vb::Format(vb::Format(newUdr, "#.#00"), "@@@@@");
+
+    grid.TextMatrix(d, kDriverColumn) = HorseDriver(race, d);
+    grid.Row = d;
+    grid.Col = kRatingColumn;
+    grid.CellAlignment = forms::kFlexAlignCenterCenter;
+    grid.TextMatrix(d, kUdrColumn) = vb::Str(newUdr);
+    grid.TextMatrix(d, kRatingColumn) = PowerRating(race, d);
+    List2.Visible = false;
+
+    ReRankShownRace();
+}
+
+bool Form1::FillDriverListFromCard() {
+    if (!(CardFileName >= "A")) return false;
+    const auto lines = ReadTextFileLines(CardViewerFile(model::CardFolder::Drivers, "pmd2"));
+    if (!lines) return false;
+    List2.Clear();
+    for (std::size_t k = kHeadingLines; k < lines->size(); ++k) List2.AddItem((*lines)[k]);
+    List2.AddItem("EXIT");
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,127 @@
+// An entry's past lines: the entry button Command9(i) beside row i of the race on screen copies
+// the lines of entry i out of the race's past-line grid MSFlexGrid1(race) into the detail grid
+// MSFlexGrid1(25) below the entries grid, coloured by how recent they are (light yellow within
+// 33 days, cyan within 50), and shows a line button Command3(k) level with each detail row k,
+// captioned with the line's number, and the close button Command3(0) ("X").
+//
+// The detail shows at most 15 lines; only the first 13 have a line button (the frame of the
+// buttons holds no more). Every filled row of the race's past-line grid is looked at, however
+// many lines the race has. The detail belongs to the race on screen: showing another race
+// closes it (SetShownRace).
+
+#include <string>
+
+#include "app/Form1.h"
+#include "forms/Color.h"
+#include "vb/Error.h"
+#include "vb/Number.h"
+#include "vb/Text.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFirstRace = 1;
+constexpr int kLastRace = 23;
+constexpr int kLastEntry = 12;
+constexpr int kDetailGrid = 25;
+constexpr int kDetailRows = 16;  // the caption row and 15 lines
+constexpr int kLastLineButton = 13;
+
+// Past-line grid columns.
+constexpr int kEntryColumn = 4;
+constexpr int kClassColumn = 11;
+constexpr int kRatingColumn = 38;
+constexpr int kLineColumn = 39;
+
+constexpr forms::Color kWithin33Days = forms::RGB(255, 255, 100);
+constexpr forms::Color kWithin50Days = forms::RGB(0, 255, 255);
+
+}  // namespace
+
+void Form1::Command9_Click(int Index) {
+    if (Index < 1 || Index > kLastEntry) return;
+    const int race = ShownRace;
+    if (race < kFirstRace || race > kLastRace) return;
+    forms::FlexGrid& detail = MSFlexGrid1(kDetailGrid);
+
+    detail.Clear();
+    detail.Visible = false;
+    Frame8.Visible = false;
+    DetailEntry = static_cast<std::int16_t>(Index);
+    CurrentRace = static_cast<std::int16_t>(race);
+    for (int k = 1; k <= kLastLineButton; ++k) Command3(k).Caption = "";
+    LastEntryButton = static_cast<std::int16_t>(Index);
+
+    Frame8.Left = 15750;
+    Frame8.Top = 6400;
+    Frame8.Visible = true;
+    // A recalled card: the offset of its running lines' race numbers from its name.
+    if (CardMode == "R")
+        RaceOffset = static_cast<std::int16_t>(vb::Val(vb::Right(CardFileName, 1)));
+    vb::skip([&] { ClearLastIndex(); });
+
+    detail.Clear();
+    detail.Left = 0;
+    detail.Top = 6500;
+    detail.Height = 4000;
+    detail.Rows = kDetailRows;
+
+    // The entry's lines, in the order the race's grid holds them.
+    const forms::FlexGrid& lines = MSFlexGrid1(race);
+    const std::string entry = vb::CStr(static_cast<long>(Index));
+    const int recent = RecentLineCount(race, Index);
+    const int recent50 = RecentLineCount50(race, Index);
+    int n = 0;
+    for (int row = 1; row < lines.rows() && n < kDetailRows - 1; ++row) {
+        if (lines.TextMatrix(row, kEntryColumn) != entry) continue;
+        ++n;
+        for (int c = 1; c <= kLineColumn; ++c) {
+            if (c == 2) continue;
+            detail.Row = n;
+            detail.Col = c;
+            if (n <= recent)
+                detail.CellBackColor = kWithin33Days;
+            else if (n <= recent50)
+                detail.CellBackColor = kWithin50Days;
+            if (c == kClassColumn) detail.CellAlignment = forms::kFlexAlignLeftCenter;
+            if (c == kRatingColumn) detail.CellAlignment = forms::kFlexAlignRightCenter;
+            detail.TextMatrix(n, c) = lines.TextMatrix(row, c);
+        }
+    }
+
+    // Captions, widths and the entry's name and driver in the title column.
+    vb::skip([&] { FlexGrid1(); });
+    for (int row = 0; row <= 13; ++row) detail.RowHeight(row) = 300;
+    for (int c = 1; c <= kLineColumn; ++c) {
+        detail.Row = 0;
+        detail.Col = c;
+        detail.CellFontName = "Arial Narrow";
+        detail.CellFontSize = 9;
+        detail.CellFontBold = true;
+    }
+    detail.Visible = true;
+    DetailEntry = static_cast<std::int16_t>(Index);
+
+    // A line button beside each shown line, captioned with the line's number.
+    Command3(0).Visible = true;
+    for (int k = 1; k <= kLastLineButton; ++k) {
+        const double line = vb::Val(detail.TextMatrix(k, kLineColumn).get());
+        if (line > 0) {
+            Command3(k).Caption = vb::CStr(line);
+            Command3(k).Visible = true;
+        } else {
+            Command3(k).Visible = false;
+        }
+    }
+}
+
+void Form1::CloseEntryDetail(bool clearLines) {
+    forms::FlexGrid& detail = MSFlexGrid1(kDetailGrid);
+    detail.Visible = false;
+    Frame8.Visible = false;
+    DetailEntry = 0;
+    if (clearLines) detail.Clear();
+}
+
+}  // namespace app

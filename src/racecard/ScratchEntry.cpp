@@ -1,0 +1,165 @@
+// Scratching and removing an entry of the race on screen: the scratch buttons Command4 beside
+// the entries grid. Button 0 switches buttons 1 to 12 between scratch mode ("Scr") and remove
+// mode ("X"); button n acts on the entry of row n. A scratch appends a refund line for the
+// entry to the card's results file, adds its program number to the race's refunds, blanks its
+// chosen line and rates it "99.9"; a removal only rates it "99.9". Both then lower the ratings
+// of the entries drawn outside it by the scratch adjustment of their posts and choose the
+// race's picks again.
+//
+// An entry leaves the race once: an entry marked "Scr" or "X" in its row, or whose program
+// number the race's refunds list, is not scratched or removed again (no second refund line, no
+// second adjustment of the later entries). Entries that are unrated or out of the race
+// ("99.9") or not rated at all (an empty rating) keep their rating through the adjustment.
+
+#include <string>
+#include <string_view>
+
+#include "app/Form1.h"
+#include "vb/Error.h"
+#include "vb/Files.h"
+#include "vb/Format.h"
+#include "vb/Number.h"
+#include "vb/Text.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFirstRace = 1;
+constexpr int kLastRace = 23;
+constexpr int kLastEntry = 12;
+// The file number of the results file while the refund line is appended.
+constexpr int kResultsFile = 2;
+
+constexpr std::string_view kScratchMode = "Scr";
+constexpr std::string_view kRemoveMode = "X";
+constexpr const char* kUnrated = "99.9";
+
+// Race-grid columns.
+constexpr int kNameColumn = 0;
+constexpr int kTrackColumn = 4;
+constexpr int kFirstLineColumn = 5;
+constexpr int kLastBlankedColumn = 31;
+constexpr int kRatingColumn = 32;
+
+// Whether `programNo` is among the refunded program numbers of a race's refunds text (program
+// numbers separated by blanks or commas).
+bool listedInRefunds(std::string_view refunds, std::string_view programNo) {
+    const std::string wanted = vb::Trim(programNo);
+    if (wanted.empty()) return false;
+    std::size_t at = 0;
+    while (at < refunds.size()) {
+        const std::size_t end = refunds.find_first_of(" ,", at);
+        const std::size_t stop = end == std::string_view::npos ? refunds.size() : end;
+        if (refunds.substr(at, stop - at) == wanted) return true;
+        at = stop + 1;
+    }
+    return false;
+}
+
+// Whether a power rating takes the scratch adjustment: a number, and not the "99.9" of an
+// unrated entry or one out of the race.
+bool adjustable(const std::string& rating) {
+    return vb::IsNumeric(rating) && vb::Trim(rating) != kUnrated;
+}
+
+}  // namespace
+
+void Form1::Command4_Click(int Index) {
+    if (Index == 0) {
+        forms::CommandButton& mode = Command4(0);
+        std::string_view next;
+        if (mode.Caption == kRemoveMode)
+            next = kRemoveMode;
+        else if (mode.Caption == kScratchMode)
+            next = kScratchMode;
+        else
+            return;
+        for (int k = 1; k <= kLastEntry; ++k) Command4(k).Caption = std::string(next);
+        mode.Caption = std::string(next == kRemoveMode ? kScratchMode : kRemoveMode);
+        return;
+    }
+    if (Index < 1 || Index > kLastEntry) return;
+    // Nothing to scratch while no card is loaded.
+    if (!(CardFileName >= "A")) return;
+    const int race = ShownRace;
+    if (race < kFirstRace || race > kLastRace) return;
+    const int n = Index;
+    // A row without an entry has nothing to scratch.
+    if (HorseName(race, n).str().empty()) return;
+
+    const std::string action = Command4(n).Caption;
+    const bool scratch = action == kScratchMode;
+    if (!scratch && action != kRemoveMode) return;
+    CurrentRace = static_cast<std::int16_t>(race);
+    forms::FlexGrid& grid = MSFlexGrid2(race);
+
+    services().dialogs.Beep();
+
+    const std::string mark = grid.TextMatrix(n, kTrackColumn);
+    const bool scratched =
+        mark == kScratchMode || listedInRefunds(Payoff(race, 10), ProgramNo(race, n));
+    if (scratched || mark == kRemoveMode) {
+        services().dialogs.MsgBox("Program Number " + Command9(n).Caption.get() +
+                                      " has already been " +
+                                      (scratched ? "scratched." : "removed."),
+                                  forms::kOKOnly | forms::kExclamation, "Scratch Entry");
+        return;
+    }
+
+    const std::string question = "Are you sure you want to " +
+                                 std::string(scratch ? "SCRATCH" : "REMOVE") + " Program Number " +
+                                 Command9(n).Caption.get() + "...   " +
+                                 grid.TextMatrix(n, kNameColumn).get() + "?";
+    if (services().dialogs.MsgBox(question,
+                                  forms::kYesNo | forms::kCritical | forms::kDefaultButton2,
+                                  "Scratch Entry") != forms::kYes)
+        return;
+
+    // From here on a step that fails is skipped and the next one runs.
+    using vb::skip;
+    skip([&] { grid.TextMatrix(n, kTrackColumn) = action; });
+    if (scratch) {
+        // The refund line: "REFUNDS: R", the race, seven blanks, the program number as held.
+        skip([&] { files().Close(kResultsFile); });
+        skip([&] {
+            files().Open(CardViewerFile(model::CardFolder::Results, "pmr"), vb::OpenMode::Append,
+                         kResultsFile);
+            files().Print(kResultsFile, "REFUNDS: R" + vb::CStr(static_cast<long>(race)) +
+                                            std::string(7, ' ') + ProgramNo(race, n).str());
+        });
+        skip([&] { files().Close(kResultsFile); });
+        skip([&] { Payoff(race, 10) = Payoff(race, 10) + " " + ProgramNo(race, n).str(); });
+        for (int c = kFirstLineColumn; c <= kLastBlankedColumn; ++c)
+            skip([&] { grid.TextMatrix(n, c) = ""; });
+        for (auto* table : {&BestTrack, &BestPurse, &BestClass, &BestClassRating, &BestLeadTime1Q,
+                            &BestLeadTime2Q, &BestLeadTime3Q, &BestLeadTimeFin, &BestPost,
+                            &BestCall1Q_PO, &BestCall2Q_PO, &BestCall3Q_PO, &BestCallStretchPO,
+                            &BestFinishPos, &BestLastQuarter, &BestFinalTime})
+            skip([&] { (*table)(race, n) = ""; });
+    }
+    // The rating and the "PR" cell both, so that a save (which takes the ratings back from the
+    // cells) keeps the entry out of the race.
+    PowerRating(race, n) = kUnrated;
+    skip([&] { grid.TextMatrix(n, kRatingColumn) = vb::Format(kUnrated, "@@@@@@@"); });
+
+    // The entries drawn outside it gain the scratch adjustment of their posts.
+    for (int j = n + 1; j <= kLastEntry; ++j) {
+        ScrAdjEntry = static_cast<std::int16_t>(j);
+        Scr_adj();
+        std::string& rating = PowerRating(race, j);
+        if (!adjustable(rating)) continue;
+        skip([&] {
+            rating = vb::CStr(vb::CDbl(rating) - vb::Val(ScrAdjValue));
+            rating = vb::Format(vb::Format(vb::Left(rating, 4), "##.0"), "@@@@");
+        });
+        skip([&] { grid.TextMatrix(j, kRatingColumn) = rating; });
+    }
+
+    ReRankShownRace();
+    skip([&] { TEXT_56(); });
+    // The refunds box shows the race's refunds at once.
+    skip([&] { Text73.Text = Payoff(race, 10); });
+}
+
+}  // namespace app

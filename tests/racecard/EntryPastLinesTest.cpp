@@ -1,0 +1,160 @@
+// An entry's past lines in the detail grid: the lines copied from the race's past-line grid
+// with their recency colours, the title, the line buttons, and what a race change does.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EditCard.h"
+#include "forms/Color.h"
+
+namespace {
+
+using edittest::EditCard;
+
+constexpr forms::Color kLightYellow = forms::RGB(255, 255, 100);
+constexpr forms::Color kCyan = forms::RGB(0, 255, 255);
+
+forms::Color backOf(forms::FlexGrid& grid, int row, int col) {
+    grid.Row = row;
+    grid.Col = col;
+    return grid.CellBackColor;
+}
+
+TEST(EntryPastLines, ShowsTheEntrysLinesColouredByRecencyWithTheirButtons) {
+    EditCard card;
+    app::Form1& w = card.window();
+
+    w.Command9_Click(2);
+
+    forms::FlexGrid& detail = w.MSFlexGrid1(25);
+    EXPECT_TRUE(detail.Visible.get());
+    EXPECT_EQ(detail.Rows, 16);
+    EXPECT_EQ(detail.Left.get(), 0);
+    EXPECT_EQ(detail.Top.get(), 6500);
+    EXPECT_EQ(detail.Height.get(), 4000);
+    // Entry 2's lines are rows 4 to 8 of race 1's past-line grid, in that order.
+    for (int n = 1; n <= 5; ++n) {
+        const int line = n + 3;
+        EXPECT_EQ(detail.TextMatrix(n, 39), std::to_string(line)) << n;
+        EXPECT_EQ(detail.TextMatrix(n, 4), "2") << n;
+        EXPECT_EQ(detail.TextMatrix(n, 7), "YR") << n;
+        EXPECT_EQ(detail.TextMatrix(n, 20), edittest::tagged('L', line) + "-20") << n;
+        EXPECT_EQ(detail.TextMatrix(n, 3), edittest::tagged('x', line)) << n;
+        EXPECT_EQ(detail.TextMatrix(n, 2), "") << n;  // never copied
+    }
+    EXPECT_EQ(detail.TextMatrix(2, 38), "56.9");
+    EXPECT_EQ(detail.TextMatrix(6, 39), "");
+    // Two lines within 33 days, three within 50.
+    EXPECT_EQ(backOf(detail, 1, 5), kLightYellow);
+    EXPECT_EQ(backOf(detail, 2, 39), kLightYellow);
+    EXPECT_EQ(backOf(detail, 3, 1), kCyan);
+    EXPECT_EQ(backOf(detail, 4, 5), forms::Color{});
+    EXPECT_EQ(backOf(detail, 5, 38), forms::Color{});
+    detail.Row = 1;
+    detail.Col = 11;
+    EXPECT_EQ(detail.CellAlignment, forms::kFlexAlignLeftCenter);
+    detail.Col = 38;
+    EXPECT_EQ(detail.CellAlignment, forms::kFlexAlignRightCenter);
+    // The captions in their font, the entry's name and driver in the title column.
+    EXPECT_EQ(detail.TextMatrix(0, 39), "Line #");
+    detail.Row = 0;
+    detail.Col = 39;
+    EXPECT_EQ(detail.CellFontName.get(), "Arial Narrow");
+    EXPECT_TRUE(detail.CellFontBold.get());
+    EXPECT_EQ(detail.TextMatrix(1, 0), "BRAVO               ");
+    EXPECT_EQ(detail.TextMatrix(2, 0), "Baker, C");
+
+    EXPECT_TRUE(w.Frame8.Visible.get());
+    EXPECT_EQ(w.Frame8.Left.get(), 15750);
+    EXPECT_EQ(w.Frame8.Top.get(), 6400);
+    EXPECT_TRUE(w.Command3(0).Visible.get());
+    for (int k = 1; k <= 13; ++k) {
+        EXPECT_EQ(w.Command3(k).Visible.get(), k <= 5) << k;
+        EXPECT_EQ(w.Command3(k).Caption.get(), k <= 5 ? std::to_string(k + 3) : "") << k;
+    }
+    EXPECT_EQ(w.DetailEntry, 2);
+    EXPECT_EQ(w.LastEntryButton, 2);
+    EXPECT_EQ(w.CurrentRace, 1);
+}
+
+TEST(EntryPastLines, AtMostFifteenLinesAndThirteenButtons) {
+    EditCard card;
+    app::Form1& w = card.window();
+
+    w.Command9_Click(4);  // sixteen lines, rows 9 to 24
+
+    forms::FlexGrid& detail = w.MSFlexGrid1(25);
+    EXPECT_EQ(detail.Rows, 16);
+    EXPECT_EQ(detail.TextMatrix(15, 39), "23");
+    for (int k = 1; k <= 13; ++k) {
+        EXPECT_TRUE(w.Command3(k).Visible.get()) << k;
+        EXPECT_EQ(w.Command3(k).Caption.get(), std::to_string(k + 8)) << k;
+    }
+}
+
+TEST(EntryPastLines, LinesFarDownTheRacesGridAreShown) {
+    EditCard card;
+    app::Form1& w = card.window();
+
+    w.Command9_Click(5);  // rows 150 and 151
+
+    EXPECT_EQ(w.MSFlexGrid1(25).TextMatrix(1, 39), "150");
+    EXPECT_EQ(w.MSFlexGrid1(25).TextMatrix(2, 39), "151");
+    EXPECT_EQ(w.Command3(2).Caption.get(), "151");
+    EXPECT_FALSE(w.Command3(3).Visible.get());
+}
+
+TEST(EntryPastLines, AnEntryWithoutLinesShowsOnlyTheCaptionsAndTheCloseButton) {
+    EditCard card;
+    app::Form1& w = card.window();
+    w.Command9_Click(2);
+
+    w.Command9_Click(7);
+
+    forms::FlexGrid& detail = w.MSFlexGrid1(25);
+    EXPECT_TRUE(detail.Visible.get());
+    EXPECT_EQ(detail.TextMatrix(1, 39), "");
+    EXPECT_EQ(detail.TextMatrix(1, 1), "");
+    EXPECT_EQ(detail.TextMatrix(1, 0), "GOLF");
+    EXPECT_EQ(backOf(detail, 1, 5), forms::Color{});
+    EXPECT_TRUE(w.Command3(0).Visible.get());
+    for (int k = 1; k <= 13; ++k) EXPECT_FALSE(w.Command3(k).Visible.get()) << k;
+    EXPECT_EQ(w.DetailEntry, 7);
+}
+
+TEST(EntryPastLines, ShowingAnotherRaceClosesTheDetail) {
+    for (const char* move : {">", "<", "a race button"}) {
+        SCOPED_TRACE(move);
+        EditCard card;
+        app::Form1& w = card.window();
+        if (std::string(move) == "<") w.Command2_Click(2);
+        w.Command9_Click(2);
+        ASSERT_TRUE(w.Frame8.Visible.get());
+
+        if (std::string(move) == ">")
+            w.Command5_Click();
+        else if (std::string(move) == "<")
+            w.Command6_Click();
+        else
+            w.Command2_Click(2);
+
+        EXPECT_FALSE(w.MSFlexGrid1(25).Visible.get());
+        EXPECT_FALSE(w.Frame8.Visible.get());
+        EXPECT_EQ(w.DetailEntry, 0);
+    }
+}
+
+TEST(EntryPastLines, TheButtonsReachTheHandlers) {
+    EditCard card;
+    app::Form1& w = card.window();
+    for (int k = 1; k <= 12; ++k) w.Command9(k).Enabled = true;
+
+    ASSERT_TRUE(w.Command9(2).userClick());
+    EXPECT_EQ(w.DetailEntry, 2);
+    ASSERT_TRUE(w.Command3(0).userClick());
+    EXPECT_FALSE(w.Frame8.Visible.get());
+    EXPECT_EQ(w.DetailEntry, 0);
+}
+
+}  // namespace
