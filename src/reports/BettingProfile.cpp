@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Form1.h"
@@ -83,11 +87,80 @@ std::string amount(double value, std::string_view pattern, long width) {
     return vb::AlignRight(vb::Format(value, pattern), width);
 }
 
-// A running sum is kept as its two-decimal text shows it, so every card adds to the rounded
-// sum of the cards before it.
-double addToSum(double sum, double value) {
-    return vb::Val(vb::Format(sum + value, "#######.00"));
+// Columns first .. first + count - 1 of a line (counted from 1), as far as the line reaches.
+std::string_view columns(std::string_view line, std::size_t first, std::size_t count) {
+    return first - 1 < line.size() ? line.substr(first - 1, count) : std::string_view();
 }
+
+// The archive's payoff totals are the summary's two-decimal texts ("24.60", ".00"). Such a
+// text, blanks around it allowed, is taken as whole cents, so that the thousands of cards of
+// a large archive are added and multiplied exactly and quickly; any other text (more
+// decimals, an exponent, no number at all) takes the general rules of the runtime.
+std::optional<std::int64_t> plainCents(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::int64_t cents = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (const char c : text) {
+        if (c == '.') {
+            if (decimals >= 0) return std::nullopt;
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > 13) return std::nullopt;
+        if (decimals >= 0 && ++decimals > 2) return std::nullopt;
+        cents = cents * 10 + (c - '0');
+    }
+    if (digits == 0) return std::nullopt;
+    for (int d = std::max(decimals, 0); d < 2; ++d) cents *= 10;
+    return negative ? -cents : cents;
+}
+
+// Cents times a column's factor (6, 3, 1 or 0.5), rounded to the cent a half away from zero
+// as the "######.00" pattern rounds.
+std::int64_t timesFactor(std::int64_t cents, double factor) {
+    const std::int64_t halves = cents * static_cast<std::int64_t>(factor * 2);
+    if (halves % 2 == 0) return halves / 2;
+    return halves > 0 ? (halves + 1) / 2 : (halves - 1) / 2;
+}
+
+// Cents as "######.00" writes the amount: no leading zero, no separators (0 gives ".00").
+std::string centsText(std::int64_t cents) {
+    std::string text;
+    if (cents < 0) text.push_back('-');
+    const std::uint64_t amount =
+        cents < 0 ? static_cast<std::uint64_t>(-cents) : static_cast<std::uint64_t>(cents);
+    if (amount >= 100) text += std::to_string(amount / 100);
+    text.push_back('.');
+    text.push_back(static_cast<char>('0' + amount % 100 / 10));
+    text.push_back(static_cast<char>('0' + amount % 10));
+    return text;
+}
+
+// A running sum of payoff totals, kept as its two-decimal text shows it, so every card adds
+// to the rounded sum of the cards before it.
+class RunningSum {
+  public:
+    void add(std::string_view field) {
+        if (const std::optional<std::int64_t> cents = plainCents(field)) {
+            cents_ += *cents;
+            return;
+        }
+        const double sum = vb::Val(vb::Format(value() + vb::Val(field), "#######.00"));
+        cents_ = std::llround(sum * 100);
+    }
+    double value() const { return static_cast<double>(cents_) / 100; }
+
+  private:
+    std::int64_t cents_ = 0;
+};
 
 // A return on investment or a rate, formatted from its number; empty when nothing was bet.
 std::string ratio(double part, double whole) {
@@ -148,48 +221,58 @@ void Form1::Profile2_MoneyModel() {
     double allRaces = 0;
     std::array<double, 5> selectionWins{};
     double superRaces = 0;
-    std::array<double, kLastBetColumn + 1> sums{};
-    std::array<double, 3> superSums{};
+    std::array<RunningSum, kLastBetColumn + 1> sums{};
+    std::array<RunningSum, 3> superSums{};
 
     int row = kRateRow;
     for (const std::string& line : cards) {
         superRaces += vb::Val(vb::Right(line, 2));
         ++row;
-        grid.TextMatrix(row, 0) = vb::Left(line, 14);
-        grid.TextMatrix(row, 1) = vb::Mid(line, 15, 3);
+        grid.TextMatrix(row, 0) = columns(line, 1, 14);
+        grid.TextMatrix(row, 1) = columns(line, 15, 3);
         for (int k = 1; k <= 4; ++k)
-            grid.TextMatrix(row, 1 + k) = vb::Mid(line, 18 + 5 * (k - 1), 5);
-        const double stake = vb::Val(grid.TextMatrix(row, 1)) * kStakePerRace;
+            grid.TextMatrix(row, 1 + k) = columns(line, 18 + 5 * (k - 1), 5);
+        const double stake = vb::Val(columns(line, 15, 3)) * kStakePerRace;
 
         for (int col = kFirstBetColumn; col <= kLastBetColumn; ++col) {
             const BetColumn& bet = kBetColumns[static_cast<std::size_t>(col - kFirstBetColumn)];
-            const std::string field = vb::Mid(line, bet.archiveColumn, 9);
-            // A field that holds no number is shown as it stands.
-            std::string cell = field;
-            if (vb::IsNumeric(field)) cell = vb::Format(vb::CDbl(field) * bet.factor, "######.00");
-            cell = vb::Format(cell, "@@@@@@@@@", vb::EmptyAt::Nothing);
-            if (vb::Val(cell) > stake) {
+            const std::string_view field = columns(line, bet.archiveColumn, 9);
+            std::string cell;
+            double value = 0;
+            if (const std::optional<std::int64_t> cents = plainCents(field)) {
+                const std::int64_t returned = timesFactor(*cents, bet.factor);
+                cell = vb::AlignRight(centsText(returned), 9);
+                value = static_cast<double>(returned) / 100;
+            } else {
+                // A field that holds no number is shown as it stands.
+                cell = std::string(field);
+                if (vb::IsNumeric(field))
+                    cell = vb::Format(vb::CDbl(field) * bet.factor, "######.00");
+                cell = vb::Format(cell, "@@@@@@@@@", vb::EmptyAt::Nothing);
+                value = vb::Val(cell);
+            }
+            if (value > stake) {
                 grid.Row = row;
                 grid.Col = col;
                 grid.CellFontBold = true;
                 ++WinningCards[static_cast<std::size_t>(col)];
             }
-            grid.TextMatrix(row, col) = cell;
-            sums[static_cast<std::size_t>(col)] =
-                addToSum(sums[static_cast<std::size_t>(col)], vb::Val(field));
+            grid.TextMatrix(row, col) = std::move(cell);
+            sums[static_cast<std::size_t>(col)].add(field);
         }
         for (std::size_t k = 0; k < kSuperColumns.size(); ++k) {
-            const std::string field = vb::Mid(line, kSuperColumns[k].archiveColumn, 10);
+            const std::string_view field = columns(line, kSuperColumns[k].archiveColumn, 10);
+            const std::optional<std::int64_t> cents = plainCents(field);
             grid.TextMatrix(row, kFirstSuperColumn + static_cast<int>(k)) =
-                vb::Format(field, "######.00");
-            superSums[k] = addToSum(superSums[k], vb::Val(field));
+                cents ? centsText(*cents) : vb::Format(field, "######.00");
+            superSums[k].add(field);
         }
         grid.TextMatrix(row, kSuperRacesColumn) = vb::Right(line, 3);
 
-        allRaces += vb::Val(vb::Mid(line, 15, 3));
+        allRaces += vb::Val(columns(line, 15, 3));
         for (int k = 1; k <= 4; ++k)
             selectionWins[static_cast<std::size_t>(k)] +=
-                vb::Val(vb::Mid(line, 18 + 5 * (k - 1), 5));
+                vb::Val(columns(line, 18 + 5 * (k - 1), 5));
     }
 
     // The summary rows, from the totals of every card (zeros when no card was chosen).
@@ -201,7 +284,7 @@ void Form1::Profile2_MoneyModel() {
     const double totalBet = allRaces * kStakePerRace;
     const std::string totalBetText = amount(totalBet, "#######.00", 10);
     for (int col = kFirstBetColumn; col <= kLastBetColumn; ++col) {
-        const double sum = sums[static_cast<std::size_t>(col)];
+        const double sum = sums[static_cast<std::size_t>(col)].value();
         const double adjusted =
             sum * kBetColumns[static_cast<std::size_t>(col - kFirstBetColumn)].factor;
         grid.TextMatrix(kWinAmountRow, col) = amount(sum, "#######.00", 10);
@@ -216,8 +299,9 @@ void Form1::Profile2_MoneyModel() {
     const std::string superBetText = amount(superBet, "#####.00", 8);
     for (std::size_t k = 0; k < kSuperColumns.size(); ++k) {
         const int col = kFirstSuperColumn + static_cast<int>(k);
-        const double adjusted = superSums[k] / kSuperColumns[k].divisor;
-        grid.TextMatrix(kWinAmountRow, col) = amount(superSums[k], "#######.00", 10);
+        const double sum = superSums[k].value();
+        const double adjusted = sum / kSuperColumns[k].divisor;
+        grid.TextMatrix(kWinAmountRow, col) = amount(sum, "#######.00", 10);
         grid.TextMatrix(kAdjustedRow, col) = amount(adjusted, "#######.00", 10);
         grid.TextMatrix(kTotalBetRow, col) = superBetText;
         grid.TextMatrix(kNetProfitRow, col) = amount(adjusted - superBet, "#####.00", 8);

@@ -353,6 +353,40 @@ TEST(BettingProfile, AnEmptyFilterMakesTheViewAndStops) {
     EXPECT_EQ(p.workingCopy().size(), 3 * 171u);
 }
 
+TEST(BettingProfile, TotalsThatAreNotPlainAmounts) {
+    // Three decimals, no number, an exponent, an odd cent halved, a thousands comma.
+    const std::string odd = archiveLine(
+        {"ODD_20240601",
+         "2",
+         {"0", "0", "0", "0"},
+         {"12.345", "n/a", "1E2", ".00", ".00", ".00", ".00", "12.41", ".00", ".00", ".00"},
+         {"7.5", "x", "1,000.00"},
+         "1"});
+    ProfileWindow p(odd + "\r\n");
+    ASSERT_TRUE(p.w().ALL.userClick());
+    const Row card = p.row(11);
+    EXPECT_EQ(card[6], "    74.07");  // 12.345 x 6, beats the stake of 24
+    EXPECT_EQ(card[7], "      n/a");  // shown as it stands, worth nothing
+    EXPECT_EQ(card[8], "   600.00");
+    EXPECT_EQ(card[13], "     6.21");  // 12.41 / 2 = 6.205, the half rounded up
+    EXPECT_EQ(card[17], "7.50");
+    EXPECT_EQ(card[18], "  1,000.00");  // as it stands, blanks and all
+    EXPECT_EQ(card[19], "         x");
+    EXPECT_TRUE(p.bold(11, 6));
+    EXPECT_FALSE(p.bold(11, 7));
+    EXPECT_TRUE(p.bold(11, 8));
+    EXPECT_FALSE(p.bold(11, 13));
+    // The sums carry two decimals: 12.345 is added as 12.35.
+    EXPECT_EQ(p.grid().TextMatrix(2, 6), "     12.35");
+    EXPECT_EQ(p.grid().TextMatrix(3, 6), "     74.10");
+    EXPECT_EQ(p.grid().TextMatrix(2, 7), "       .00");
+    EXPECT_EQ(p.grid().TextMatrix(2, 8), "    100.00");
+    EXPECT_EQ(p.grid().TextMatrix(3, 13), "      6.21");
+    EXPECT_EQ(p.grid().TextMatrix(2, 17), "      7.50");
+    EXPECT_EQ(p.grid().TextMatrix(2, 18), "      1.00");  // the number before the comma
+    EXPECT_EQ(p.grid().TextMatrix(2, 19), "       .00");
+}
+
 TEST(BettingProfile, ManyCardsAllGetTheirRow) {
     // More cards than the grid's designed 1500 rows hold: the grid grows to fit them.
     std::string archive;
