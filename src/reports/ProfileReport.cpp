@@ -66,7 +66,8 @@ void Form1::Print2_Click() {
             line = kRateLabel;
         }
         if (row == kFirstCardRow) files().Print(kReportSlot, "");
-        for (int col = 0; col <= 19; ++col) {
+        for (I = 0; I <= 19; ++I) {
+            const int col = I;
             const std::string& text = grid.TextMatrix(row, col);
             if (col == 0) {
                 if (!text.empty()) line.append(vb::AlignRight(text, kKeyWidth));

@@ -25,6 +25,8 @@ constexpr int kFilteredArchiveSlot = 1;
 
 void Form1::Profile2() {
     WinningCards.fill(0);
+    ArchiveLines.clear();
+    SizeTrackCodes.clear();
     if (ProfileFilter == "EXIT") {
         Width = kMainScreenWidth;
         Frame9.Visible = false;
@@ -53,8 +55,6 @@ void Form1::Profile2() {
 }
 
 void Form1::Profile2_SelectCards() {
-    ArchiveLines.clear();
-    SizeTrackCodes.clear();
     const std::vector<std::string> archive =
         reports::readCardLines(paths().workFile(reports::kResultsArchiveFile));
 

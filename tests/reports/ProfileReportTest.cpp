@@ -97,6 +97,7 @@ TEST(ProfileReport, ThreeCardsByteForByte) {
         "120.00     60.00       .00" +
         kEnd;
     EXPECT_EQ(r.print(), expected);
+    EXPECT_EQ(r.h.window().I, 20);  // the column counter, past the last column
 
     // The report is shown in the text viewer, through the one-line batch file.
     const std::filesystem::path report = r.h.paths.workFile("Profile Results.txt");
