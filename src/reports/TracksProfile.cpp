@@ -40,6 +40,9 @@ void Form1::Track_Profile_Click() {
     grid.Rows = kTracksGridRows;
     grid.Top = 0;
     grid.Left = 0;
+    // The view replaces the main screen: its grid lies over the race grids and boxes.
+    grid.ZOrder(0);
+    Frame9.ZOrder(0);
     grid.Visible = true;
 
     // The tracks of the track table, each code once, with the size of its first line.
