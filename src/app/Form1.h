@@ -21,8 +21,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/DataControl.h"
 #include "forms/BasicControls.h"
@@ -507,6 +509,49 @@ class Form1 : public forms::Form, public model::RaceCardModel {
 
     // -------------------------------------------------------------------------------------
     // src/reports: the betting profile, the tracks profile, the pick 3-4-5-6 window
+    // Navigation > Betting Profiles: each filter item sets ProfileFilter and runs Profile2;
+    // Select Track lists the archive's tracks in List1, and a click there runs Profile2 on
+    // the track picked.
+    void ALL_Click();
+    void Select_Click();
+    void HALF_Click();
+    void FIVE_Click();
+    void Seven_Click();
+    void MILE_Click();
+    void QUARTER_Click();
+    void List1_Click();
+    // The betting profile of the cards ProfileFilter chooses, in MSFlexGrid3.
+    void Profile2();
+    // Its two phases: the cards chosen from the archive into ArchiveLines and the working
+    // copy HRA.txt (newest first), then the money model read back from that copy.
+    void Profile2_SelectCards();
+    void Profile2_MoneyModel();
+    // "Print ": the profile grid as "Profile Results.txt", shown in the text viewer.
+    void Print2_Click();
+    // Navigation > Tracks Profile: races and first-selection wins per track and track size.
+    void Track_Profile_Click();
+    // Navigation > Pick 3-4-5-6 Results: the second window.
+    void Pick3Results_Click();
+
+    // The betting profile's working tables, emptied at the start of every run: the filter in
+    // upper case, the archive lines chosen (oldest first), the codes of the tracks of the
+    // chosen size, and per grid column (6-16) the cards whose return beat their stake.
+    std::string ProfileKey;
+    std::vector<std::string> ArchiveLines;
+    std::vector<std::string> SizeTrackCodes;
+    std::array<long, 31> WinningCards{};
+    // The tracks profile's tables, rebuilt by every run: per track of the track table (each
+    // code once, in table order) its code, size, races and first-selection wins; per size
+    // group 1..6 ("1/2", "5/8", "3/4", "7/8", "1.M", "1.Q") its races and wins.
+    std::vector<std::string> TrackCode;
+    std::vector<std::string> TrackSize;
+    std::vector<long> TrackRaces;
+    std::vector<long> TrackWins;
+    std::array<long, 7> SizeRaces{};
+    std::array<long, 7> SizeWins{};
+    // The second window (Form2), made by the first Pick3Results_Click and made anew by the
+    // first one after the user closed it; empty until then.
+    std::shared_ptr<class Form2> PickWindow;
 
   private:
     // The layout of the window as designed (positions, captions, fonts of every control) and

@@ -15,8 +15,9 @@ struct ReportCounts {
     std::int16_t S4Wins = 0;
     // Races of the card that paid a superfecta.
     std::int16_t SuperRaces = 0;
-    // Last grid row of the last betting-profile run.
-    std::int16_t ProfileLastRow = 0;
+    // Last grid row of the last betting-profile run (ten rows above its cards, one per card:
+    // wider than 16 bits, as an archive may hold any number of cards).
+    std::int32_t ProfileLastRow = 0;
 };
 
 }  // namespace model
