@@ -151,6 +151,9 @@ void Form1::File1_Click() {
         label->Visible = true;
     for (int k = 0; k <= 25; ++k) skip([&] { MSFlexGrid1(k).Visible = false; });
 
+    // The driver pick list offers this card's drivers.
+    skip([&] { FillDriverListFromCard(); });
+
     // Race 1 is the race on screen, as after a Start run.
     SetShownRace(1);
     CurrentRace = 1;
@@ -261,14 +264,13 @@ void Form1::Recall() {
             constexpr int kLeft = forms::kFlexAlignLeftCenter;
             constexpr int kCentre = forms::kFlexAlignCenterCenter;
             constexpr int kRight = forms::kFlexAlignRightCenter;
-            if (!MorningLine(r, j).isUnset()) MorningLine(r, j) = vb::Trim(MorningLine(r, j));
-            BestTrack(r, j) = vb::Trim(BestTrack(r, j));
-
+            // The morning line and the track are shown trimmed; the model keeps them as the
+            // card file holds them, so a recalled card is saved again to the same bytes.
             put(0, HorseName(r, j));
-            put(1, MorningLine(r, j), kRight);
+            put(1, vb::Trim(MorningLine(r, j)), kRight);
             put(2, ProgramNo(r, j), kCentre);
             put(3, vb::CStr(static_cast<long>(j)));
-            put(4, BestTrack(r, j), kLeft);
+            put(4, vb::Trim(BestTrack(r, j)), kLeft);
             put(5, vb::CStr(vb::Val(BestPurse(r, j)) * 1000), kRight);
             for (const racecard::ChosenLineColumn& cell : racecard::kChosenLineColumns) {
                 const int c = cell.column;
@@ -344,7 +346,7 @@ void Form1::Recall_PastLineGrids() {
             vb::skip([&] {
                 const int k = post == 99 ? 0 : vb::CInt(post);
                 grid.TextMatrix(n, 0) = HorseName(r, k).str();
-                grid.TextMatrix(n + 1, 0) = MorningLine(r, k).str();
+                grid.TextMatrix(n + 1, 0) = vb::Trim(MorningLine(r, k));
             });
         }
         lastHorse[static_cast<std::size_t>(r)] = horse;

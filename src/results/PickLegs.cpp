@@ -25,6 +25,12 @@ void Form1::Pick3() {
     // The first leg: a daily double on race 4 starts at race 3, a pick 10 on race 12 at race 3.
     if (PickLegs >= 2) CurrentRace = static_cast<std::int16_t>(CurrentRace - (PickLegs - 1));
 
+    // Each leg's winners replace what an earlier wager or card left in its slots.
+    const auto clearLeg = [&] {
+        for (int k = 1; k <= 6; ++k)
+            if (LegWinner.contains(CurrentRace, k)) LegWinner(CurrentRace, k) = "";
+    };
+    clearLeg();
     int slot = 1;
     const long length = vb::Len(combination);
     const long covered = std::min(length, kLongestCombination);
@@ -35,6 +41,7 @@ void Form1::Pick3() {
         } else if (c == "/") {
             slot = 1;  // the next leg
             CurrentRace = static_cast<std::int16_t>(CurrentRace + 1);
+            clearLeg();
         } else if (vb::Val(c) >= 1) {
             // A program number: this digit, and the next character unless it ends the number
             // ("10" is one number; a digit in the last position covered stands alone).

@@ -150,7 +150,7 @@ TEST_F(Recalling, LinesAfterTheLastValueAreNotReadAgain) {
     app::Form1& w = h.load();
     picker::recall(w, "NFLD_20191018.pmd");
     EXPECT_EQ(w.HorseName(1, 1), "SKY BOLT");
-    EXPECT_EQ(w.MorningLine(1, 1), "5/2");
+    EXPECT_EQ(w.MorningLine(1, 1), " 5/2");
 }
 
 }  // namespace

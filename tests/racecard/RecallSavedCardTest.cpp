@@ -34,7 +34,9 @@ struct RecalledTwoRaceCard : ::testing::Test {
 TEST_F(RecalledTwoRaceCard, IsInItsViewRacesState) {
     EXPECT_TRUE(h.services.dialogs.messages().empty());
     EXPECT_EQ(w().CardFileName, "NFLD_20191018.pmd");
-    EXPECT_EQ(w().CardMode, "R");
+    // Race 2 holds a dead-heat price, so the recall re-read the results: a results import's
+    // mode.
+    EXPECT_EQ(w().CardMode, "RX");
     EXPECT_EQ(w().Command1.Caption.get(), "View Races");
     EXPECT_TRUE(w().Command1.Enabled.get());
     EXPECT_FALSE(w().NewRC.Enabled.get());
@@ -58,9 +60,9 @@ TEST_F(RecalledTwoRaceCard, IsInItsViewRacesState) {
 TEST_F(RecalledTwoRaceCard, TheModelHoldsWhatTheFileKeeps) {
     app::Form1& c = w();
     EXPECT_EQ(c.HorseName(1, 1), "SKY BOLT");
-    EXPECT_EQ(c.MorningLine(1, 1), "5/2");  // trimmed by the redraw
+    EXPECT_EQ(c.MorningLine(1, 1), " 5/2");  // kept as saved; the grid shows it trimmed
     EXPECT_EQ(c.ProgramNo(1, 1), "  1");
-    EXPECT_EQ(c.BestTrack(1, 2), "YR");  // trimmed by the redraw
+    EXPECT_EQ(c.BestTrack(1, 2), "  YR ");  // kept as saved; the grid shows it trimmed
     EXPECT_EQ(c.BestPurse(1, 1), "12.5");
     EXPECT_EQ(c.BestClassRating(1, 1), "--");
     EXPECT_EQ(c.BestCall1Q_BF(1, 1), "a");
@@ -196,26 +198,15 @@ TEST_F(RecalledTwoRaceCard, ThePastLineGridsAreRebuiltFromTheArchive) {
     EXPECT_EQ(race2.TextMatrix(2, 1), "");
 }
 
-TEST_F(RecalledTwoRaceCard, SavedAgainItDiffersOnlyByTheTrimmedValues) {
+TEST_F(RecalledTwoRaceCard, SavedAgainItKeepsItsBytes) {
     w().Save_Click();
-    // The redraw trimmed two morning lines and one track in the model; the rest is as before.
-    std::vector<std::string> expected = tworace::expectedCardLines();
-    const auto line = [](int r, int j, int field) {
-        return static_cast<std::size_t>(((r - 1) * 12 + (j - 1)) * 44 + field - 1);
-    };
-    ASSERT_EQ(expected[line(1, 1, 2)], "\" 5/2\"");
-    expected[line(1, 1, 2)] = "\"5/2\"";
-    ASSERT_EQ(expected[line(1, 2, 2)], "\" 3/1\"");
-    expected[line(1, 2, 2)] = "\"3/1\"";
-    ASSERT_EQ(expected[line(1, 2, 4)], "\"  YR \"");
-    expected[line(1, 2, 4)] = "\"YR\"";
-    // The results boxes copied back: the dead-heat box is empty.
+    // The redraw shows morning lines and tracks trimmed but keeps them in the model as read.
     const std::string saved =
         h.readFile(h.paths.cardFile(model::CardFolder::RaceCards, "NFLD_20191018.pmd"));
-    EXPECT_EQ(saved, handfile::bytesOf(expected));
+    EXPECT_EQ(saved, handfile::bytesOf(tworace::expectedCardLines()));
     EXPECT_EQ(h.readFile(h.paths.cardFile(model::CardFolder::Archives, "NFLD_20191018.pmx")),
               handfile::bytesOf(tworace::expectedArchiveLines()));
-    EXPECT_EQ(w().CardMode, "");  // the save's copy of the boxes ended recall mode
+    EXPECT_EQ(w().CardMode, "RX");  // only recall mode ends with the save's copy of the boxes
 
     // Recalled and saved once more, the card keeps its bytes.
     app::Form1& again = h.load();

@@ -156,29 +156,9 @@ TEST(StartRunRoundTrip, ARatedCardComesBackAsItWasSaved) {
     expectSame(model, modelOf(w));
     expectSame(grids, gridsOf(w));
 
-    // Saved again: the first save's bytes, with each entry's morning line (field 2) and
-    // track (field 4) trimmed.
+    // Saved again: the first save's bytes.
     w.Save_Click();
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < saved.size();) {
-        const std::size_t end = saved.find("\r\n", at);
-        lines.push_back(saved.substr(at, end - at));
-        at = end + 2;
-    }
-    ASSERT_EQ(lines.size(), 13179u);
-    for (const auto& [r, j] : entries) {
-        for (const int field : {2, 4}) {
-            std::string& line =
-                lines[static_cast<std::size_t>(((r - 1) * 12 + j - 1) * 44 + field - 1)];
-            const std::string value = vb::Trim(std::string_view(line).substr(1, line.size() - 2));
-            line.assign(1, '"');
-            line.append(value);
-            line.push_back('"');
-        }
-    }
-    std::string expected;
-    for (const std::string& line : lines) expected += line + "\r\n";
-    EXPECT_EQ(h.readFile(cardPath), expected);
+    EXPECT_EQ(h.readFile(cardPath), saved);
 }
 
 }  // namespace

@@ -67,4 +67,24 @@ TEST(PickLegs, SplitsTheCombinationIntoTheWinnersOfEachLeg) {
     EXPECT_EQ(w.LegWinner(19, 1), "1");
 }
 
+TEST(PickLegs, ALegWrittenAgainKeepsNoWinnerOfAnEarlierSplit) {
+    testsupport::WindowHarness h;
+    app::Form1& w = h.make();
+    // An earlier split left a dead heat in race 3 and a winner in race 5 (another wager).
+    const struct {
+        int race, slot;
+        const char* winner;
+    } earlier[] = {{3, 1, "2"}, {3, 2, "6"}, {4, 3, "9"}, {5, 1, "8"}};
+    for (const auto& e : earlier) w.LegWinner(e.race, e.slot) = std::string(e.winner);
+    w.PickCombination = "5/3";
+    w.PickLegs = 2;
+    w.CurrentRace = 4;
+    w.Pick3();
+    EXPECT_EQ(w.LegWinner(3, 1), "5");
+    EXPECT_EQ(w.LegWinner(3, 2), "");
+    EXPECT_EQ(w.LegWinner(4, 1), "3");
+    EXPECT_EQ(w.LegWinner(4, 3), "");
+    EXPECT_EQ(w.LegWinner(5, 1), "8");  // not a leg of this wager
+}
+
 }  // namespace
