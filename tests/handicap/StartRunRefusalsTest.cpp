@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -184,6 +185,25 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
                                                      "empty.\n" +
                                                          kCannot}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(UnreadableTable, IsNamedAndTheRunIsRefused) {
+    testsupport::WindowHarness h;
+    badinput::smallCard().writeTo(h.tablesFolder());
+    loading::standardTracks().writeTo(h.paths.root());
+    const fs::path file = h.tablesFolder() / "HORSEHR.DBF";
+    fs::permissions(file, fs::perms::none, fs::perm_options::replace);
+    if (std::ifstream(file).is_open()) GTEST_SKIP() << "this user may read any file";
+    badinput::plantEarlierFiles(h.paths);
+    app::Form1& w = h.load();
+    const auto before = badinput::filesWritten(h.paths);
+
+    w.Command1_Click();
+
+    EXPECT_EQ(h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{
+                  "The entry table HORSEHR cannot be read (cannot open the file).\n" + kCannot});
+    expectNothingChanged(h, before);
+}
 
 // ---- The card date ----
 
