@@ -301,4 +301,23 @@ TEST(UnwritableFilesOnAFullDisk, AreAllListedAndKeepTheirEarlierContents) {
         EXPECT_TRUE(badinput::holdsEarlierText(file)) << file;
 }
 
+// The entries list, written from its menu item after the run, on a disk that fills up.
+TEST(UnwritableFilesOnAFullDisk, TheEntriesListIsNamedAndKeepsItsEarlierContents) {
+    testsupport::WindowHarness h;
+    app::Form1& w = badinput::load(h, badinput::smallCard());
+    w.Command1_Click();
+    const fs::path list = h.paths.cardFile(model::CardFolder::Entries, "NFLD_20191018.txt");
+    fixtures::writeFileBytes(list, "earlier list\r\n");
+    {
+        const FileSizeLimit limit(64);
+        ASSERT_TRUE(w.Entries.userClick());
+    }
+    const auto prompts = h.services.dialogs.messagePrompts();
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1],
+              "These files could not be written; an earlier copy of each stays as it was:\n\n" +
+                  list.string() + ": the file is larger than the system allows\n");
+    EXPECT_EQ(testsupport::WindowHarness::readFile(list), "earlier list\r\n");
+}
+
 }  // namespace
