@@ -322,9 +322,21 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // =====================================================================================
     // src/handicap: the Start run, phase by phase
     void Command1_Click();
-    // False, with a message naming the table, when the race or running-line table is missing
-    // or empty: the run is then abandoned before anything changes.
+    // The checks before the run. Each that returns false has told the user why, and the run
+    // is then abandoned before anything changes (the Start button stays enabled).
+    // False when the race or running-line table (and, for a rating run, the entry or driver
+    // table) is missing, empty, unreadable or damaged: one message names each such table.
     bool StartRun_CardTablesReady();
+    bool StartRun_CardDateReadable();  // false when BULLETDATE is not a date
+    // When the track table is missing, unreadable or holds no tracks, asks whether to go on
+    // without it; false when the user stops.
+    bool StartRun_TrackTableAnswer();
+    // After the race list: tells the user when the card has more races than the model holds.
+    void StartRun_RaceCountNotice();
+    // Shows one message listing every file that could not be written since the last call,
+    // and why (nothing when every file was written). A command that writes files takes the
+    // list empty at its start (files().TakeWriteFailures()) and ends with this.
+    void ReportUnwrittenFiles();
     void StartRun_RaceList();         // steps 1-7: race labels, letter count, race offset
     bool StartRun_TodayTrack();       // steps 8-10: false when the run stops ("View Races")
     void StartRun_CardFileName();     // steps 11-12

@@ -20,8 +20,10 @@ bool DataControl::open(const std::filesystem::path& folder, std::string_view tab
     } catch (const DbfError& error) {
         *diagnostics_ << error.what() << '\n';
         close();
+        openError_ = error;
         return false;
     }
+    openError_.reset();
     for (Bound& bound : bindings_) resolveBinding(bound);
     position_ = 0;
     landed();
@@ -30,6 +32,7 @@ bool DataControl::open(const std::filesystem::path& folder, std::string_view tab
 
 void DataControl::open(DbfTable table) {
     table_ = std::move(table);
+    openError_.reset();
     name_ = table_.fileName();
     for (Bound& bound : bindings_) resolveBinding(bound);
     position_ = 0;
@@ -38,6 +41,7 @@ void DataControl::open(DbfTable table) {
 
 void DataControl::close() {
     table_ = DbfTable();
+    openError_.reset();
     position_ = 0;
     for (Bound& bound : bindings_) bound.field.reset();
 }

@@ -14,8 +14,9 @@
 // vb::Error(NoCurrentRecord), as the old record navigator did; the program's rules run such
 // statements in skip mode. A field name the table does not have raises vb::Error too.
 //
-// A missing or unreadable table leaves the control empty (at its end at once) and writes
-// one line naming the file and the fault to the diagnostic stream.
+// A missing or unreadable table leaves the control empty (at its end at once), writes one
+// line naming the file and the fault to the diagnostic stream and keeps the fault
+// (openError), so that the window can tell the user which table cannot be used and why.
 
 #include <cstddef>
 #include <deque>
@@ -26,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/DbfError.h"
 #include "data/DbfTable.h"
 
 namespace data {
@@ -50,6 +52,9 @@ class DataControl {
     void close();
 
     const DbfTable& table() const { return table_; }
+    // Why the last open(folder, name) could not read its table; none after a table was
+    // read, and after close().
+    const std::optional<DbfError>& openError() const { return openError_; }
 
     // Record navigator.
     void MoveFirst();
@@ -96,6 +101,7 @@ class DataControl {
     [[noreturn]] void noCurrentRecord() const;
 
     DbfTable table_;
+    std::optional<DbfError> openError_;
     std::string name_;   // the table's name as opened, for messages
     long position_ = 0;  // index of the current record; -1 before the first, count at the end
     std::deque<Bound> bindings_;  // a deque: a binding may bind another while it runs

@@ -111,9 +111,9 @@ std::uint32_t readU32BigEndian(std::string_view bytes, std::size_t at) {
 
 DbfTable DbfTable::read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw DbfError(file.string(), "cannot open the file");
+    if (!in) throw DbfError(file.string(), "cannot open the file", DbfError::Kind::Unreadable);
     std::string bytes = wholeFile(in);
-    if (in.bad()) throw DbfError(file.string(), "cannot read the file");
+    if (in.bad()) throw DbfError(file.string(), "cannot read the file", DbfError::Kind::Unreadable);
     DbfTable table = parse(std::move(bytes), file.string());
 
     bool hasMemo = false;
@@ -180,22 +180,23 @@ DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
     };
     const std::size_t size = bytes.size();
     if (size < kHeaderSize)
-        throw fail("not a table: " + std::to_string(size) + " bytes, shorter than a header");
+        throw fail("the file is too short to be a table (" + std::to_string(size) + " bytes)");
 
     DbfTable table;
     table.version_ = static_cast<unsigned char>(bytes[0]);
     if (!isKnownDbfVersion(table.version_))
-        throw fail("not a dBase or FoxPro table (version byte " + hexByte(table.version_) + ")");
+        throw fail("it is not a dBase or FoxPro table (its first byte is " +
+                   hexByte(table.version_) + ")");
 
     const std::uint64_t recordCount = readU32(bytes, kRecordCountAt);
     const std::size_t headerLength = readU16(bytes, kHeaderLengthAt);
     const std::size_t recordLength = readU16(bytes, kRecordLengthAt);
     if (headerLength <= kHeaderSize)
-        throw fail("header length " + std::to_string(headerLength) +
-                   " leaves no room for field descriptors");
+        throw fail("its header is too short to list any field (header length " +
+                   std::to_string(headerLength) + ")");
     if (headerLength > size)
-        throw fail("header length " + std::to_string(headerLength) +
-                   " runs past the end of the file (" + std::to_string(size) + " bytes)");
+        throw fail("its header length (" + std::to_string(headerLength) +
+                   " bytes) is longer than the file (" + std::to_string(size) + " bytes)");
 
     // Field descriptors follow the header up to their end byte, which must lie within the
     // header length (FoxPro tables keep a backlink area after it, inside the header).
@@ -203,13 +204,13 @@ DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
     std::size_t recordBytes = 1;  // the deleted flag
     while (true) {
         if (at >= headerLength)
-            throw fail("no end of the field descriptors within the header length " +
-                       std::to_string(headerLength));
+            throw fail("its list of fields does not end within its header (" +
+                       std::to_string(headerLength) + " bytes)");
         if (bytes[at] == kDescriptorEnd) break;
         const std::size_t number = table.fields_.size() + 1;
         if (at + kDescriptorSize > headerLength)
-            throw fail("field descriptor " + std::to_string(number) +
-                       " runs past the header length " + std::to_string(headerLength));
+            throw fail("the description of field " + std::to_string(number) +
+                       " runs past its header (" + std::to_string(headerLength) + " bytes)");
         DbfField field;
         const std::string_view nameBytes(bytes.data() + at, kNameLength);
         field.name = std::string(nameBytes.substr(0, nameBytes.find('\0')));
@@ -218,22 +219,21 @@ DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
         field.decimals = static_cast<unsigned char>(bytes[at + kDecimalsAt]);
         field.offset = recordBytes;
         if (field.name.empty()) throw fail("field " + std::to_string(number) + " has no name");
-        if (field.length == 0) throw fail("field " + field.name + " has length 0");
+        if (field.length == 0) throw fail("field " + field.name + " has a length of 0");
         recordBytes += field.length;
         table.fields_.push_back(std::move(field));
         at += kDescriptorSize;
     }
-    if (table.fields_.empty()) throw fail("the table has no fields");
+    if (table.fields_.empty()) throw fail("it has no fields");
     if (recordLength != recordBytes)
-        throw fail("record length " + std::to_string(recordLength) +
-                   " does not match its fields (" + std::to_string(recordBytes) + " bytes)");
+        throw fail("its header gives a record length of " + std::to_string(recordLength) +
+                   " bytes but its fields take " + std::to_string(recordBytes));
 
     const std::uint64_t needed = recordCount * recordLength;
     const std::uint64_t present = size - headerLength;
     if (needed > present)
-        throw fail("truncated: " + std::to_string(recordCount) + " records of " +
-                   std::to_string(recordLength) + " bytes need " + std::to_string(needed) +
-                   " bytes after the header, the file has " + std::to_string(present));
+        throw fail("its header counts " + std::to_string(recordCount) +
+                   " records but the file holds " + std::to_string(present / recordLength));
 
     table.storedRecords_ = static_cast<std::size_t>(recordCount);
     table.records_.reserve(table.storedRecords_);

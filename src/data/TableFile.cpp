@@ -37,7 +37,7 @@ std::filesystem::path findTableFile(const std::filesystem::path& folder,
         if (!best || name < best->filename().string()) best = it->path();
     }
     if (best) return *best;
-    throw DbfError((folder / wanted).string(), "table not found");
+    throw DbfError((folder / wanted).string(), "table not found", DbfError::Kind::Missing);
 }
 
 }  // namespace data

@@ -46,7 +46,9 @@ void Form1::Entries_Click() {
     using handicap::kEntriesListFile;
     namespace fs = std::filesystem;
 
-    // The list's folder is made when it is missing; a list that cannot be started is reported.
+    // The list's folder is made when it is missing; a list that cannot be started is reported,
+    // and so is one that cannot be written whole (the earlier list is then kept).
+    files().TakeWriteFailures();
     const fs::path folder = paths().cardFolder(model::CardFolder::Entries);
     fs::path file = folder;
     try {
@@ -56,6 +58,7 @@ void Form1::Entries_Click() {
         file = CardViewerFile(model::CardFolder::Entries, "txt");
         files().Open(file, vb::OpenMode::Output, kEntriesListFile);
     } catch (const vb::Error&) {
+        files().TakeWriteFailures();  // reported here
         services().dialogs.MsgBox("The entries list cannot be written to " + file.string() + ".",
                                   forms::kOKOnly | forms::kExclamation);
         return;
@@ -115,6 +118,7 @@ void Form1::Entries_Click() {
 
     vb::skip([&] { files().Close(kEntriesListFile); });
     vb::skip([&] { files().Close(); });
+    ReportUnwrittenFiles();
     ViewTextFile(file);
 }
 

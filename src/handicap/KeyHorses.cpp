@@ -4,6 +4,7 @@
 // costs; for each race that offers a Hi-5 or Pentafecta it lists one ticket per key horse.
 // It closes every open file first, then skips its own failing statements.
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -63,7 +64,10 @@ void Form1::KeyHorses() {
     // whose legs give no count keeps the one before.
     std::optional<double> total;
 
-    for (I = 1; I <= RaceCount; ++I) {
+    // The races up to the card's count, at most those whose wagering the model holds (a
+    // count at the top of the 16-bit range would never end the loop).
+    const int lastRace = std::min<int>(RaceCount, RaceWagering.upper());
+    for (I = 1; I <= lastRace; ++I) {
         const int race = I;
         TextLine.clear();
         vb::skip([&] { TextLine = RaceWagering(race); });
@@ -130,7 +134,7 @@ void Form1::KeyHorses() {
     }
 
     // Five-horse bets: one ticket per key horse of the race, each key horse in its turn first.
-    for (I = 1; I <= RaceCount; ++I) {
+    for (I = 1; I <= lastRace; ++I) {
         const int race = I;
         TextLine.clear();
         vb::skip([&] { TextLine = RaceWagering(race); });

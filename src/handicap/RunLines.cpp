@@ -18,6 +18,7 @@
 #include "forms/Color.h"
 #include "handicap/LineFigure.h"
 #include "handicap/PastLineGrid.h"
+#include "handicap/RaceIndex.h"
 #include "handicap/RunLineRecord.h"
 #include "vb/Date.h"
 #include "vb/Error.h"
@@ -62,6 +63,14 @@ void Form1::StartRun_RunLines() {
     bool traceOpened = false;  // file 1 is the trace, opened by this loop
 
     while (!Data1.Eof()) {
+        // A line whose race index lies outside the races the model holds is a bad line: it
+        // keeps its running number (the number of its record, by which the entries grid
+        // finds a chosen line) and nothing else of it is read.
+        if (!handicap::heldRaceIndex(vb::Val(Text35.Text.get()), RaceOffset)) {
+            skip([&] { RunLineRecordNo = raised(RunLineRecordNo); });
+            skip([&] { Data1.MoveNext(); });
+            continue;
+        }
         skip([&] { runLine_.read(Data1); });
         const handicap::RunLineRecord& line = runLine_;
 

@@ -6,18 +6,23 @@
 // its race-table record is the record at position r + RaceOffset (counted from 1). On a card
 // whose running lines start at race 1 that is record r; on a card whose lines start above the
 // race table's first race it is the record of the race the lines belong to, so the labels,
-// tracks and race 1's header are those of the races actually run.
+// tracks and race 1's header are those of the races actually run. A running line whose race
+// index lies outside the races the model holds (1 to 23) is a bad line: the run skips it, and
+// the race list and the race count end at the last line of a held race.
 //
 // Error modes. The race list runs without error handling (it is made safe instead: it never
 // stores outside the tables and never moves past the end of the race table). From today's
 // track to the end of the run every statement that can fail is guarded with vb::skip, and a
 // called procedure that fails is abandoned while the run goes on after the call.
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/Form1.h"
+#include "handicap/RaceIndex.h"
 #include "handicap/TrackTable.h"
 #include "model/CardName.h"
 #include "vb/Error.h"
@@ -35,11 +40,19 @@ void moveToRecord(data::DataControl& table, long position) {
     for (long k = 1; k < position && !table.Eof(); ++k) table.MoveNext();
 }
 
-// The race number of the last running line; the running-line table ends on its first record.
-double lastRunLineRace(Form1& w) {
-    double last = 0;
+// The race index of the last running line whose race the model holds (0 when no line's race
+// is held): a bad last line does not make the count. The running-line table ends on its
+// first record.
+std::int16_t lastHeldRace(Form1& w) {
+    std::int16_t last = 0;
     vb::skip([&] { w.Data1.MoveLast(); });
-    vb::skip([&] { last = vb::Val(w.Text63.Text); });
+    while (!w.Data1.Bof() && !w.Data1.Eof()) {
+        if (const auto race = handicap::heldRaceIndex(vb::Val(w.Text63.Text), w.RaceOffset)) {
+            last = *race;
+            break;
+        }
+        if (!vb::skip([&] { w.Data1.MovePrevious(); })) break;
+    }
     vb::skip([&] { w.Data1.MoveFirst(); });
     return last;
 }
@@ -58,10 +71,18 @@ std::optional<std::string> lookUpTrack(const Form1& w, std::string_view code) {
 }  // namespace
 
 void Form1::Command1_Click() {
-    // Before anything changes: the run needs at least one race and one running line.
+    // Before anything changes: the card's tables must be usable and its date readable, and
+    // the user decides whether to go on without a track table. After a recall ("View Races")
+    // the run reads only the race and running-line tables and rates nothing.
+    const bool rating = Command1.Caption != "View Races";
     if (!StartRun_CardTablesReady()) return;
+    if (rating && !StartRun_CardDateReadable()) return;
+    if (rating && !StartRun_TrackTableAnswer()) return;
+    // The files this run cannot write are listed at its end.
+    files().TakeWriteFailures();
 
     StartRun_RaceList();
+    if (rating) StartRun_RaceCountNotice();
     if (!StartRun_TodayTrack()) return;
     vb::skip([&] { StartRun_CardFileName(); });
     vb::skip([&] { StartRun_RaceTracks(); });
@@ -73,16 +94,7 @@ void Form1::Command1_Click() {
     vb::skip([&] { StartRun_RunLines(); });
     vb::skip([&] { StartRun_RaceLoop(); });
     vb::skip([&] { StartRun_Finish(); });
-}
-
-bool Form1::StartRun_CardTablesReady() {
-    std::string missing;
-    if (Data4.RecordCount() == 0) missing += "The race table RACESHR is missing or empty.\n";
-    if (Data1.RecordCount() == 0)
-        missing += "The running-line table RUNLINHR is missing or empty.\n";
-    if (missing.empty()) return true;
-    services().dialogs.MsgBox(missing + "\nThe card cannot be handicapped.", forms::kExclamation);
-    return false;
+    ReportUnwrittenFiles();
 }
 
 void Form1::StartRun_RaceList() {
@@ -96,14 +108,18 @@ void Form1::StartRun_RaceList() {
     }
     LetterCardCount = I;
 
-    Data1.MoveLast();
-    const double lastRace = vb::Val(Text63.Text);
+    // The race offset from the first running line. An offset beyond the races the model holds
+    // comes only from a race number no card has (32767, 99999): it is not taken, and that
+    // line is a bad line the run skips.
     Data1.MoveFirst();
-    if (vb::Val(Text63.Text) > 1)
-        RaceOffset = vb::CInt(vb::Val(Text63.Text) - vb::Val(Text62.Text));
+    if (vb::Val(Text63.Text) > 1) {
+        const double offset = vb::Val(Text63.Text) - vb::Val(Text62.Text);
+        if (std::abs(offset) <= handicap::kLastHeldRace) RaceOffset = vb::CInt(offset);
+    }
 
-    // The other races are labelled with their plain race numbers, each from its own record.
-    const std::int16_t lastIndex = vb::CInt(lastRace - RaceOffset);
+    // The other races are labelled with their plain race numbers, each from its own record,
+    // up to the last race of a running line that the model holds.
+    const std::int16_t lastIndex = lastHeldRace(*this);
     bool onRecord = false;
     for (I = static_cast<std::int16_t>(LetterCardCount + 1); I <= lastIndex;
          I = static_cast<std::int16_t>(I + 1)) {
@@ -140,7 +156,7 @@ void Form1::StartRun_CardFileName() {
 }
 
 void Form1::StartRun_RaceTracks() {
-    vb::skip([&] { RaceCount = vb::CInt(lastRunLineRace(*this) - RaceOffset); });
+    vb::skip([&] { RaceCount = lastHeldRace(*this); });
 
     bool onRecord = false;
     for (I = 1; I <= RaceCount; I = static_cast<std::int16_t>(I + 1)) {

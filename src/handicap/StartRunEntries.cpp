@@ -58,7 +58,12 @@ void Form1::StartRun_Entries() {
     vb::skip([&] { Data3.MoveFirst(); });
     while (!Data3.Eof()) {
         std::int16_t e = -1;
-        vb::skip([&] { I = vb::CInt(vb::Val(Text41.Text) - RaceOffset); });
+        // A race number too large for an index (99999) names no race: the record is passed
+        // over rather than stored under the race index of the record before it.
+        if (!vb::skip([&] { I = vb::CInt(vb::Val(Text41.Text) - RaceOffset); })) {
+            vb::skip([&] { Data3.MoveNext(); });
+            continue;
+        }
         vb::skip([&] {
             const double post = vb::Val(Text40.Text);
             e = post == 99 ? 0 : vb::CInt(post);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -10,6 +11,38 @@
 #include "vb/Error.h"
 
 namespace vb {
+
+namespace {
+
+// Why a file could not be written, from the system's error number, in a user's words.
+std::string failureReason(int error) {
+    switch (error) {
+        case ENOENT:
+            return "its folder does not exist";
+        case ENOTDIR:
+            return "a file stands where one of its folders should be";
+        case EACCES:
+        case EPERM:
+            return "permission denied (the file or its folder is read-only)";
+        case EROFS:
+            return "the disk is read-only";
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case EFBIG:
+            return "the file is larger than the system allows";
+        case ENAMETOOLONG:
+            return "its name is too long for the file system";
+        case EISDIR:
+        case ENOTEMPTY:
+        case EEXIST:
+            return "a folder of that name is in the way";
+        default:
+            return std::generic_category().message(error);
+    }
+}
+
+}  // namespace
 
 // An open file. A file for input is read whole when it is opened and served from memory.
 // A file for output is written to a temporary file beside it and renamed over it when the
@@ -25,6 +58,7 @@ struct FileSlots::Slot {
     std::FILE* file = nullptr;      // output: the temporary file; append: the file
     std::filesystem::path scratch;  // output: the temporary file's name
     bool failed = false;            // a write failed: the old file is kept
+    FileSlots* owner = nullptr;     // notes the file when it cannot be written
     bool fieldWritten = false;      // a Write # line has a value already, so the next needs a comma
 
     ~Slot() { close(); }
@@ -42,21 +76,31 @@ struct FileSlots::Slot {
 
     void put(std::string_view bytes) {
         if (bytes.empty()) return;
+        errno = 0;
         if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-            failed = true;
+            fail(errno);
             raise(ErrorCode::DeviceIOError, path.string());
         }
+    }
+
+    // The file cannot be written whole: the old one is kept, and the file is noted.
+    void fail(int error) {
+        failed = true;
+        if (owner) owner->noteFailure(path, failureReason(error));
     }
 
     // Puts the new file in place of the old one and reports whether it got there whole.
     bool close() {
         if (!file) return true;
-        bool ok = std::fclose(file) == 0 && !failed;
+        errno = 0;
+        if (std::fclose(file) != 0) fail(errno);
         file = nullptr;
+        bool ok = !failed;
         std::error_code ec;
         if (scratch.empty()) return ok;
         if (ok) {
             std::filesystem::rename(scratch, path, ec);
+            if (ec) fail(ec.value());
             ok = !ec;
         }
         if (!ok) std::filesystem::remove(scratch, ec);
@@ -109,6 +153,7 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot)
     auto opened = std::make_unique<Slot>();
     opened->mode = mode;
     opened->path = path;
+    opened->owner = this;
     if (mode == OpenMode::Input) {
         // What this program wrote under another number and still holds open must be readable
         // here: it is read from that slot's temporary file.
@@ -127,19 +172,28 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot)
         if (!readWhole(source, opened->data)) raise(ErrorCode::FileNotFound, path.string());
     } else {
         // The old file must be one this program may replace: not a folder, not read-only.
+        const auto refuse = [&](std::string reason) {
+            noteFailure(path, std::move(reason));
+            raise(ErrorCode::PathNotFound, path.string());
+        };
         std::error_code ec;
         const auto status = std::filesystem::status(path, ec);
-        const bool exists = std::filesystem::exists(status);
-        if (exists &&
-            (!std::filesystem::is_regular_file(status) || ::access(path.c_str(), W_OK) != 0))
-            raise(ErrorCode::PathNotFound, path.string());
+        if (std::filesystem::is_directory(status)) refuse(failureReason(EISDIR));
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            refuse("it is not a plain file");
+        errno = 0;
+        if (std::filesystem::exists(status) && ::access(path.c_str(), W_OK) != 0)
+            refuse(failureReason(errno));
+        // The status of a path through a file, or of a name too long, fails with the reason.
+        if (ec && ec != std::errc::no_such_file_or_directory) refuse(failureReason(ec.value()));
+        errno = 0;
         if (mode == OpenMode::Output) {
             opened->scratch = scratchNameFor(path);
             opened->file = std::fopen(opened->scratch.c_str(), "wbx");
         } else {
             opened->file = std::fopen(path.c_str(), "ab");
         }
-        if (!opened->file) raise(ErrorCode::PathNotFound, path.string());
+        if (!opened->file) refuse(failureReason(errno));
         std::setvbuf(opened->file, nullptr, _IOFBF, kWriteBuffer);
     }
     slots_[static_cast<std::size_t>(slot)] = std::move(opened);
@@ -250,9 +304,27 @@ void FileSlots::WriteEnd(int slot) {
 
 void FileSlots::FlushAll() {
     std::string failed;
-    for (auto& held : slots_)
-        if (held && held->file && std::fflush(held->file) != 0) failed = held->path.string();
+    for (auto& held : slots_) {
+        if (!held || !held->file) continue;
+        errno = 0;
+        if (std::fflush(held->file) != 0) {
+            held->fail(errno);
+            failed = held->path.string();
+        }
+    }
     if (!failed.empty()) raise(ErrorCode::DeviceIOError, failed);
+}
+
+std::vector<WriteFailure> FileSlots::TakeWriteFailures() {
+    std::vector<WriteFailure> taken;
+    taken.swap(failures_);
+    return taken;
+}
+
+void FileSlots::noteFailure(const std::filesystem::path& path, std::string reason) {
+    for (const WriteFailure& noted : failures_)
+        if (noted.path == path) return;
+    failures_.push_back({path, std::move(reason)});
 }
 
 }  // namespace vb

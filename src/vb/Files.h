@@ -6,6 +6,10 @@
 // A file opened for output is written beside the old one and takes its place only when its
 // slot is closed whole: until then, and for good when a write or the close fails, the old
 // file stays on disk as it was. A file opened for append grows in place.
+//
+// Every file that could not be written (its opening for output or append, a write or its
+// close failed) is noted once with the reason in a user's words, so that a command that
+// writes many files in skip mode can list at its end the ones that were not written.
 
 #include <array>
 #include <cstdio>
@@ -13,10 +17,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vb {
 
 enum class OpenMode { Input, Output, Append };
+
+// A file that could not be written and why ("the disk is full", "its folder does not
+// exist", ...).
+struct WriteFailure {
+    std::filesystem::path path;
+    std::string reason;
+};
 
 class FileSlots {
   public:
@@ -63,9 +75,18 @@ class FileSlots {
     // takes the old file's place only when it is closed).
     void FlushAll();
 
+    // The files that could not be written since the last call (or since the slots were
+    // made), each once with the reason of its first failure, in the order they failed; the
+    // list starts empty again.
+    std::vector<WriteFailure> TakeWriteFailures();
+
   private:
     struct Slot;
     Slot& slotFor(int slot);
+    // Notes that `path` could not be written, unless it is noted already.
+    void noteFailure(const std::filesystem::path& path, std::string reason);
+    // Declared first, so that it outlives the slots, whose closing may note a failure.
+    std::vector<WriteFailure> failures_;
     std::array<std::unique_ptr<Slot>, kSlots + 1> slots_;
 };
 

@@ -246,12 +246,30 @@ TEST_F(DataControlTest, ADamagedTableLeavesTheControlEmptyAndSaysWhatIsWrong) {
     control.bind("TRACK", [this](const std::string& t) { calls.push_back("TRACK=" + t); });
     EXPECT_FALSE(control.open(folder.path(), "RACESHR"));
     const std::string text = diagnostics.str();
-    EXPECT_EQ(
-        text.rfind((folder / "RACESHR.DBF").string() + ": truncated: 4 records of 16 bytes", 0), 0u)
+    EXPECT_EQ(text, (folder / "RACESHR.DBF").string() +
+                        ": its header counts 4 records but the file holds 3\n")
         << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
     EXPECT_TRUE(control.Eof());
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(DataControlTest, KeepsWhyItsTableCouldNotBeRead) {
+    EXPECT_FALSE(control.open(folder.path(), "HORSEHR"));
+    ASSERT_TRUE(control.openError().has_value());
+    EXPECT_EQ(control.openError()->kind(), data::DbfError::Kind::Missing);
+
+    std::string bytes = threeRaces().bytes();
+    bytes.resize(bytes.size() - 10);
+    fixtures::writeFileBytes(folder / "RACESHR.DBF", bytes);
+    EXPECT_FALSE(control.open(folder.path(), "RACESHR"));
+    ASSERT_TRUE(control.openError().has_value());
+    EXPECT_EQ(control.openError()->kind(), data::DbfError::Kind::Damaged);
+    EXPECT_EQ(control.openError()->reason(), "its header counts 4 records but the file holds 3");
+
+    threeRaces().writeTo(folder.path());
+    EXPECT_TRUE(control.open(folder.path(), "RACESHR"));
+    EXPECT_FALSE(control.openError().has_value());
 }
 
 TEST_F(DataControlTest, AnEmptyTableIsAtBothEnds) {

@@ -1,0 +1,84 @@
+// Writes a starting corpus for dbf_fuzz into the folder given as the only argument, built
+// like the tests' own tables: the tables of a small typical card in both the dBase III and the
+// FoxPro layout (the card builder), and a table of every field type with deleted records,
+// alone and with its memo file in the FoxPro and the dBase III layout (as the memo tests make
+// them).
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "DbfInput.h"
+#include "fixtures/CardBuilder.h"
+#include "fixtures/DbfWriter.h"
+
+namespace {
+
+std::string bigEndian32(unsigned value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
+// A FoxPro memo file of 64-byte blocks holding `text` as a text memo in block `block`.
+std::string fptWith(unsigned block, const std::string& text) {
+    std::string bytes(64, '\0');
+    bytes[7] = 64;  // block size, big-endian
+    bytes.resize(block * 64, '\0');
+    return bytes + bigEndian32(1) + bigEndian32(static_cast<unsigned>(text.size())) + text;
+}
+
+// A dBase III memo file holding `text` in block 1, ended by its end marks.
+std::string dbtWith(const std::string& text) {
+    return std::string(512, '\0') + text + "\x1A\x1A";
+}
+
+fixtures::TableBuilder everyFieldType(const std::string& memoPointer) {
+    fixtures::TableBuilder mixed("MIXED", {{"NAME", 'C', 8, 0, ""},
+                                           {"RACE", 'N', 2, 0, ""},
+                                           {"TIME", 'N', 4, 1, ""},
+                                           {"ODDS", 'F', 8, 2, ""},
+                                           {"DATE", 'D', 8, 0, ""},
+                                           {"FLAG", 'L', 1, 0, ""},
+                                           {"COUNT", 'I', 4, 0, ""},
+                                           {"NOTES", 'M', 10, 0, ""}});
+    mixed
+        .add({{"NAME", "ONE"},
+              {"RACE", "1"},
+              {"TIME", "29.0"},
+              {"ODDS", "1.5E+02"},
+              {"DATE", "20191018"},
+              {"FLAG", "T"},
+              {"COUNT", "-7"},
+              {"NOTES", memoPointer}})
+        .addDeleted({{"NAME", "GONE"}})
+        .add({{"TIME", "****"}, {"FLAG", "?"}});
+    return mixed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: dbf_seeds FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const std::string separator(fuzzinput::kMemoSeparator);
+    const fixtures::CardBuilder card =
+        fixtures::CardBuilder::typical({.races = 1, .entries = 2, .lines = 2});
+    for (const auto version : {fixtures::DbfVersion::DBase3, fixtures::DbfVersion::FoxPro}) {
+        const std::string suffix = version == fixtures::DbfVersion::FoxPro ? "-foxpro" : "";
+        for (const std::string& name : fixtures::CardBuilder::tableNames())
+            fixtures::writeFileBytes(folder / (name + suffix + ".dbf"),
+                                     card.table(name).bytes(version));
+    }
+
+    fixtures::writeFileBytes(folder / "mixed.dbf", everyFieldType("").bytes());
+    fixtures::writeFileBytes(folder / "mixed-foxpro-memo.dbf",
+                             everyFieldType("         2").bytes(fixtures::DbfVersion::FoxPro) +
+                                 separator + fptWith(2, "CONDITIONED PACE"));
+    fixtures::writeFileBytes(folder / "mixed-dbase-memo.dbf",
+                             everyFieldType("1").bytes(fixtures::DbfVersion::DBase3) + separator +
+                                 dbtWith("FILLIES AND MARES"));
+    return 0;
+}

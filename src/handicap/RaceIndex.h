@@ -1,0 +1,30 @@
+#pragma once
+// The races the model holds, and the race index of a race number read from a card.
+//
+// A race index is a race number less the card's race offset. The model holds races 1 to 23;
+// a running line whose race index lies outside them (a race number of 0, 32767 or 99999, or
+// race 24 of a card of 30 races) is a bad line that the Start run skips, so that no count or
+// loop takes its size from it.
+
+#include <cstdint>
+#include <optional>
+
+#include "vb/Number.h"
+
+namespace handicap {
+
+constexpr int kFirstHeldRace = 1;
+constexpr int kLastHeldRace = 23;
+
+// The race index of `raceNumber` on a card of race offset `offset`, rounded as a 16-bit index
+// is (halves to even); none when it is not one of the races the model holds.
+inline std::optional<std::int16_t> heldRaceIndex(double raceNumber, int offset) {
+    const double index = raceNumber - offset;
+    // Far outside the races (or not a number at all): no rounding, which could overflow.
+    if (!(index >= kFirstHeldRace - 1 && index <= kLastHeldRace + 1)) return std::nullopt;
+    const std::int16_t race = vb::CInt(index);
+    if (race < kFirstHeldRace || race > kLastHeldRace) return std::nullopt;
+    return race;
+}
+
+}  // namespace handicap

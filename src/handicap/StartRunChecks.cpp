@@ -1,0 +1,155 @@
+// The checks the Start run makes before anything changes, and the list of unwritten files it
+// shows at its end. Bad input never passes in silence: a card whose tables cannot be used or
+// whose date cannot be read is refused with a message that says what is wrong; a card without
+// a usable track table is run only when the user chooses to; a card with more races than the
+// model holds is run after the user is told which races are left out. A good card meets none
+// of these boxes.
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/Form1.h"
+#include "data/DbfError.h"
+#include "handicap/RaceIndex.h"
+#include "handicap/TrackTable.h"
+#include "vb/Date.h"
+#include "vb/Error.h"
+#include "vb/Number.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kRefused = "\nThe card cannot be handicapped.";
+
+// What is wrong with a card table, as a line of the refusal ("" when it can be used).
+std::string tableFault(const data::DataControl& table, std::string_view what) {
+    const std::string name = "The " + std::string(what);
+    if (const auto& error = table.openError()) {
+        switch (error->kind()) {
+            case data::DbfError::Kind::Damaged:
+                return name + " is damaged: " + error->reason() + ".\n";
+            case data::DbfError::Kind::Unreadable:
+                return name + " cannot be read (" + error->reason() + ").\n";
+            case data::DbfError::Kind::Missing:
+                break;
+        }
+    }
+    if (table.RecordCount() == 0) return name + " is missing or empty.\n";
+    return {};
+}
+
+// Field `field` of record `record` (from 1) of a table read as a number; none when the table
+// lacks the field.
+std::optional<double> numberAt(const data::DataControl& table, long record,
+                               std::optional<std::size_t> field) {
+    if (!field) return std::nullopt;
+    double value = 0;
+    if (!vb::skip([&] { value = vb::Val(table.cell(record, static_cast<long>(*field) + 1)); }))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool Form1::StartRun_CardTablesReady() {
+    std::string faults =
+        tableFault(Data4, "race table RACESHR") + tableFault(Data1, "running-line table RUNLINHR");
+    // A rating run reads the entries and the drivers too; without them it would write empty
+    // sheets over good ones, or rate with blank drivers.
+    if (Command1.Caption != "View Races")
+        faults +=
+            tableFault(Data3, "entry table HORSEHR") + tableFault(Data2, "driver table DRIVERHR");
+    if (faults.empty()) return true;
+    services().dialogs.MsgBox(faults + std::string(kRefused), forms::kExclamation);
+    return false;
+}
+
+bool Form1::StartRun_CardDateReadable() {
+    // The card date names the card and its files: the first race record's BULLETDATE, eight
+    // digits year, month, day of a real date.
+    const auto field = Data4.table().findField("BULLETDATE");
+    std::string date;
+    const bool read =
+        field && vb::skip([&] { date = Data4.cell(1, static_cast<long>(*field) + 1); });
+    if (read && vb::skip([&] { vb::DayNumber(date); })) return true;
+
+    std::string fault = "The card date (field BULLETDATE of the race table RACESHR) ";
+    if (!field)
+        fault = "The race table RACESHR has no card date (field BULLETDATE).";
+    else if (date.empty())
+        fault += "is empty.";
+    else
+        fault += "is not a date: \"" + date + "\".";
+    services().dialogs.MsgBox(fault + "\n" + std::string(kRefused), forms::kExclamation);
+    return false;
+}
+
+bool Form1::StartRun_TrackTableAnswer() {
+    const std::filesystem::path file = paths().workFile(handicap::TrackTable::kFileName);
+    std::string fault;
+    try {
+        const handicap::TrackTable table(file);
+        // The run reads the table up to its first empty line.
+        bool holdsTracks = false;
+        table.forEachLineBeforeEmpty([&](std::string_view) {
+            holdsTracks = true;
+            return false;
+        });
+        if (holdsTracks) return true;
+        fault = "holds no tracks";
+    } catch (const vb::Error&) {
+        std::error_code error;
+        fault = std::filesystem::exists(file, error) ? "cannot be read" : "is missing";
+    }
+    const std::string prompt =
+        "The track table " + std::string(handicap::TrackTable::kFileName) + " " + fault +
+        ".\n\nWithout it no track par is applied and the races get no track description, so "
+        "every rating differs from a run with the track table.\n\n"
+        "Handicap the card without the track table?";
+    return services().dialogs.MsgBox(
+               prompt, forms::kYesNo | forms::kExclamation | forms::kDefaultButton2) == forms::kYes;
+}
+
+void Form1::StartRun_RaceCountNotice() {
+    // The card's races: the highest race index of a running line whose race the race table
+    // lists (a line of a race no record names is a bad line, not a race of the card).
+    std::set<double> listed;
+    const auto raceField = Data4.table().findField("RACE");
+    for (long record = 1; record <= Data4.RecordCount(); ++record)
+        if (const auto race = numberAt(Data4, record, raceField)) listed.insert(*race);
+    const auto lineField = Data1.table().findField("TODAYSRACE");
+    double races = 0;
+    for (long record = 1; record <= Data1.RecordCount(); ++record) {
+        const auto race = numberAt(Data1, record, lineField);
+        if (race && listed.contains(*race) && *race - RaceOffset > races)
+            races = *race - RaceOffset;
+    }
+    if (races <= handicap::kLastHeldRace) return;
+
+    const std::string count = vb::CStr(races);
+    services().dialogs.MsgBox("The card has " + count + " races; races " +
+                                  std::to_string(handicap::kLastHeldRace + 1) + " to " + count +
+                                  " are not handicapped.",
+                              forms::kOKOnly | forms::kExclamation);
+}
+
+void Form1::ReportUnwrittenFiles() {
+    const std::vector<vb::WriteFailure> failures = files().TakeWriteFailures();
+    if (failures.empty()) return;
+    std::string list;
+    for (const vb::WriteFailure& failure : failures)
+        list += failure.path.string() + ": " + failure.reason + "\n";
+    services().dialogs.MsgBox(
+        "These files could not be written; an earlier copy of each stays "
+        "as it was:\n\n" +
+            list,
+        forms::kOKOnly | forms::kExclamation);
+}
+
+}  // namespace app

@@ -1,0 +1,345 @@
+// What the Start run checks before anything changes: a card table that is missing, empty or
+// damaged, and a card date that is not a date, refuse the run with one message that says
+// what is wrong; a track table that is missing, unreadable or holds no tracks makes the run
+// ask whether to go on without it. A refused or stopped run writes nothing: every earlier
+// file stays as it was, and Start stays enabled.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "BadInputCard.h"
+#include "fixtures/DbfWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using badinput::kHint;
+
+// The window as a refused run must leave it: nothing of the card read, nothing written.
+void expectNothingChanged(testsupport::WindowHarness& h,
+                          const std::map<std::string, std::string>& filesBefore) {
+    app::Form1& w = h.window();
+    EXPECT_TRUE(w.Command1.Enabled);
+    EXPECT_EQ(w.Command1.Caption.get(), "Start");
+    EXPECT_EQ(w.CardFileName, "");
+    EXPECT_EQ(w.RaceCount, 0);
+    EXPECT_EQ(w.RaceLabel(1), "");
+    EXPECT_EQ(w.DriverName(1), "");
+    EXPECT_FALSE(w.Command9(1).Enabled);
+    EXPECT_EQ(badinput::filesWritten(h.paths), filesBefore);
+    for (const fs::path& file : badinput::runFiles(h.paths))
+        EXPECT_TRUE(badinput::holdsEarlierText(file)) << file;
+}
+
+// ---- Damaged, missing and empty tables ----
+
+// Record lengths of the small card's tables, from their fields: HORSEHR 1 + 156 = 157 bytes,
+// DRIVERHR 1 + 4 + 30 + 5 + 5 + 5 = 50 bytes. The card has 6 entries, 20 drivers and 18
+// running lines; a dBase III file ends with one end-of-file byte after its records.
+struct TableCase {
+    std::string name;
+    std::function<void(const fs::path& tables)> damage;
+    std::string prompt;
+};
+void PrintTo(const TableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Changes the bytes of table `table` in the folder.
+std::function<void(const fs::path&)> changeBytes(std::string table,
+                                                 std::function<void(std::string&)> change) {
+    return [table, change](const fs::path& tables) {
+        const fs::path file = tables / (table + ".DBF");
+        std::string bytes = testsupport::WindowHarness::readFile(file);
+        change(bytes);
+        fixtures::writeFileBytes(file, bytes);
+    };
+}
+
+class UnusableTables : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(UnusableTables, AreNamedWithWhatIsWrongAndNothingIsWritten) {
+    testsupport::WindowHarness h;
+    badinput::smallCard().writeTo(h.tablesFolder());
+    loading::standardTracks().writeTo(h.paths.root());
+    GetParam().damage(h.tablesFolder());
+    badinput::plantEarlierFiles(h.paths);
+    app::Form1& w = h.load();
+    const auto before = badinput::filesWritten(h.paths);
+
+    w.Command1_Click();
+
+    EXPECT_EQ(h.services.dialogs.messagePrompts(), std::vector<std::string>{GetParam().prompt});
+    expectNothingChanged(h, before);
+}
+
+const std::string kCannot = "\nThe card cannot be handicapped.";
+
+INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
+                         ::testing::Values(TableCase{"EntriesLastRecordCut",
+                                                     changeBytes("HORSEHR",
+                                                                 [](std::string& b) {
+                                                                     b.resize(b.size() - 158);
+                                                                 }),
+                                                     "The entry table HORSEHR is damaged: its "
+                                                     "header counts 6 records but the file "
+                                                     "holds 5.\n" +
+                                                         kCannot},
+                                           TableCase{"EntriesHeaderCountsMore",
+                                                     changeBytes("HORSEHR",
+                                                                 [](std::string& b) {
+                                                                     fixtures::setU32(b, 4, 120);
+                                                                 }),
+                                                     "The entry table HORSEHR is damaged: its "
+                                                     "header counts 120 records but the "
+                                                     "file holds 6.\n" +
+                                                         kCannot},
+                                           TableCase{"EntriesRecordLengthZero",
+                                                     changeBytes("HORSEHR",
+                                                                 [](std::string& b) {
+                                                                     fixtures::setU16(b, 10, 0);
+                                                                 }),
+                                                     "The entry table HORSEHR is damaged: its "
+                                                     "header gives a record length of 0 "
+                                                     "bytes but its fields take 157.\n" +
+                                                         kCannot},
+                                           TableCase{
+                                               "EntriesMissing",
+                                               [](const fs::path& tables) {
+                                                   fs::remove(tables / "HORSEHR.DBF");
+                                               },
+                                               "The entry table HORSEHR is missing or empty.\n" +
+                                                   kCannot},
+                                           TableCase{
+                                               "EntriesEmpty",
+                                               changeBytes("HORSEHR",
+                                                           [](std::string& b) {
+                                                               fixtures::setU32(b, 4, 0);
+                                                           }),
+                                               "The entry table HORSEHR is missing or empty.\n" +
+                                                   kCannot},
+                                           TableCase{"DriversRecordLengthZero",
+                                                     changeBytes("DRIVERHR",
+                                                                 [](std::string& b) {
+                                                                     fixtures::setU16(b, 10, 0);
+                                                                 }),
+                                                     "The driver table DRIVERHR is damaged: its "
+                                                     "header gives a record length of 0 "
+                                                     "bytes but its fields take 50.\n" +
+                                                         kCannot},
+                                           // Header of 32 bytes, five descriptors of 32 and the end
+                                           // byte: 193 bytes.
+                                           TableCase{
+                                               "DriversCutInTheHeader",
+                                               changeBytes("DRIVERHR",
+                                                           [](std::string& b) { b.resize(100); }),
+                                               "The driver table DRIVERHR is damaged: its header "
+                                               "length (193 bytes) is longer "
+                                               "than the file (100 bytes).\n" +
+                                                   kCannot},
+                                           TableCase{
+                                               "DriversNotATable",
+                                               changeBytes("DRIVERHR",
+                                                           [](std::string& b) {
+                                                               b = "NOT A TABLE, ONLY A LINE OF "
+                                                                   "TEXT\r\n";
+                                                           }),
+                                               "The driver table DRIVERHR is damaged: it is not a "
+                                               "dBase or FoxPro table (its "
+                                               "first byte is 0x4E).\n" +
+                                                   kCannot},
+                                           TableCase{
+                                               "DriversEmpty",
+                                               changeBytes(
+                                                   "DRIVERHR",
+                                                   [](std::string& b) { fixtures::setU32(b, 4, 0); }),
+                                               "The driver table DRIVERHR is missing or empty.\n" +
+                                                   kCannot},
+                                           TableCase{
+                                               "RunningLinesOneMore",
+                                               changeBytes("RUNLINHR",
+                                                           [](std::string& b) {
+                                                               fixtures::setU32(b, 4, 19);
+                                                           }),
+                                               "The running-line table RUNLINHR is damaged: its "
+                                               "header counts 19 records but "
+                                               "the file holds 18.\n" +
+                                                   kCannot},
+                                           TableCase{"EntriesAndDrivers",
+                                                     [](const fs::path& tables) {
+                                                         changeBytes("HORSEHR", [](std::string& b) {
+                                                             b.resize(b.size() - 158);
+                                                         })(tables);
+                                                         fs::remove(tables / "DRIVERHR.DBF");
+                                                     },
+                                                     "The entry table HORSEHR is damaged: its "
+                                                     "header counts 6 records but the file "
+                                                     "holds 5.\n"
+                                                     "The driver table DRIVERHR is missing or "
+                                                     "empty.\n" +
+                                                         kCannot}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(UnreadableTable, IsNamedAndTheRunIsRefused) {
+    testsupport::WindowHarness h;
+    badinput::smallCard().writeTo(h.tablesFolder());
+    loading::standardTracks().writeTo(h.paths.root());
+    const fs::path file = h.tablesFolder() / "HORSEHR.DBF";
+    fs::permissions(file, fs::perms::none, fs::perm_options::replace);
+    if (std::ifstream(file).is_open()) GTEST_SKIP() << "this user may read any file";
+    badinput::plantEarlierFiles(h.paths);
+    app::Form1& w = h.load();
+    const auto before = badinput::filesWritten(h.paths);
+
+    w.Command1_Click();
+
+    EXPECT_EQ(h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{
+                  "The entry table HORSEHR cannot be read (cannot open the file).\n" + kCannot});
+    expectNothingChanged(h, before);
+}
+
+// ---- The card date ----
+
+struct DateCase {
+    std::string name;
+    std::string date;  // BULLETDATE of every race record
+    std::string prompt;
+};
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableCardDates : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(UnreadableCardDates, RefuseTheRunNamingTheField) {
+    fixtures::CardBuilder card = badinput::smallCard();
+    // The same card with another date on its race records.
+    fixtures::TableBuilder races = card.races();
+    fixtures::TableBuilder redated(races.name(), races.fields());
+    for (std::size_t r = 0; r < races.size(); ++r) {
+        fixtures::Values values;
+        for (const auto& field : races.fields()) values[field.name] = races.value(r, field.name);
+        values["BULLETDATE"] = GetParam().date;
+        redated.add(values);
+    }
+    card.races() = redated;
+    testsupport::WindowHarness h;
+    badinput::plantEarlierFiles(h.paths);
+    app::Form1& w = badinput::load(h, card);
+    const auto before = badinput::filesWritten(h.paths);
+
+    w.Command1_Click();
+
+    EXPECT_EQ(h.services.dialogs.messagePrompts(), std::vector<std::string>{GetParam().prompt});
+    expectNothingChanged(h, before);
+}
+
+std::string notADate(const std::string& date) {
+    return "The card date (field BULLETDATE of the race table RACESHR) is not a date: \"" + date +
+           "\".\n" + kCannot;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, UnreadableCardDates,
+    ::testing::Values(DateCase{"Letters", "VXB99XYZ", notADate("VXB99XYZ")},
+                      DateCase{"AllNoughts", "00000000", notADate("00000000")},
+                      DateCase{"AllNines", "99999999", notADate("99999999")},
+                      DateCase{"ThirtiethOfFebruary", "20190230", notADate("20190230")},
+                      DateCase{"SevenDigits", "2019101", notADate("2019101")},
+                      DateCase{"WithDashes", "2019-10-", notADate("2019-10-")},
+                      DateCase{
+                          "Empty", "",
+                          "The card date (field BULLETDATE of the race table RACESHR) is empty.\n" +
+                              kCannot}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- The track table ----
+
+struct TrackTableCase {
+    std::string name;
+    std::function<void(const fs::path& root)> make;  // the track table, or none
+    std::string fault;
+};
+void PrintTo(const TrackTableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string trackTableQuestion(const std::string& fault) {
+    return "The track table TrackEditor.ini " + fault +
+           ".\n\nWithout it no track par is applied and the races get no track description, "
+           "so every rating differs from a run with the track table.\n\n"
+           "Handicap the card without the track table?";
+}
+
+class TrackTablesThatCannotBeUsed : public ::testing::TestWithParam<TrackTableCase> {
+  protected:
+    // The small card with the case's track table, loaded; `answer` is scripted for the
+    // question.
+    app::Form1& load(testsupport::WindowHarness& h, int answer) {
+        badinput::smallCard().writeTo(h.tablesFolder());
+        GetParam().make(h.paths.root());
+        badinput::plantEarlierFiles(h.paths);
+        h.services.dialogs.answerMessage(answer);
+        return h.load();
+    }
+};
+
+TEST_P(TrackTablesThatCannotBeUsed, AskFirstAndNoStopsTheRunBeforeAnythingChanges) {
+    testsupport::WindowHarness h;
+    app::Form1& w = load(h, forms::kNo);
+    const auto before = badinput::filesWritten(h.paths);
+
+    w.Command1_Click();
+
+    const auto& messages = h.services.dialogs.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].prompt, trackTableQuestion(GetParam().fault));
+    EXPECT_EQ(forms::buttonSetOf(messages[0].buttons), forms::kYesNo);
+    EXPECT_EQ(forms::defaultButtonOf(messages[0].buttons), 2);  // No
+    expectNothingChanged(h, before);
+}
+
+TEST_P(TrackTablesThatCannotBeUsed, YesRunsTheCardWithoutTrackPars) {
+    testsupport::WindowHarness h;
+    app::Form1& w = load(h, forms::kYes);
+
+    w.Command1_Click();
+
+    EXPECT_EQ(h.services.dialogs.messagePrompts(),
+              (std::vector<std::string>{trackTableQuestion(GetParam().fault), kHint}));
+    EXPECT_EQ(w.Command1.Caption.get(), "Select Race");
+    EXPECT_EQ(w.CardFileName, "NFLD_20191018.pmd");
+    EXPECT_EQ(w.RaceCount, 2);
+    EXPECT_EQ(w.RaceTrackInfo(1), "");  // no track description
+    for (const fs::path& file : badinput::runFiles(h.paths))
+        EXPECT_FALSE(badinput::holdsEarlierText(file)) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrackTables, TrackTablesThatCannotBeUsed,
+    ::testing::Values(
+        TrackTableCase{"Missing", [](const fs::path&) {}, "is missing"},
+        TrackTableCase{
+            "EmptyFile",
+            [](const fs::path& root) { fixtures::writeFileBytes(root / "TrackEditor.ini", ""); },
+            "holds no tracks"},
+        // The run reads the table up to its first empty line.
+        TrackTableCase{"FirstLineEmpty",
+                       [](const fs::path& root) {
+                           fixtures::writeFileBytes(root / "TrackEditor.ini",
+                                                    "\r\n" + loading::standardTracks().text());
+                       },
+                       "holds no tracks"},
+        TrackTableCase{"AFolderOfThatName",
+                       [](const fs::path& root) { fs::create_directory(root / "TrackEditor.ini"); },
+                       "cannot be read"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
