@@ -337,6 +337,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // and why (nothing when every file was written). A command that writes files takes the
     // list empty at its start (files().TakeWriteFailures()) and ends with this.
     void ReportUnwrittenFiles();
+    // After a recall ("View Races"): whether the tables in the card folder are the recalled
+    // card's own (same track code and date), the only tables whose race labels it may take.
+    bool StartRun_TablesHoldTheLoadedCard();
     void StartRun_RaceList();         // steps 1-7: race labels, letter count, race offset
     bool StartRun_TodayTrack();       // steps 8-10: false when the run stops ("View Races")
     void StartRun_CardFileName();     // steps 11-12

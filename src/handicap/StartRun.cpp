@@ -75,6 +75,7 @@ void Form1::Command1_Click() {
     // the user decides whether to go on without a track table. After a recall ("View Races")
     // the run reads only the race and running-line tables and rates nothing.
     const bool rating = Command1.Caption != "View Races";
+    if (!rating && !StartRun_TablesHoldTheLoadedCard()) return;
     if (!StartRun_CardTablesReady()) return;
     if (rating && !StartRun_CardDateReadable()) return;
     if (rating && !StartRun_TrackTableAnswer()) return;
@@ -95,6 +96,20 @@ void Form1::Command1_Click() {
     vb::skip([&] { StartRun_RaceLoop(); });
     vb::skip([&] { StartRun_Finish(); });
     ReportUnwrittenFiles();
+}
+
+bool Form1::StartRun_TablesHoldTheLoadedCard() {
+    // The race table's first record names its card as the Start run names a card.
+    bool same = false;
+    vb::skip([&] {
+        const auto track = Data4.table().findField("TRACK");
+        const auto date = Data4.table().findField("BULLETDATE");
+        if (!track || !date || Data4.RecordCount() < 1) return;
+        const std::string base = model::cardBaseName(Data4.cell(1, static_cast<long>(*track) + 1),
+                                                     Data4.cell(1, static_cast<long>(*date) + 1));
+        same = base == CardFileName.substr(0, CardFileName.find('.'));
+    });
+    return same;
 }
 
 void Form1::StartRun_RaceList() {

@@ -116,6 +116,7 @@ TEST(StartRun, UnderViewRacesRereadsTheRaceListAndTodaysTrackAndStops) {
     testsupport::WindowHarness h;
     app::Form1& w = loading::loadCard(h, card);
     w.Command1.Caption = "View Races";
+    w.CardFileName = "NFLD_20191018.pmd";  // the recalled card is the tables' own
     const std::string heading = w.MSFlexGrid1(1).TextMatrix(0, 0).get();
 
     w.Command1_Click();
@@ -137,13 +138,38 @@ TEST(StartRun, UnderViewRacesRereadsTheRaceListAndTodaysTrackAndStops) {
     EXPECT_EQ(w.GateWidth, 8);
     // Nothing after it ran.
     EXPECT_EQ(w.Command1.Caption.get(), "View Races");
-    EXPECT_EQ(w.CardFileName, "");
+    EXPECT_EQ(w.CardFileName, "NFLD_20191018.pmd");
     EXPECT_EQ(w.DriverName(1), "");
     EXPECT_EQ(w.TrainerName(1), "");
     EXPECT_EQ(w.HorseName(1, 1), "");
     EXPECT_EQ(w.RacePurse(1), "");
     EXPECT_EQ(w.MSFlexGrid1(1).TextMatrix(0, 0).get(), heading);
     EXPECT_FALSE(std::filesystem::exists(h.paths.workFile("DriverList.txt")));
+}
+
+TEST(StartRun, UnderViewRacesTheTablesOfAnotherCardChangeNothing) {
+    const struct {
+        const char* recalled;
+        bool tables;
+    } cases[] = {
+        {"YR_20191018.pmd", true}, {"NFLD_20191019.pmd", true}, {"NFLD_20191018.pmd", false}};
+    for (const auto& c : cases) {
+        CardData card = plainCard();
+        card.races = {{{"CARD_ID", "A"}}, {}, {}};
+        testsupport::WindowHarness h;
+        app::Form1& w = c.tables ? loading::loadCard(h, card) : h.load();
+        w.Command1.Caption = "View Races";
+        w.CardFileName = c.recalled;
+        w.RaceLabel(1) = std::string("1");
+
+        w.Command1_Click();
+
+        EXPECT_TRUE(h.services.dialogs.messages().empty()) << c.recalled;
+        EXPECT_EQ(w.RaceLabel(1), "1") << c.recalled;
+        EXPECT_EQ(w.LetterCardCount, 0) << c.recalled;
+        EXPECT_EQ(w.CardFileName, c.recalled);
+        EXPECT_EQ(w.Command1.Caption.get(), "View Races");
+    }
 }
 
 // A whole run: the members that only the loading phases write, and both driver lists.
