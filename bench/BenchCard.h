@@ -55,30 +55,38 @@ struct QuietServices {
     forms::Services services() { return forms::Services{dialogs, printer, shell, clock}; }
 };
 
-// A root folder of its own under the system's temporary folder, holding one card.
-class CardRoot {
+// A root folder of its own under the system's temporary folder, with the program's folders
+// made; removed with everything in it when the benchmark ends.
+class TempRoot {
   public:
-    explicit CardRoot(const fixtures::CardBuilder& card) {
+    TempRoot() {
         std::string pattern = (std::filesystem::temp_directory_path() / "trotwise-bench-XXXXXX");
         if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         root_ = pattern;
-        const model::Paths paths(root_);
-        paths.ensureFolders();
-        card.writeTo(paths.cardFolder(model::CardFolder::TrackMasterFiles));
-        std::ofstream(paths.workFile("TrackEditor.ini"), std::ios::binary)
-            << demo::demoTrackTable(card);
+        paths().ensureFolders();
     }
-    ~CardRoot() {
+    ~TempRoot() {
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
     }
-    CardRoot(const CardRoot&) = delete;
-    CardRoot& operator=(const CardRoot&) = delete;
+    TempRoot(const TempRoot&) = delete;
+    TempRoot& operator=(const TempRoot&) = delete;
 
     const std::filesystem::path& path() const { return root_; }
+    model::Paths paths() const { return model::Paths(root_); }
 
   private:
     std::filesystem::path root_;
+};
+
+// A root folder holding one card's tables and its track table.
+class CardRoot : public TempRoot {
+  public:
+    explicit CardRoot(const fixtures::CardBuilder& card) {
+        card.writeTo(paths().cardFolder(model::CardFolder::TrackMasterFiles));
+        std::ofstream(paths().workFile("TrackEditor.ini"), std::ios::binary)
+            << demo::demoTrackTable(card);
+    }
 };
 
 }  // namespace benchcard

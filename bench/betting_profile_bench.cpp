@@ -20,40 +20,11 @@
 #include <system_error>
 #include <vector>
 
+#include "BenchCard.h"
 #include "app/Form1.h"
 #include "model/Paths.h"
 
 namespace {
-
-// The outside world of a run nobody watches: every message box is answered OK, nothing is
-// printed or opened, and the clock stands still.
-class QuietDialogs : public forms::Dialogs {
-  protected:
-    int messageBox(const std::string&, int, const std::string&) override { return forms::kOK; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    void beep() override {}
-};
-
-class QuietPrinter : public forms::Printer {
-  protected:
-    void printLine(std::string_view, const forms::PrintFont&, int) override {}
-    void newPage() override {}
-    void endDoc() override {}
-};
-
-class QuietShell : public forms::Shell {
-  public:
-    bool showTextFile(const std::filesystem::path&) override { return true; }
-    bool openWebAddress(const std::string&) override { return true; }
-    bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
-};
-
-class StillClock : public forms::Clock {
-  public:
-    forms::DateTime now() const override { return {2024, 6, 15, 18, 0, 0}; }
-};
 
 constexpr int kCards = 10000;
 
@@ -97,45 +68,25 @@ std::string archiveLine(std::mt19937& random, int card) {
     return line + right(std::to_string(random() % static_cast<unsigned>(races + 1)), 3);
 }
 
-// A root folder of its own under the system's temporary folder, holding the archive.
-class ArchiveRoot {
+// A root folder holding the archive and the track table.
+class ArchiveRoot : public benchcard::TempRoot {
   public:
     ArchiveRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "profile-XXXXXX");
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        root_ = pattern;
-        const model::Paths paths(root_);
-        paths.ensureFolders();
         std::mt19937 random(2024);
-        std::ofstream archive(paths.workFile("HRA.ini"), std::ios::binary);
+        std::ofstream archive(paths().workFile("HRA.ini"), std::ios::binary);
         for (int card = 0; card < kCards; ++card) archive << archiveLine(random, card) << "\r\n";
-        std::ofstream tracks(paths.workFile("TrackEditor.ini"), std::ios::binary);
+        std::ofstream tracks(paths().workFile("TrackEditor.ini"), std::ios::binary);
         for (const Track& track : kTracks)
             tracks << std::string(track.code).append(36 - std::string(track.code).size(), ' ')
                    << track.size << "\r\n";
     }
-    ~ArchiveRoot() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    ArchiveRoot(const ArchiveRoot&) = delete;
-    ArchiveRoot& operator=(const ArchiveRoot&) = delete;
-
-    const std::filesystem::path& path() const { return root_; }
-
-  private:
-    std::filesystem::path root_;
 };
 
 struct Setting {
     ArchiveRoot root;
-    model::Paths paths{root.path()};
-    QuietDialogs dialogs;
-    QuietPrinter printer;
-    QuietShell shell;
-    StillClock clock;
-    forms::Services services{dialogs, printer, shell, clock};
-    app::Form1 window{paths, services};
+    model::Paths paths = root.paths();
+    benchcard::QuietServices quiet;
+    app::Form1 window{paths, quiet.services()};
     Setting() { window.Form_Load(); }
 };
 

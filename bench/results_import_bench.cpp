@@ -19,39 +19,11 @@
 #include <system_error>
 #include <vector>
 
+#include "BenchCard.h"
 #include "app/Form1.h"
 #include "model/Paths.h"
 
 namespace {
-
-// Nobody watches: every message box is answered OK, nothing is printed or opened.
-class QuietDialogs : public forms::Dialogs {
-  protected:
-    int messageBox(const std::string&, int, const std::string&) override { return forms::kOK; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    void beep() override {}
-};
-
-class QuietPrinter : public forms::Printer {
-  protected:
-    void printLine(std::string_view, const forms::PrintFont&, int) override {}
-    void newPage() override {}
-    void endDoc() override {}
-};
-
-class QuietShell : public forms::Shell {
-  public:
-    bool showTextFile(const std::filesystem::path&) override { return true; }
-    bool openWebAddress(const std::string&) override { return true; }
-    bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
-};
-
-class StillClock : public forms::Clock {
-  public:
-    forms::DateTime now() const override { return {2024, 6, 15, 18, 0, 0}; }
-};
 
 constexpr int kRaces = 23;
 
@@ -97,40 +69,13 @@ std::string largestCardResults() {
     return text;
 }
 
-// A root folder of its own under the system's temporary folder, holding the results file.
-class ResultsRoot {
-  public:
-    ResultsRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "results-XXXXXX");
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        root_ = pattern;
-        const model::Paths paths(root_);
-        paths.ensureFolders();
-        std::ofstream(paths.cardFile(model::CardFolder::Results, "NFLD_20240615.pmr"),
-                      std::ios::binary)
-            << largestCardResults();
-    }
-    ~ResultsRoot() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    ResultsRoot(const ResultsRoot&) = delete;
-    ResultsRoot& operator=(const ResultsRoot&) = delete;
-
-    const std::filesystem::path& path() const { return root_; }
-
-  private:
-    std::filesystem::path root_;
-};
-
 void BM_ResultsImport_LargestCard(benchmark::State& state) {
-    const ResultsRoot root;
-    const model::Paths paths(root.path());
-    QuietDialogs dialogs;
-    QuietPrinter printer;
-    QuietShell shell;
-    StillClock clock;
-    const forms::Services services{dialogs, printer, shell, clock};
+    const benchcard::TempRoot root;
+    const model::Paths paths = root.paths();
+    std::ofstream(paths.cardFile(model::CardFolder::Results, "NFLD_20240615.pmr"), std::ios::binary)
+        << largestCardResults();
+    benchcard::QuietServices quiet;
+    const forms::Services services = quiet.services();
 
     // The window as made, without loading a card's tables: the import needs none.
     app::Form1 window(paths, services);

@@ -15,57 +15,11 @@
 #include <system_error>
 #include <vector>
 
+#include "BenchCard.h"
 #include "app/Form1.h"
 #include "model/Paths.h"
 
 namespace {
-
-class QuietDialogs : public forms::Dialogs {
-  protected:
-    int messageBox(const std::string&, int, const std::string&) override { return forms::kOK; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    void beep() override {}
-};
-
-class QuietPrinter : public forms::Printer {
-  protected:
-    void printLine(std::string_view, const forms::PrintFont&, int) override {}
-    void newPage() override {}
-    void endDoc() override {}
-};
-
-class QuietShell : public forms::Shell {
-  public:
-    bool showTextFile(const std::filesystem::path&) override { return true; }
-    bool openWebAddress(const std::string&) override { return true; }
-    bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
-};
-
-class StillClock : public forms::Clock {
-  public:
-    forms::DateTime now() const override { return {2024, 6, 15, 18, 0, 0}; }
-};
-
-class TempRoot {
-  public:
-    TempRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "summary-XXXXXX");
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        root_ = pattern;
-    }
-    ~TempRoot() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TempRoot(const TempRoot&) = delete;
-    TempRoot& operator=(const TempRoot&) = delete;
-    const std::filesystem::path& path() const { return root_; }
-
-  private:
-    std::filesystem::path root_;
-};
 
 // 10,000 archive lines of other cards (169 characters each, as Record writes them).
 void writeArchive(const std::filesystem::path& file) {
@@ -77,16 +31,12 @@ void writeArchive(const std::filesystem::path& file) {
 }
 
 void BM_Summary_LargestCard(benchmark::State& state) {
-    const TempRoot root;
-    const model::Paths paths(root.path());
-    paths.ensureFolders();
+    const benchcard::TempRoot root;
+    const model::Paths paths = root.paths();
     writeArchive(paths.workFile("HRA.ini"));
-    QuietDialogs dialogs;
-    QuietPrinter printer;
-    QuietShell shell;
-    StillClock clock;
+    benchcard::QuietServices quiet;
     // The window as laid out; the summary needs none of the card's data tables.
-    app::Form1 w(paths, forms::Services{dialogs, printer, shell, clock});
+    app::Form1 w(paths, quiet.services());
 
     w.CardFileName = "YR_20191018.pmd";
     w.RaceCount = 23;
