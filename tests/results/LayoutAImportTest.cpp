@@ -11,21 +11,9 @@
 
 namespace {
 
+using resultscard::expectRace;
+using resultscard::RaceExpected;
 using resultscard::ResultsCard;
-
-struct RaceExpected {
-    int race;
-    std::vector<std::string> finishers;  // SelRes slots 5..8
-    std::map<int, std::string> payoffs;  // Payoff slot -> text
-};
-
-void expectRace(app::Form1& w, const RaceExpected& e) {
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(w.SelRes(e.race, 5 + k), e.finishers[static_cast<std::size_t>(k)])
-            << "race " << e.race << " SelRes slot " << 5 + k;
-    for (const auto& [slot, text] : e.payoffs)
-        EXPECT_EQ(w.Payoff(e.race, slot), text) << "race " << e.race << " Payoff slot " << slot;
-}
 
 const std::vector<RaceExpected> kPlainCard = {
     // Race 1 is on show: its prices are trimmed.

@@ -4,9 +4,12 @@
 // on screen with empty results boxes. The card's results file is put in place from
 // tests/data/results/<case>/ or from bytes.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,22 @@ inline std::string withLineEnds(const std::string& bytes, const std::string& lin
         }
     }
     return out;
+}
+
+// What a test expects of one race after an import: its official first to fourth and the
+// payoff slots it names.
+struct RaceExpected {
+    int race;
+    std::vector<std::string> finishers;  // SelRes slots 5..8
+    std::map<int, std::string> payoffs;  // Payoff slot -> text
+};
+
+inline void expectRace(app::Form1& w, const RaceExpected& e) {
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(w.SelRes(e.race, 5 + k), e.finishers[static_cast<std::size_t>(k)])
+            << "race " << e.race << " SelRes slot " << 5 + k;
+    for (const auto& [slot, text] : e.payoffs)
+        EXPECT_EQ(w.Payoff(e.race, slot), text) << "race " << e.race << " Payoff slot " << slot;
 }
 
 }  // namespace resultscard
