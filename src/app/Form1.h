@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,7 @@
 #include "forms/Menu.h"
 #include "forms/Services.h"
 #include "handicap/RunLineRecord.h"
+#include "handicap/TrackTable.h"
 #include "model/Paths.h"
 #include "model/RaceCardModel.h"
 #include "vb/Files.h"
@@ -351,6 +353,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void RankRace_RecordPicks();  // the picks of race CurrentRace into its tables
 
     // src/handicap: track table and the rating factors
+    // The track table: during a Start run the run's one reading of it, else a reading made
+    // now. Raises the error of a file that cannot be read.
+    handicap::TrackTable ReadTrackTable() const;
     void TrackData();
     void Tracks();
     void LastQuarterCalc();
@@ -427,6 +432,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The running-line record the Start run's running-line loop is handling, as the loop holds
     // it for the line rating (src/handicap).
     handicap::RunLineRecord runLine_;
+    // The track table as the Start run reads it: once for the whole run, which writes nothing
+    // into it, instead of once per past line (src/handicap). Empty outside a run.
+    std::optional<handicap::TrackTableOnce> runTrackTable_;
 };
 
 }  // namespace app

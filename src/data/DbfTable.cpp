@@ -130,11 +130,25 @@ DbfTable DbfTable::read(const std::filesystem::path& file) {
     return table;
 }
 
+DbfTable::DbfTable(const DbfTable& other)
+    : fileName_(other.fileName_),
+      bytes_(other.bytes_),
+      version_(other.version_),
+      fields_(other.fields_),
+      records_(other.records_),
+      storedRecords_(other.storedRecords_),
+      memo_(other.memo_),
+      memoFoxPro_(other.memoFoxPro_) {}
+
+DbfTable& DbfTable::operator=(const DbfTable& other) {
+    if (this != &other) *this = DbfTable(other);
+    return *this;
+}
+
 void DbfTable::attachMemo(std::string bytes, bool foxPro) {
     memo_ = std::move(bytes);
     memoFoxPro_ = foxPro;
     texts_.clear();
-    textReady_.clear();
 }
 
 std::string DbfTable::memoText(std::string_view pointer, std::size_t fieldLength) const {
@@ -260,19 +274,27 @@ std::string_view DbfTable::raw(std::size_t record, std::size_t field) const {
     return std::string_view(bytes_).substr(records_[record] + f.offset, f.length);
 }
 
+void DbfTable::convert(std::size_t field, std::string_view bytes, std::string& out) const {
+    if (fields_[field].type == 'M')
+        out = memoText(bytes, fields_[field].length);
+    else
+        fieldTextInto(fields_[field].type, bytes, out);
+}
+
 const std::string& DbfTable::text(std::size_t record, std::size_t field) const {
-    const std::string_view bytes = raw(record, field);
-    const std::size_t at = record * fields_.size() + field;
-    if (texts_.size() != records_.size() * fields_.size()) {
-        texts_.assign(records_.size() * fields_.size(), std::string());
-        textReady_.assign(texts_.size(), false);
+    raw(record, field);  // raises for a record or field that does not exist
+    if (texts_.size() != records_.size()) texts_.resize(records_.size());
+    std::unique_ptr<std::string[]>& texts = texts_[record];
+    if (!texts) {
+        auto made = std::make_unique<std::string[]>(fields_.size());
+        for (std::size_t f = 0; f < fields_.size(); ++f) convert(f, raw(record, f), made[f]);
+        texts = std::move(made);
     }
-    if (!textReady_[at]) {
-        texts_[at] = fields_[field].type == 'M' ? memoText(bytes, fields_[field].length)
-                                                : fieldText(fields_[field].type, bytes);
-        textReady_[at] = true;
-    }
-    return texts_[at];
+    return texts[field];
+}
+
+void DbfTable::textInto(std::size_t record, std::size_t field, std::string& out) const {
+    convert(field, raw(record, field), out);
 }
 
 }  // namespace data

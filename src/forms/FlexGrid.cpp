@@ -1,6 +1,7 @@
 #include "forms/FlexGrid.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "vb/Error.h"
 
@@ -18,6 +19,7 @@ const std::string kNoText;
 FlexGrid::FlexGrid(Parent parent, std::string name, int index)
     : Control(parent, kKind, std::move(name), index),
       cells_(static_cast<std::size_t>(rows_)),
+      formatRows_(static_cast<std::size_t>(rows_)),
       colWidths_(static_cast<std::size_t>(cols_), -1),
       rowHeights_(static_cast<std::size_t>(rows_), -1) {}
 
@@ -26,10 +28,14 @@ FlexGrid::FlexGrid(Parent parent, std::string name, int index)
 void FlexGrid::setRows(int rows) {
     if (rows < 0 || rows < fixedRows_) invalidValue(*this, "Rows", rows);
     if (rows == rows_) return;
-    if (rows < rows_)
-        std::erase_if(formats_, [rows](const auto& entry) { return rowOf(entry.first) >= rows; });
+    for (std::size_t r = static_cast<std::size_t>(rows); r < formatRows_.size(); ++r)
+        formattedCells_ -=
+            static_cast<std::size_t>(std::count_if(formatRows_[r].begin(), formatRows_[r].end(),
+                                                   [](std::uint32_t at) { return at != 0; }));
     rows_ = rows;
+    sourceRows_ = std::min(sourceRows_, rows);
     cells_.resize(static_cast<std::size_t>(rows));
+    formatRows_.resize(static_cast<std::size_t>(rows));
     rowHeights_.resize(static_cast<std::size_t>(rows), -1);
     row_ = std::min(row_, std::max(rows - 1, 0));
     touch();
@@ -38,11 +44,16 @@ void FlexGrid::setRows(int rows) {
 void FlexGrid::setCols(int cols) {
     if (cols < 0 || cols < fixedCols_) invalidValue(*this, "Cols", cols);
     if (cols == cols_) return;
-    if (cols < cols_)
-        std::erase_if(formats_, [cols](const auto& entry) { return colOf(entry.first) >= cols; });
     cols_ = cols;
+    sourceCols_ = std::min(sourceCols_, cols);
     for (auto& line : cells_)
         if (!line.empty()) line.resize(static_cast<std::size_t>(cols));
+    for (auto& line : formatRows_) {
+        if (line.empty()) continue;
+        for (std::size_t c = static_cast<std::size_t>(cols); c < line.size(); ++c)
+            if (line[c] != 0) --formattedCells_;
+        line.resize(static_cast<std::size_t>(cols), 0);
+    }
     colWidths_.resize(static_cast<std::size_t>(cols), -1);
     col_ = std::min(col_, std::max(cols - 1, 0));
     touch();
@@ -116,6 +127,10 @@ const std::string& FlexGrid::TextMatrix(int row, int col) const {
 
 void FlexGrid::setCellText(int row, int col, const std::string& text) {
     checkCell(row, col);
+    if (source_) {
+        if (cellText(row, col) == text) return;
+        takeSourceTexts();
+    }
     auto& line = cells_[static_cast<std::size_t>(row)];
     if (line.empty()) {
         if (text.empty()) return;
@@ -129,16 +144,69 @@ void FlexGrid::setCellText(int row, int col, const std::string& text) {
 
 const std::string& FlexGrid::cellText(int row, int col) const noexcept {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return kNoText;
+    if (source_) return row < sourceRows_ && col < sourceCols_ ? source_->text(row, col) : kNoText;
     const auto& line = cells_[static_cast<std::size_t>(row)];
     return line.empty() ? kNoText : line[static_cast<std::size_t>(col)];
+}
+
+void FlexGrid::showSource(std::shared_ptr<const CellSource> source) {
+    for (auto& line : cells_) std::vector<std::string>().swap(line);
+    source_ = std::move(source);
+    sourceRows_ = rows_;
+    sourceCols_ = cols_;
+    touch();
+}
+
+void FlexGrid::takeSourceTexts() {
+    const std::shared_ptr<const CellSource> source = std::move(source_);
+    source_.reset();
+    for (int r = 0; r < sourceRows_; ++r) {
+        auto& line = cells_[static_cast<std::size_t>(r)];
+        for (int c = 0; c < sourceCols_; ++c) {
+            const std::string& text = source->text(r, c);
+            if (text.empty()) continue;
+            if (line.empty()) line.resize(static_cast<std::size_t>(cols_));
+            line[static_cast<std::size_t>(c)] = text;
+        }
+    }
+    sourceRows_ = sourceCols_ = 0;
 }
 
 // --- Cell formats of the current cell ---
 
 const CellFormat* FlexGrid::cellFormat(int row, int col) const noexcept {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return nullptr;
-    auto at = formats_.find(keyOf(row, col));
-    return at == formats_.end() ? nullptr : &at->second;
+    const auto& line = formatRows_[static_cast<std::size_t>(row)];
+    if (line.empty()) return nullptr;
+    const std::uint32_t at = line[static_cast<std::size_t>(col)];
+    return at == 0 ? nullptr : &formatPool_[at - 1];
+}
+
+std::size_t FlexGrid::CellFormatHash::operator()(const CellFormat& format) const noexcept {
+    std::size_t hash = 0;
+    const auto mix = [&hash](std::size_t value) {
+        hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+    };
+    const auto mixOptional = [&](const auto& value) {
+        using Value = typename std::decay_t<decltype(value)>::value_type;
+        mix(value ? std::hash<Value>{}(*value) + 1 : 0);
+    };
+    mix(format.backColor ? static_cast<std::size_t>(format.backColor->value) + 1 : 0);
+    mix(format.foreColor ? static_cast<std::size_t>(format.foreColor->value) + 1 : 0);
+    mixOptional(format.fontName);
+    mixOptional(format.fontSize);
+    mixOptional(format.fontBold);
+    mixOptional(format.alignment);
+    return hash;
+}
+
+std::uint32_t FlexGrid::formatIndex(const CellFormat& format) {
+    const auto at = formatPoolIndex_.find(format);
+    if (at != formatPoolIndex_.end()) return at->second;
+    formatPool_.push_back(format);
+    const auto index = static_cast<std::uint32_t>(formatPool_.size());
+    formatPoolIndex_.emplace(format, index);
+    return index;
 }
 
 const CellFormat* FlexGrid::currentFormat() const {
@@ -149,21 +217,20 @@ const CellFormat* FlexGrid::currentFormat() const {
 template <class Change>
 void FlexGrid::changeCurrentFormat(Change&& change) {
     checkCell(row_, col_);
-    // One lookup: the cell's formats are changed in place (the Start run colours whole rows
-    // of cells that have none yet).
-    auto [at, made] = formats_.try_emplace(keyOf(row_, col_));
-    CellFormat& format = at->second;
-    if (made) {
-        change(format);
-    } else {
-        const CellFormat before = format;
-        change(format);
-        if (format == before) return;
-    }
-    if (format.empty()) {
-        formats_.erase(at);
-        if (made) return;
-    }
+    auto& line = formatRows_[static_cast<std::size_t>(row_)];
+    const std::uint32_t before = line.empty() ? 0 : line[static_cast<std::size_t>(col_)];
+    CellFormat format = before == 0 ? CellFormat{} : formatPool_[before - 1];
+    change(format);
+    std::uint32_t after = 0;
+    if (!format.empty())
+        after = before != 0 && format == formatPool_[before - 1] ? before : formatIndex(format);
+    if (after == before) return;
+    if (line.empty()) line.resize(static_cast<std::size_t>(cols_), 0);
+    line[static_cast<std::size_t>(col_)] = after;
+    if (before == 0)
+        ++formattedCells_;
+    else if (after == 0)
+        --formattedCells_;
     touch();
 }
 
@@ -284,8 +351,13 @@ int FlexGrid::rowHeight(int row) const noexcept {
 // --- Whole grid ---
 
 void FlexGrid::Clear() {
-    bool changed = !formats_.empty();
-    formats_.clear();
+    bool changed = formattedCells_ > 0 || source_ != nullptr;
+    for (auto& line : formatRows_) std::vector<std::uint32_t>().swap(line);
+    formattedCells_ = 0;
+    formatPool_.clear();
+    formatPoolIndex_.clear();
+    source_.reset();
+    sourceRows_ = sourceCols_ = 0;
     for (auto& line : cells_) {
         if (line.empty()) continue;
         changed = changed || std::any_of(line.begin(), line.end(),

@@ -18,11 +18,18 @@
 // through userClick(row, col), the user's click, which first makes that cell current; code
 // that sets Row and Col never clicks.
 //
-// Storage is sparse so that many large grids stay cheap: a row holds its texts only once one
-// of them is written, and cell formats live in a table of the formatted cells.
+// Storage is dense per row and sized to the grid, so that many large grids stay cheap: a row
+// holds its texts only once one of them is written, and its cells' formats only once one of
+// them has one. A cell's formats are an index into the grid's table of the distinct formats
+// its cells have (a whole row coloured yellow is one format, not forty).
+//
+// A grid may show the texts of a CellSource instead of holding them (the grid bound to a
+// table shows the table's records through one): see showSource.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +68,16 @@ struct CellFormat {
         return !backColor && !foreColor && !fontName && !fontSize && !fontBold && !alignment;
     }
     friend bool operator==(const CellFormat&, const CellFormat&) = default;
+};
+
+// Texts that a grid shows without holding them: the grid bound to a table shows the table's
+// records through one, so that its cells are not a copy of the table.
+class CellSource {
+  public:
+    virtual ~CellSource() = default;
+    // The text of cell (row, col) from 0; "" for a cell the source has no text for. The text
+    // stays valid as long as the source.
+    virtual const std::string& text(int row, int col) const = 0;
 };
 
 class FlexGrid : public Control {
@@ -190,6 +207,17 @@ class FlexGrid : public Control {
 
     void Clear();
 
+    // The grid shows the texts of `source` in place of its own: every text it held goes (its
+    // formats, size and current cell stay), and from now on a cell within the grid's present
+    // size shows the source's text. Nothing is copied until a text is written into the grid:
+    // the first write (through TextMatrix or Text) copies the source's texts into the grid,
+    // which then holds its texts as any grid does, so reading and writing give exactly what
+    // they would give had the texts been written one by one. Clear() drops the source, and
+    // shrinking the grid drops the source's texts beyond the new size for good.
+    void showSource(std::shared_ptr<const CellSource> source);
+    // Whether the grid shows a source's texts now.
+    bool showsSource() const { return source_ != nullptr; }
+
     std::function<void()> onClick;
     // The user clicked cell (row, col): it becomes current, then onClick runs. Ignored
     // (false) when the grid takes no input or the cell lies outside it.
@@ -206,6 +234,12 @@ class FlexGrid : public Control {
     // Calls f(row, col, text) for every cell whose text is not empty, row by row.
     template <class F>
     void forEachText(F&& f) const {
+        if (source_) {
+            for (int r = 0; r < sourceRows_; ++r)
+                for (int c = 0; c < sourceCols_; ++c)
+                    if (const std::string& text = source_->text(r, c); !text.empty()) f(r, c, text);
+            return;
+        }
         for (int r = 0; r < static_cast<int>(cells_.size()); ++r) {
             const auto& line = cells_[static_cast<std::size_t>(r)];
             for (int c = 0; c < static_cast<int>(line.size()); ++c)
@@ -213,23 +247,25 @@ class FlexGrid : public Control {
                     f(r, c, line[static_cast<std::size_t>(c)]);
         }
     }
-    // Calls f(row, col, format) for every cell with formats of its own, in no set order.
+    // Calls f(row, col, format) for every cell with formats of its own, row by row.
     template <class F>
     void forEachFormat(F&& f) const {
-        for (const auto& [key, format] : formats_) f(rowOf(key), colOf(key), format);
+        for (int r = 0; r < static_cast<int>(formatRows_.size()); ++r) {
+            const auto& line = formatRows_[static_cast<std::size_t>(r)];
+            for (int c = 0; c < static_cast<int>(line.size()); ++c)
+                if (const std::uint32_t at = line[static_cast<std::size_t>(c)]; at != 0)
+                    f(r, c, formatPool_[at - 1]);
+        }
     }
-    std::size_t formattedCellCount() const { return formats_.size(); }
+    std::size_t formattedCellCount() const { return formattedCells_; }
 
   private:
     friend class CellText;
     friend class Extent;
 
-    static std::uint64_t keyOf(int row, int col) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32) |
-               static_cast<std::uint32_t>(col);
-    }
-    static int rowOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
-    static int colOf(std::uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFu); }
+    struct CellFormatHash {
+        std::size_t operator()(const CellFormat& format) const noexcept;
+    };
 
     void checkRow(int row) const;
     void checkCol(int col) const;
@@ -240,6 +276,10 @@ class FlexGrid : public Control {
     // Applies `change` to the current cell's formats; drops a format left empty.
     template <class Change>
     void changeCurrentFormat(Change&& change);
+    // The index (from 1) of `format` in the table of distinct formats, added when new.
+    std::uint32_t formatIndex(const CellFormat& format);
+    // The source's texts copied into the grid's own cells, and the source dropped.
+    void takeSourceTexts();
 
     int rows_ = 2;
     int cols_ = 2;
@@ -248,7 +288,18 @@ class FlexGrid : public Control {
     int row_ = 1;
     int col_ = 1;
     std::vector<std::vector<std::string>> cells_;  // a row is empty until a text is written
-    std::unordered_map<std::uint64_t, CellFormat> formats_;
+    // Per row, per cell the index (from 1) of its formats in formatPool_, 0 for none; a row is
+    // empty until one of its cells has formats.
+    std::vector<std::vector<std::uint32_t>> formatRows_;
+    std::size_t formattedCells_ = 0;
+    // The distinct formats of the grid's cells (a deque, so that they never move), and where
+    // each is in it. Emptied by Clear().
+    std::deque<CellFormat> formatPool_;
+    std::unordered_map<CellFormat, std::uint32_t, CellFormatHash> formatPoolIndex_;
+    // The texts shown in place of the grid's own, within sourceRows_ x sourceCols_.
+    std::shared_ptr<const CellSource> source_;
+    int sourceRows_ = 0;
+    int sourceCols_ = 0;
     std::vector<int> colWidths_;   // -1: the default width
     std::vector<int> rowHeights_;  // -1: the default height
 };

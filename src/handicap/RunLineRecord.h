@@ -5,7 +5,8 @@
 // line rating reads it when it stores the line's fields. Held by the main window.
 //
 // The field positions are found once per run (the table stays open and keeps its layout for
-// the whole run), so that each line costs one read per field and no search by name.
+// the whole run), so that each line costs one read per field and no search by name; each text
+// is worked out into the record's own string, which keeps its storage from line to line.
 
 #include <array>
 #include <cstddef>

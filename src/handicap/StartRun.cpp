@@ -60,7 +60,7 @@ std::string cardBaseName(std::string_view track, std::string_view date) {
 std::optional<std::string> lookUpTrack(const Form1& w, std::string_view code) {
     std::optional<std::string> found;
     vb::skip([&] {
-        const handicap::TrackTable table(w.paths().workFile(handicap::TrackTable::kFileName));
+        const handicap::TrackTable table = w.ReadTrackTable();
         if (const auto line = table.firstMatch(code)) found = std::string(*line);
     });
     return found;
@@ -71,6 +71,14 @@ std::optional<std::string> lookUpTrack(const Form1& w, std::string_view code) {
 void Form1::Command1_Click() {
     // Before anything changes: the run needs at least one race and one running line.
     if (!StartRun_CardTablesReady()) return;
+
+    // The track table is read once for the run (the run writes nothing into it); the next run
+    // reads it again, so an edit between two runs is seen.
+    runTrackTable_.emplace(paths().workFile(handicap::TrackTable::kFileName));
+    struct EndOfRun {
+        std::optional<handicap::TrackTableOnce>& table;
+        ~EndOfRun() { table.reset(); }
+    } endOfRun{runTrackTable_};
 
     StartRun_RaceList();
     if (!StartRun_TodayTrack()) return;

@@ -1,5 +1,6 @@
 // The two track-table steps of the Start run: TrackData finds today's track once per run,
-// Tracks moves each past line's figure by the difference of the two tracks' par times.
+// Tracks moves each past line's figure by the difference of the two tracks' par times. Both
+// read the track table through ReadTrackTable: in a Start run that is the run's one reading.
 // Neither has error handling of its own: a failing statement ends the procedure, what was
 // set before it stays set, and the Start run goes on after the call.
 
@@ -28,13 +29,18 @@ std::string builtInPar(std::string_view size) {
 
 }  // namespace
 
+handicap::TrackTable Form1::ReadTrackTable() const {
+    if (runTrackTable_) return runTrackTable_->table();
+    return handicap::TrackTable(paths().workFile(handicap::TrackTable::kFileName));
+}
+
 void Form1::TrackData() {
     std::string code = vb::Trim(Text68.Text);
     if (code == "M") code = "M1";
 
     // The table was read under file number 2; a copy of that number left open is closed.
     files().Close(2);
-    const handicap::TrackTable table(paths().workFile(handicap::TrackTable::kFileName));
+    const handicap::TrackTable table = ReadTrackTable();
     if (const auto line = table.firstMatch(code)) {
         TodayTrackSize = handicap::trackline::size(*line);
         // Converted as the program always did; nothing uses the value, but a line whose
@@ -59,7 +65,7 @@ void Form1::Tracks() {
     const std::string code = vb::Trim(Text2.Text);
 
     files().Close(2);
-    const handicap::TrackTable table(paths().workFile(handicap::TrackTable::kFileName));
+    const handicap::TrackTable table = ReadTrackTable();
     // Every matching line is taken, so the last one wins.
     table.forEachMatch(code, [&](std::string_view line) {
         const std::string trimmed = vb::Trim(line);  // the columns count on the trimmed line

@@ -55,6 +55,19 @@ TrackTable::TrackTable(const std::filesystem::path& file) {
     bytes_ = last.bytes;
 }
 
+TrackTableOnce::TrackTableOnce(const std::filesystem::path& file) {
+    try {
+        table_.emplace(file);
+    } catch (const vb::Error& error) {
+        error_ = error;
+    }
+}
+
+const TrackTable& TrackTableOnce::table() const {
+    if (!table_) throw *error_;
+    return *table_;
+}
+
 bool TrackTable::nextLine(std::size_t& at, std::string_view& line) const {
     const std::string& bytes = *bytes_;
     if (at >= bytes.size()) return false;

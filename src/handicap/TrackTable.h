@@ -21,13 +21,17 @@
 // A TrackTable holds one reading of the file and nothing else: its readers make one per
 // lookup, so that an edit of the file is seen by the next lookup. (The reading of an unchanged
 // file is shared between lookups; see the constructor.) Lines are views into that one copy,
-// so scanning allocates nothing per line.
+// so scanning allocates nothing per line. The Start run, which writes nothing into the file,
+// reads it once for the whole run (TrackTableOnce): an edit between two runs is seen by the
+// next run.
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "vb/Error.h"
 
 namespace handicap {
 
@@ -66,6 +70,21 @@ class TrackTable {
     bool nextLine(std::size_t& at, std::string_view& line) const;
 
     std::shared_ptr<const std::string> bytes_;
+};
+
+// The track table read once for a stretch of work that writes nothing into it (the Start
+// run): the reading, or the error that opening it raised. Every lookup of the stretch gets
+// that one reading, or that error raised again, as a reading of its own would have given.
+class TrackTableOnce {
+  public:
+    explicit TrackTableOnce(const std::filesystem::path& file);
+
+    // The table; raises the reading's error when the file could not be read.
+    const TrackTable& table() const;
+
+  private:
+    std::optional<TrackTable> table_;
+    std::optional<vb::Error> error_;
 };
 
 // The fields of one line, by their columns (see above). Each gives as much of its columns as
