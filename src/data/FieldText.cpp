@@ -88,7 +88,60 @@ bool plainDecimalText(std::string_view text, std::string& out) {
     return out.find("0.000") == std::string::npos;
 }
 
+// The text of the usual numeric field, a plain decimal ("  12.50", "-3", ".5"), worked out in
+// one pass over its bytes: the same text plainDecimalText gives. False for any other field
+// (an exponent, a blank inside, more than 15 significant digits, a decimal whose text would
+// hold "0.000"), which the general path then reads.
+bool usualDecimalText(std::string_view raw, std::string& out) {
+    const char* p = raw.data();
+    std::size_t begin = 0;
+    std::size_t end = raw.size();
+    while (begin < end && (p[begin] == ' ' || p[begin] == '\0')) ++begin;
+    while (end > begin && (p[end - 1] == ' ' || p[end - 1] == '\0')) --end;
+    std::size_t at = begin;
+    const bool negative = at < end && p[at] == '-';
+    if (at < end && (p[at] == '-' || p[at] == '+')) ++at;
+    std::size_t wholeBegin = at;
+    while (at < end && isDigit(p[at])) ++at;
+    const std::size_t wholeEnd = at;
+    std::size_t fractionBegin = at;
+    std::size_t fractionEnd = at;
+    if (at < end && p[at] == '.') {
+        fractionBegin = ++at;
+        while (at < end && isDigit(p[at])) ++at;
+        fractionEnd = at;
+    }
+    if (at != end || (wholeEnd == wholeBegin && fractionEnd == fractionBegin)) return false;
+
+    while (wholeBegin < wholeEnd && p[wholeBegin] == '0') ++wholeBegin;
+    while (fractionEnd > fractionBegin && p[fractionEnd - 1] == '0') --fractionEnd;
+    std::size_t significant = (wholeEnd - wholeBegin) + (fractionEnd - fractionBegin);
+    if (wholeBegin == wholeEnd)
+        for (std::size_t k = fractionBegin; k < fractionEnd && p[k] == '0'; ++k) --significant;
+    if (significant > 15) return false;
+    if (wholeBegin == wholeEnd && fractionBegin == fractionEnd) {
+        out.assign(1, '0');
+        return true;
+    }
+    // The text holds "0.000" when the digit before its point is a zero and three zeros follow.
+    if ((wholeBegin == wholeEnd || p[wholeEnd - 1] == '0') && fractionEnd - fractionBegin >= 3 &&
+        p[fractionBegin] == '0' && p[fractionBegin + 1] == '0' && p[fractionBegin + 2] == '0')
+        return false;
+    out.clear();
+    if (negative) out += '-';
+    if (wholeBegin == wholeEnd)
+        out += '0';
+    else
+        out.append(p + wholeBegin, wholeEnd - wholeBegin);
+    if (fractionBegin != fractionEnd) {
+        out += '.';
+        out.append(p + fractionBegin, fractionEnd - fractionBegin);
+    }
+    return true;
+}
+
 void numberText(std::string_view raw, std::string& out) {
+    if (usualDecimalText(raw, out)) return;
     std::string_view text = trimBlanks(raw);
     if (!isNumberText(text)) return out.clear();
     // Fixed-width numeric fields hold plain decimals: most need no conversion at all.
@@ -102,10 +155,10 @@ void numberText(std::string_view raw, std::string& out) {
 }
 
 void characterText(std::string_view raw, std::string& out) {
-    const std::size_t nul = raw.find('\0');
-    if (nul != std::string_view::npos) raw = raw.substr(0, nul);
-    while (!raw.empty() && raw.back() == ' ') raw.remove_suffix(1);
-    out.assign(raw);
+    std::size_t length = 0;
+    while (length < raw.size() && raw[length] != '\0') ++length;
+    while (length > 0 && raw[length - 1] == ' ') --length;
+    out.assign(raw.data(), length);
 }
 
 void dateText(std::string_view raw, std::string& out) {

@@ -1,6 +1,7 @@
 #include "forms/FlexGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 #include "vb/Error.h"
@@ -215,15 +216,21 @@ const CellFormat* FlexGrid::currentFormat() const {
 }
 
 template <class Change>
-void FlexGrid::changeCurrentFormat(Change&& change) {
+void FlexGrid::changeCurrentFormat(int kind, std::uint64_t value, Change&& change) {
     checkCell(row_, col_);
     auto& line = formatRows_[static_cast<std::size_t>(row_)];
     const std::uint32_t before = line.empty() ? 0 : line[static_cast<std::size_t>(col_)];
-    CellFormat format = before == 0 ? CellFormat{} : formatPool_[before - 1];
-    change(format);
     std::uint32_t after = 0;
-    if (!format.empty())
-        after = before != 0 && format == formatPool_[before - 1] ? before : formatIndex(format);
+    const FormatStep& last = lastFormatStep_;
+    if (kind >= 0 && last.kind == kind && last.value == value && last.before == before) {
+        after = last.after;
+    } else {
+        CellFormat format = before == 0 ? CellFormat{} : formatPool_[before - 1];
+        change(format);
+        if (!format.empty())
+            after = before != 0 && format == formatPool_[before - 1] ? before : formatIndex(format);
+        if (kind >= 0) lastFormatStep_ = {kind, value, before, after};
+    }
     if (after == before) return;
     if (line.empty()) line.resize(static_cast<std::size_t>(cols_), 0);
     line[static_cast<std::size_t>(col_)] = after;
@@ -240,7 +247,7 @@ Color FlexGrid::cellBackColor() const {
 }
 
 void FlexGrid::setCellBackColor(const Color& color) {
-    changeCurrentFormat([&](CellFormat& f) {
+    changeCurrentFormat(0, color.value, [&](CellFormat& f) {
         if (color == Color{})
             f.backColor.reset();
         else
@@ -254,7 +261,7 @@ Color FlexGrid::cellForeColor() const {
 }
 
 void FlexGrid::setCellForeColor(const Color& color) {
-    changeCurrentFormat([&](CellFormat& f) {
+    changeCurrentFormat(1, color.value, [&](CellFormat& f) {
         if (color == Color{})
             f.foreColor.reset();
         else
@@ -268,7 +275,7 @@ const std::string& FlexGrid::cellFontName() const {
 }
 
 void FlexGrid::setCellFontName(const std::string& name) {
-    changeCurrentFormat([&](CellFormat& f) { f.fontName = name; });
+    changeCurrentFormat(-1, 0, [&](CellFormat& f) { f.fontName = name; });
 }
 
 double FlexGrid::cellFontSize() const {
@@ -278,7 +285,8 @@ double FlexGrid::cellFontSize() const {
 
 void FlexGrid::setCellFontSize(const double& points) {
     if (!(points > 0)) invalidValue(*this, "CellFontSize", static_cast<long>(points));
-    changeCurrentFormat([&](CellFormat& f) { f.fontSize = points; });
+    changeCurrentFormat(2, std::bit_cast<std::uint64_t>(points),
+                        [&](CellFormat& f) { f.fontSize = points; });
 }
 
 bool FlexGrid::cellFontBold() const {
@@ -287,7 +295,7 @@ bool FlexGrid::cellFontBold() const {
 }
 
 void FlexGrid::setCellFontBold(const bool& bold) {
-    changeCurrentFormat([&](CellFormat& f) { f.fontBold = bold; });
+    changeCurrentFormat(3, bold ? 1 : 0, [&](CellFormat& f) { f.fontBold = bold; });
 }
 
 int FlexGrid::cellAlignment() const {
@@ -298,7 +306,8 @@ int FlexGrid::cellAlignment() const {
 void FlexGrid::setCellAlignment(const int& alignment) {
     if (alignment < kFlexAlignLeftTop || alignment > kFlexAlignGeneral)
         invalidValue(*this, "CellAlignment", alignment);
-    changeCurrentFormat([&](CellFormat& f) { f.alignment = alignment; });
+    changeCurrentFormat(4, static_cast<std::uint64_t>(alignment),
+                        [&](CellFormat& f) { f.alignment = alignment; });
 }
 
 // --- Column widths and row heights ---
@@ -356,6 +365,7 @@ void FlexGrid::Clear() {
     formattedCells_ = 0;
     formatPool_.clear();
     formatPoolIndex_.clear();
+    lastFormatStep_ = {};
     source_.reset();
     sourceRows_ = sourceCols_ = 0;
     for (auto& line : cells_) {

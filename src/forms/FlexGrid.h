@@ -273,9 +273,12 @@ class FlexGrid : public Control {
     void setCellText(int row, int col, const std::string& text);
     void setExtent(bool column, int at, int twips);
     const CellFormat* currentFormat() const;
-    // Applies `change` to the current cell's formats; drops a format left empty.
+    // Applies `change` to the current cell's formats; drops a format left empty. A change
+    // that sets one format of kind `kind` to a value given by the bits `value` is remembered
+    // with the formats it led from and to, so that the same change of the next cell with the
+    // same formats (a whole row coloured) costs no lookup; kind -1 is never remembered.
     template <class Change>
-    void changeCurrentFormat(Change&& change);
+    void changeCurrentFormat(int kind, std::uint64_t value, Change&& change);
     // The index (from 1) of `format` in the table of distinct formats, added when new.
     std::uint32_t formatIndex(const CellFormat& format);
     // The source's texts copied into the grid's own cells, and the source dropped.
@@ -296,6 +299,13 @@ class FlexGrid : public Control {
     // each is in it. Emptied by Clear().
     std::deque<CellFormat> formatPool_;
     std::unordered_map<CellFormat, std::uint32_t, CellFormatHash> formatPoolIndex_;
+    // The last remembered change (see changeCurrentFormat).
+    struct FormatStep {
+        int kind = -1;
+        std::uint64_t value = 0;
+        std::uint32_t before = 0;
+        std::uint32_t after = 0;
+    } lastFormatStep_;
     // The texts shown in place of the grid's own, within sourceRows_ x sourceCols_.
     std::shared_ptr<const CellSource> source_;
     int sourceRows_ = 0;

@@ -45,7 +45,8 @@ constexpr LineField kLeadTimes[] = {
 
 // Right-aligns a slot in place, as an "@" pattern of `width` "@" does.
 void alignRight(std::string& text, long width) {
-    if (static_cast<long>(text.size()) < width) text = vb::AlignRight(text, width);
+    if (static_cast<long>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
 }
 
 }  // namespace

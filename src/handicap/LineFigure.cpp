@@ -100,10 +100,30 @@ std::string figureForm(std::string_view text, int width) {
     return vb::AlignRight(fixedDecimals(vb::CDbl(text), 1), width);
 }
 
+void formFigure(std::string& figure, int width) {
+    std::size_t begin = 0;
+    std::size_t end = figure.size();
+    while (begin < end && figure[begin] == ' ') ++begin;
+    while (end > begin && figure[end - 1] == ' ') --end;
+    if (!alreadyOneDecimal(std::string_view(figure).substr(begin, end - begin))) {
+        figure = figureForm(figure, width);
+        return;
+    }
+    // The figure as it stands, right-aligned: its blanks before it as many as it lacks of
+    // `width`, none after it.
+    const std::size_t length = end - begin;
+    const std::size_t blanks =
+        static_cast<long>(length) < width ? static_cast<std::size_t>(width) - length : 0;
+    if (begin == blanks && end == figure.size()) return;
+    figure.erase(end);
+    if (begin > blanks)
+        figure.erase(0, begin - blanks);
+    else
+        figure.insert(0, blanks - begin, ' ');
+}
+
 bool strictValue(std::string_view text, double& value) {
-    if (!vb::IsNumeric(text)) return false;
-    value = vb::CDbl(text);
-    return true;
+    return vb::NumericValue(text, value);
 }
 
 bool addToFigure(std::string& lqc, double amount) {

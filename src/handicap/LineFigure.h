@@ -15,6 +15,9 @@ namespace handicap {
 // "@@@@@") for width 5. A text that is not a number is only right-aligned; a longer text stays
 // whole.
 std::string figureForm(std::string_view text, int width);
+// The same form written over the figure itself (figure = figureForm(figure, width)), which in
+// the usual case (a figure of one decimal already) only moves its blanks.
+void formFigure(std::string& figure, int width);
 
 // A number as a pattern of "#" before the point and `places` decimals ending in "0" writes it
 // ("#####.0" for 1, "##.#0" for 2): rounded at the last decimal, a half away from zero, on the

@@ -43,16 +43,13 @@ void Form1::StartRun_RateLine() {
     using vb::skip;
     const handicap::RunLineRecord& line = runLine_;
     const bool tracing = Diagnostic.Checked;
-    const auto form7 = [&] { LQC = handicap::figureForm(LQC, 7); };
-    const auto form5 = [&] { LQC = handicap::figureForm(LQC, 5); };
+    const auto form7 = [&] { handicap::formFigure(LQC, 7); };
+    const auto form5 = [&] { handicap::formFigure(LQC, 5); };
     const auto trace = [&](std::string_view text) {
         if (tracing) skip([&] { files().PrintPartial(kTraceFile, text); });
     };
-    const auto field = [&](RunLineField f) {
-        std::string text;
-        skip([&] { text = line[f]; });
-        return text;
-    };
+    // A field's text; "" for a field the table lacks, whose reading fails.
+    const auto field = [&](RunLineField f) -> const std::string& { return line.textOrEmpty(f); };
 
     // 1. Base figure.
     skip([&] { factors::LastQuarterCalc(*this); });

@@ -30,6 +30,12 @@ void RunLineRecord::read(const data::DataControl& table) {
         if (positions_[f] > 0) table.readFieldAt(positions_[f], texts_[f]);
 }
 
+const std::string& RunLineRecord::textOrEmpty(RunLineField field) const {
+    static const std::string kNone;
+    const auto f = static_cast<std::size_t>(field);
+    return positions_[f] == 0 ? kNone : texts_[f];
+}
+
 const std::string& RunLineRecord::operator[](RunLineField field) const {
     const auto f = static_cast<std::size_t>(field);
     if (positions_[f] == 0)
