@@ -284,17 +284,26 @@ void DbfTable::convert(std::size_t field, std::string_view bytes, std::string& o
 const std::string& DbfTable::text(std::size_t record, std::size_t field) const {
     raw(record, field);  // raises for a record or field that does not exist
     if (texts_.size() != records_.size()) texts_.resize(records_.size());
-    std::unique_ptr<std::string[]>& texts = texts_[record];
-    if (!texts) {
-        auto made = std::make_unique<std::string[]>(fields_.size());
-        for (std::size_t f = 0; f < fields_.size(); ++f) convert(f, raw(record, f), made[f]);
-        texts = std::move(made);
+    RecordTexts& kept = texts_[record];
+    if (!kept.texts) {
+        kept.texts = std::make_unique<std::string[]>(fields_.size());
+        kept.ready.assign(fields_.size(), false);
     }
-    return texts[field];
+    if (!kept.ready[field]) {
+        convert(field, raw(record, field), kept.texts[field]);
+        kept.ready[field] = true;
+    }
+    return kept.texts[field];
 }
 
 void DbfTable::textInto(std::size_t record, std::size_t field, std::string& out) const {
-    convert(field, raw(record, field), out);
+    if (record >= records_.size() || field >= fields_.size()) raw(record, field);  // raises
+    const DbfField& f = fields_[field];
+    const std::string_view bytes(bytes_.data() + records_[record] + f.offset, f.length);
+    if (f.type == 'M')
+        out = memoText(bytes, f.length);
+    else
+        fieldTextInto(f.type, bytes, out);
 }
 
 }  // namespace data

@@ -1,9 +1,9 @@
 #pragma once
 // One card table read whole from its DBF file (dBase III or FoxPro): the field descriptors
 // and the records that are not marked deleted, in file order. The table owns the file's
-// bytes. text() turns a record's fields into their texts the first time one of them is asked
-// for and keeps them (a numeric field's text costs a conversion, and the grid bound to the
-// running-line table reads the same records again); textInto() works a text out into the
+// bytes. text() turns a field into its text the first time it is asked for and keeps it (a
+// numeric field's text costs a conversion, and the grid bound to the running-line table reads
+// the same records again); textInto() works a text out into the
 // caller's string and keeps nothing, for readers that take each text once (the bound boxes,
 // the Start run's running-line loop), so that a large table costs little more than its bytes.
 //
@@ -85,9 +85,13 @@ class DbfTable {
     std::size_t storedRecords_ = 0;
     std::string memo_;  // the memo file's bytes, empty when there is none
     bool memoFoxPro_ = false;
-    // The texts text() has worked out, per record all its fields at once; a record has none
-    // until one of its fields is read through text().
-    mutable std::vector<std::unique_ptr<std::string[]>> texts_;
+    // The texts text() has worked out, per record: a record has none until one of its fields
+    // is read through text(); then it has a slot for each field and notes which are worked out.
+    struct RecordTexts {
+        std::unique_ptr<std::string[]> texts;
+        std::vector<bool> ready;
+    };
+    mutable std::vector<RecordTexts> texts_;
 };
 
 // Whether a file holds a table version this reader knows: dBase III (0x03, 0x83 with memo)

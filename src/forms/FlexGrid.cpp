@@ -88,21 +88,14 @@ void FlexGrid::setCol(int col) {
     touch();
 }
 
-void FlexGrid::checkRow(int row) const {
-    if (row < 0 || row >= rows_)
-        vb::raise(vb::ErrorCode::SubscriptOutOfRange,
-                  displayName() + ": invalid row value " + std::to_string(row));
+void FlexGrid::invalidRow(int row) const {
+    vb::raise(vb::ErrorCode::SubscriptOutOfRange,
+              displayName() + ": invalid row value " + std::to_string(row));
 }
 
-void FlexGrid::checkCol(int col) const {
-    if (col < 0 || col >= cols_)
-        vb::raise(vb::ErrorCode::SubscriptOutOfRange,
-                  displayName() + ": invalid column value " + std::to_string(col));
-}
-
-void FlexGrid::checkCell(int row, int col) const {
-    checkRow(row);
-    checkCol(col);
+void FlexGrid::invalidCol(int col) const {
+    vb::raise(vb::ErrorCode::SubscriptOutOfRange,
+              displayName() + ": invalid column value " + std::to_string(col));
 }
 
 // --- Texts ---
@@ -275,7 +268,13 @@ const std::string& FlexGrid::cellFontName() const {
 }
 
 void FlexGrid::setCellFontName(const std::string& name) {
-    changeCurrentFormat(-1, 0, [&](CellFormat& f) { f.fontName = name; });
+    // A font name is remembered with the change that set it last (kind 5 stands for
+    // "fontName = lastFontName_").
+    if (name != lastFontName_) {
+        if (lastFormatStep_.kind == 5) lastFormatStep_ = {};
+        lastFontName_ = name;
+    }
+    changeCurrentFormat(5, 0, [&](CellFormat& f) { f.fontName = name; });
 }
 
 double FlexGrid::cellFontSize() const {

@@ -267,9 +267,18 @@ class FlexGrid : public Control {
         std::size_t operator()(const CellFormat& format) const noexcept;
     };
 
-    void checkRow(int row) const;
-    void checkCol(int col) const;
-    void checkCell(int row, int col) const;
+    void checkRow(int row) const {
+        if (row < 0 || row >= rows_) invalidRow(row);
+    }
+    void checkCol(int col) const {
+        if (col < 0 || col >= cols_) invalidCol(col);
+    }
+    void checkCell(int row, int col) const {
+        checkRow(row);
+        checkCol(col);
+    }
+    [[noreturn]] void invalidRow(int row) const;
+    [[noreturn]] void invalidCol(int col) const;
     void setCellText(int row, int col, const std::string& text);
     void setExtent(bool column, int at, int twips);
     const CellFormat* currentFormat() const;
@@ -306,6 +315,7 @@ class FlexGrid : public Control {
         std::uint32_t before = 0;
         std::uint32_t after = 0;
     } lastFormatStep_;
+    std::string lastFontName_;  // the font name of a remembered change of kind 5
     // The texts shown in place of the grid's own, within sourceRows_ x sourceCols_.
     std::shared_ptr<const CellSource> source_;
     int sourceRows_ = 0;

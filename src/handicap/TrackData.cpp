@@ -65,19 +65,31 @@ void Form1::Tracks() {
     const std::string code = vb::Trim(Text2.Text);
 
     files().Close(2);
-    const handicap::TrackTable table = ReadTrackTable();
-    // Every matching line is taken, so the last one wins.
-    table.forEachMatch(code, [&](std::string_view line) {
-        const std::string trimmed = vb::Trim(line);  // the columns count on the trimmed line
-        LineTrackSize = handicap::trackline::size(trimmed);
-        static_cast<void>(vb::CInt(handicap::trackline::number42(trimmed)));
-        LinePar = handicap::trackline::par(trimmed);
-        if (handicap::TrackTable::key(line) == Label1.Caption.get()) {
+    // Every matching line is taken, so the last one wins. A matching line's key is the code,
+    // so it is today's track when the code is today's.
+    const auto take = [&](const std::string& size, const std::string& number42,
+                          const std::string& par) {
+        LineTrackSize = size;
+        static_cast<void>(vb::CInt(number42));
+        LinePar = par;
+        if (code == Label1.Caption.get()) {
             RaceTrackInfo(CurrentRace) = Label13.Caption.get();
-            TodayPar = handicap::trackline::par(trimmed);
+            TodayPar = par;
         }
-        return true;
-    });
+    };
+    if (runTrackTable_) {
+        // The Start run's one reading, its lines of each track split once.
+        for (const handicap::TrackLineFields& line : runTrackTable_->matchesOf(code))
+            take(line.size, line.number42, line.par);
+    } else {
+        const handicap::TrackTable table = ReadTrackTable();
+        table.forEachMatch(code, [&](std::string_view line) {
+            const std::string trimmed = vb::Trim(line);  // the columns count on the trimmed line
+            take(handicap::trackline::size(trimmed), handicap::trackline::number42(trimmed),
+                 handicap::trackline::par(trimmed));
+            return true;
+        });
+    }
 
     if (LineTrackSize.empty()) LineTrackSize = "1/2";
     if (TodayTrackSize == "1 1/4") TodayTrackSize = "1.Q";

@@ -138,62 +138,67 @@ Int toInteger(double value) {
 
 }  // namespace
 
+namespace {
+
+bool skippedByVal(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// Val of a text that starts with no blank: blanks, tabs and line feeds are skipped wherever
+// they stand, so a text that has any gets a packed copy first.
+[[gnu::noinline]] double valOfPacked(std::string_view text) {
+    std::string packed;
+    std::size_t inner = 0;
+    while (inner < text.size() && !skippedByVal(text[inner])) ++inner;
+    if (inner < text.size()) {
+        packed.reserve(text.size());
+        for (char c : text)
+            if (!skippedByVal(c)) packed.push_back(c);
+        text = packed;
+    }
+    const std::size_t length = numberPrefix(text);
+    if (length == 0) return 0.0;
+    return toDouble(text.substr(0, length));
+}
+
+}  // namespace
+
 double Val(std::string_view text) {
-    // Blanks, tabs and line feeds are skipped wherever they stand; most texts have none after
-    // their leading ones, and only the others need a packed copy.
-    const auto skipped = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
     std::size_t first = 0;
-    while (first < text.size() && skipped(text[first])) ++first;
+    while (first < text.size() && skippedByVal(text[first])) ++first;
     if (first == text.size()) return 0.0;
     text.remove_prefix(first);
 
     // The usual text, a plain decimal of at most 15 digits ending the text or followed by a
     // character that cannot continue it, is read in one pass: its digits as a whole number
     // divided by a power of ten, the value plainDecimal gives.
-    {
-        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        std::size_t at = 0;
-        const bool negative = text[0] == '-';
-        if (text[0] == '-' || text[0] == '+') ++at;
-        std::uint64_t digits = 0;
-        int count = 0;
-        int decimals = -1;
-        for (; at < text.size(); ++at) {
-            const char c = text[at];
-            if (isDigit(c)) {
-                if (++count > 15) break;
-                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-                if (decimals >= 0) ++decimals;
-            } else if (c == '.' && decimals < 0) {
-                decimals = 0;
-            } else {
-                break;
-            }
-        }
-        const bool ends = at == text.size() ||
-                          (count <= 15 && !skipped(text[at]) && text[at] != 'E' && text[at] != 'e');
-        if (ends && count <= 15) {
-            if (count == 0) return 0.0;
-            const double value =
-                static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
-            if (value == 0) return 0.0;
-            return negative ? -value : value;
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t at = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+') ++at;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (isDigit(c)) {
+            if (++count > 15) break;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
         }
     }
-
-    std::string packed;
-    std::size_t inner = 0;
-    while (inner < text.size() && !skipped(text[inner])) ++inner;
-    if (inner < text.size()) {
-        packed.reserve(text.size());
-        for (char c : text)
-            if (!skipped(c)) packed.push_back(c);
-        text = packed;
-    }
-    const std::size_t length = numberPrefix(text);
-    if (length == 0) return 0.0;
-    return toDouble(text.substr(0, length));
+    if (count > 15 ||
+        (at < text.size() && (skippedByVal(text[at]) || text[at] == 'E' || text[at] == 'e')))
+        return valOfPacked(text);
+    if (count == 0) return 0.0;
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
+    if (value == 0) return 0.0;
+    return negative ? -value : value;
 }
 
 bool IsNumeric(std::string_view text) {
