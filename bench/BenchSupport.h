@@ -197,17 +197,22 @@ inline const std::vector<std::string>& cardTableNames() {
 }
 
 // Opens the seven tables and reads every record of each (every field's text, as a bound box
-// shows it), with nothing else: no bound boxes, no grid, no rating. Returns a checksum so that
-// nothing of the reading can be left out.
-inline std::size_t readCardTables(const model::Paths& paths) {
+// shows it, each into one reused string), with nothing else: no bound boxes, no grid, no
+// rating. Returns a checksum so that nothing of the reading can be left out.
+[[gnu::noinline]] inline std::size_t readCardTables(const model::Paths& paths) {
     const std::filesystem::path folder = paths.cardFolder(model::CardFolder::TrackMasterFiles);
     std::size_t sum = 0;
+    std::string text;
     for (const std::string& name : cardTableNames()) {
         data::DataControl table;
         if (!table.open(folder, name)) continue;
         const long fields = table.fieldCount();
-        for (; !table.Eof(); table.MoveNext())
-            for (long f = 1; f <= fields; ++f) sum += table.fieldAt(f).size();
+        for (; !table.Eof(); table.MoveNext()) {
+            for (long f = 1; f <= fields; ++f) {
+                table.readFieldAt(f, text);
+                sum += text.size();
+            }
+        }
     }
     return sum;
 }

@@ -90,9 +90,16 @@ std::filesystem::path siblingFile(const std::filesystem::path& table, std::strin
     return {};
 }
 
-// The bytes of an open file, read in large blocks (a running-line table is large).
+// The bytes of an open file, read in large blocks (a running-line table is large) into one
+// text sized to the file at once, so that a large table is never held twice while it grows.
 std::string wholeFile(std::ifstream& in) {
     std::string bytes;
+    if (in.seekg(0, std::ios::end)) {
+        const std::streamoff size = in.tellg();
+        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
+    }
+    in.clear();
+    in.seekg(0, std::ios::beg);
     char block[65536];
     while (in.read(block, sizeof block) || in.gcount() > 0)
         bytes.append(block, static_cast<std::size_t>(in.gcount()));

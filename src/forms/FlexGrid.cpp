@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <functional>
 
 #include "vb/Error.h"
@@ -47,7 +48,7 @@ void FlexGrid::setCols(int cols) {
     if (cols == cols_) return;
     cols_ = cols;
     sourceCols_ = std::min(sourceCols_, cols);
-    for (auto& line : cells_)
+    for (TextRow& line : cells_)
         if (!line.empty()) line.resize(static_cast<std::size_t>(cols));
     for (auto& line : formatRows_) {
         if (line.empty()) continue;
@@ -119,32 +120,118 @@ const std::string& FlexGrid::TextMatrix(int row, int col) const {
     return cellText(row, col);
 }
 
+std::string_view FlexGrid::TextMatrixView(int row, int col) const {
+    checkCell(row, col);
+    return cellView(row, col);
+}
+
 void FlexGrid::setCellText(int row, int col, const std::string& text) {
     checkCell(row, col);
     if (source_) {
         if (cellText(row, col) == text) return;
         takeSourceTexts();
     }
-    auto& line = cells_[static_cast<std::size_t>(row)];
-    if (line.empty()) {
-        if (text.empty()) return;
-        line.resize(static_cast<std::size_t>(cols_));
-    }
-    auto& cell = line[static_cast<std::size_t>(col)];
-    if (cell == text) return;
-    cell = text;
-    touch();
+    TextRow& line = cells_[static_cast<std::size_t>(row)];
+    if (line.empty() && text.empty()) return;
+    if (line.set(static_cast<std::size_t>(col), static_cast<std::size_t>(cols_), text)) touch();
 }
 
 const std::string& FlexGrid::cellText(int row, int col) const noexcept {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return kNoText;
     if (source_) return row < sourceRows_ && col < sourceCols_ ? source_->text(row, col) : kNoText;
-    const auto& line = cells_[static_cast<std::size_t>(row)];
-    return line.empty() ? kNoText : line[static_cast<std::size_t>(col)];
+    TextRow& line = cells_[static_cast<std::size_t>(row)];
+    if (line.empty()) return kNoText;
+    // A reference is asked for: the row keeps a string per cell from now on.
+    line.holdStrings(static_cast<std::size_t>(cols_));
+    return line.stringAt(static_cast<std::size_t>(col));
+}
+
+std::string_view FlexGrid::cellView(int row, int col) const noexcept {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return {};
+    if (source_) return row < sourceRows_ && col < sourceCols_ ? source_->text(row, col) : kNoText;
+    return cells_[static_cast<std::size_t>(row)].view(static_cast<std::size_t>(col));
+}
+
+// --- The texts of a row ---
+
+void FlexGrid::TextRow::holdStrings(std::size_t cols) {
+    if (holdsStrings()) return;
+    std::vector<std::string> strings(spans_.empty() ? cols : spans_.size());
+    for (std::size_t c = 0; c < spans_.size(); ++c) strings[c] = view(c);
+    strings_ = std::move(strings);
+    std::string().swap(bytes_);
+    std::vector<Span>().swap(spans_);
+    live_ = 0;
+}
+
+bool FlexGrid::TextRow::set(std::size_t col, std::size_t cols, std::string_view text) {
+    if (holdsStrings()) {
+        std::string& cell = strings_[col];
+        if (cell == text) return false;
+        cell.assign(text.data(), text.size());
+        return true;
+    }
+    if (spans_.empty()) {
+        spans_.resize(cols);
+        bytes_.reserve(std::max<std::size_t>(128, text.size()));
+    }
+    Span& span = spans_[col];
+    if (span.length == text.size() &&
+        (text.empty() || std::memcmp(bytes_.data() + span.offset, text.data(), text.size()) == 0))
+        return false;
+    // The new text goes after the others; the bytes it replaces stay behind until the dropped
+    // bytes outweigh the live ones. A row whose texts outgrow the offsets holds strings.
+    live_ -= span.length;
+    if (bytes_.size() + text.size() > 2 * live_ + 256) compact();
+    if (bytes_.size() + text.size() > 0xFFFF) {
+        live_ += span.length;
+        holdStrings(cols);
+        strings_[col].assign(text.data(), text.size());
+        return true;
+    }
+    span.offset = static_cast<std::uint16_t>(bytes_.size());
+    span.length = static_cast<std::uint16_t>(text.size());
+    bytes_.append(text.data(), text.size());
+    live_ += text.size();
+    return true;
+}
+
+void FlexGrid::TextRow::compact() {
+    std::string kept;
+    kept.reserve(live_ + 64);
+    for (Span& span : spans_) {
+        const std::size_t offset = kept.size();
+        kept.append(bytes_, span.offset, span.length);
+        span.offset = static_cast<std::uint16_t>(offset);
+    }
+    bytes_ = std::move(kept);
+}
+
+void FlexGrid::TextRow::resize(std::size_t cols) {
+    if (holdsStrings()) {
+        strings_.resize(cols);
+        return;
+    }
+    for (std::size_t c = cols; c < spans_.size(); ++c) live_ -= spans_[c].length;
+    spans_.resize(cols);
+}
+
+void FlexGrid::TextRow::clear() {
+    std::vector<std::string>().swap(strings_);
+    std::string().swap(bytes_);
+    std::vector<Span>().swap(spans_);
+    live_ = 0;
+}
+
+bool FlexGrid::TextRow::anyText() const {
+    if (holdsStrings())
+        return std::any_of(strings_.begin(), strings_.end(),
+                           [](const std::string& s) { return !s.empty(); });
+    return live_ > 0;
 }
 
 void FlexGrid::showSource(std::shared_ptr<const CellSource> source) {
-    for (auto& line : cells_) std::vector<std::string>().swap(line);
+    for (TextRow& line : cells_) line.clear();
     source_ = std::move(source);
     sourceRows_ = rows_;
     sourceCols_ = cols_;
@@ -155,12 +242,11 @@ void FlexGrid::takeSourceTexts() {
     const std::shared_ptr<const CellSource> source = std::move(source_);
     source_.reset();
     for (int r = 0; r < sourceRows_; ++r) {
-        auto& line = cells_[static_cast<std::size_t>(r)];
+        TextRow& line = cells_[static_cast<std::size_t>(r)];
         for (int c = 0; c < sourceCols_; ++c) {
             const std::string& text = source->text(r, c);
-            if (text.empty()) continue;
-            if (line.empty()) line.resize(static_cast<std::size_t>(cols_));
-            line[static_cast<std::size_t>(c)] = text;
+            if (!text.empty())
+                line.set(static_cast<std::size_t>(c), static_cast<std::size_t>(cols_), text);
         }
     }
     sourceRows_ = sourceCols_ = 0;
@@ -214,15 +300,15 @@ void FlexGrid::changeCurrentFormat(int kind, std::uint64_t value, Change&& chang
     auto& line = formatRows_[static_cast<std::size_t>(row_)];
     const std::uint32_t before = line.empty() ? 0 : line[static_cast<std::size_t>(col_)];
     std::uint32_t after = 0;
-    const FormatStep& last = lastFormatStep_;
-    if (kind >= 0 && last.kind == kind && last.value == value && last.before == before) {
-        after = last.after;
+    FormatStep* last = kind >= 0 ? &lastFormatSteps_[static_cast<std::size_t>(kind)] : nullptr;
+    if (last && last->known && last->value == value && last->before == before) {
+        after = last->after;
     } else {
         CellFormat format = before == 0 ? CellFormat{} : formatPool_[before - 1];
         change(format);
         if (!format.empty())
             after = before != 0 && format == formatPool_[before - 1] ? before : formatIndex(format);
-        if (kind >= 0) lastFormatStep_ = {kind, value, before, after};
+        if (last) *last = {true, value, before, after};
     }
     if (after == before) return;
     if (line.empty()) line.resize(static_cast<std::size_t>(cols_), 0);
@@ -271,7 +357,7 @@ void FlexGrid::setCellFontName(const std::string& name) {
     // A font name is remembered with the change that set it last (kind 5 stands for
     // "fontName = lastFontName_").
     if (name != lastFontName_) {
-        if (lastFormatStep_.kind == 5) lastFormatStep_ = {};
+        lastFormatSteps_[5] = {};
         lastFontName_ = name;
     }
     changeCurrentFormat(5, 0, [&](CellFormat& f) { f.fontName = name; });
@@ -364,14 +450,13 @@ void FlexGrid::Clear() {
     formattedCells_ = 0;
     formatPool_.clear();
     formatPoolIndex_.clear();
-    lastFormatStep_ = {};
+    lastFormatSteps_ = {};
     source_.reset();
     sourceRows_ = sourceCols_ = 0;
-    for (auto& line : cells_) {
+    for (TextRow& line : cells_) {
         if (line.empty()) continue;
-        changed = changed || std::any_of(line.begin(), line.end(),
-                                         [](const std::string& s) { return !s.empty(); });
-        std::vector<std::string>().swap(line);
+        changed = changed || line.anyText();
+        line.clear();
     }
     if (changed) touch();
 }

@@ -20,12 +20,17 @@
 //
 // Storage is dense per row and sized to the grid, so that many large grids stay cheap: a row
 // holds its texts only once one of them is written, and its cells' formats only once one of
-// them has one. A cell's formats are an index into the grid's table of the distinct formats
-// its cells have (a whole row coloured yellow is one format, not forty).
+// them has one. A row keeps its texts one after another in one text, with each cell's place
+// in it, until a reference to one of them is asked for (cellText, TextMatrix); from then on it
+// keeps one string per cell, so that every reference handed out stays valid as long as it
+// always did (until the cell is written or the grid's size changes). cellView reads a text
+// without asking for a reference. A cell's formats are an index into the grid's table of the
+// distinct formats its cells have (a whole row coloured yellow is one format, not forty).
 //
 // A grid may show the texts of a CellSource instead of holding them (the grid bound to a
 // table shows the table's records through one): see showSource.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -170,6 +175,9 @@ class FlexGrid : public Control {
     };
     CellText TextMatrix(int row, int col);
     const std::string& TextMatrix(int row, int col) const;
+    // TextMatrix's text as a view (valid until the grid changes), which raises as TextMatrix
+    // does but keeps the row's compact storage (see above).
+    std::string_view TextMatrixView(int row, int col) const;
 
     // A column's width or a row's height, readable and writable: `g.ColWidth(0) = 1900;`.
     // Width 0 hides a column; -1 gives it back the default measure.
@@ -226,6 +234,9 @@ class FlexGrid : public Control {
     // --- For the front end: no checks, no exceptions ---
     // The text of a cell ("" outside the grid).
     const std::string& cellText(int row, int col) const noexcept;
+    // The same text as a view, valid until the grid changes: reading it keeps the row's
+    // compact storage (see above).
+    std::string_view cellView(int row, int col) const noexcept;
     // The cell's own formats, nullptr when it has none (or lies outside the grid).
     const CellFormat* cellFormat(int row, int col) const noexcept;
     // The measure the cell is drawn with (0 outside the grid).
@@ -241,10 +252,16 @@ class FlexGrid : public Control {
             return;
         }
         for (int r = 0; r < static_cast<int>(cells_.size()); ++r) {
-            const auto& line = cells_[static_cast<std::size_t>(r)];
-            for (int c = 0; c < static_cast<int>(line.size()); ++c)
-                if (!line[static_cast<std::size_t>(c)].empty())
-                    f(r, c, line[static_cast<std::size_t>(c)]);
+            const TextRow& line = cells_[static_cast<std::size_t>(r)];
+            for (int c = 0; c < static_cast<int>(line.size()); ++c) {
+                if (line.holdsStrings()) {
+                    const std::string& text = line.stringAt(static_cast<std::size_t>(c));
+                    if (!text.empty()) f(r, c, text);
+                } else if (const std::string_view text = line.view(static_cast<std::size_t>(c));
+                           !text.empty()) {
+                    f(r, c, std::string(text));
+                }
+            }
         }
     }
     // Calls f(row, col, format) for every cell with formats of its own, row by row.
@@ -267,6 +284,42 @@ class FlexGrid : public Control {
         std::size_t operator()(const CellFormat& format) const noexcept;
     };
 
+    // The texts of one row: none (every cell empty), compact (the texts one after another in
+    // one text, each cell's offset and length beside it), or one string per cell.
+    class TextRow {
+      public:
+        bool empty() const { return strings_.empty() && spans_.empty(); }
+        bool holdsStrings() const { return !strings_.empty(); }
+        std::size_t size() const { return holdsStrings() ? strings_.size() : spans_.size(); }
+        std::string_view view(std::size_t col) const {
+            if (holdsStrings()) return strings_[col];
+            if (spans_.empty()) return {};
+            const Span span = spans_[col];
+            return std::string_view(bytes_.data() + span.offset, span.length);
+        }
+        const std::string& stringAt(std::size_t col) const { return strings_[col]; }
+        // The row's cells as strings from now on (`cols` of them when it had none).
+        void holdStrings(std::size_t cols);
+        // Writes a cell of a row of `cols` cells; false when it held that text already.
+        bool set(std::size_t col, std::size_t cols, std::string_view text);
+        void resize(std::size_t cols);
+        void clear();
+        bool anyText() const;
+
+      private:
+        struct Span {
+            std::uint16_t offset = 0;
+            std::uint16_t length = 0;
+        };
+        // The live texts copied to the front of bytes_, dropping what earlier writes left.
+        void compact();
+
+        std::vector<std::string> strings_;
+        std::string bytes_;
+        std::vector<Span> spans_;
+        std::size_t live_ = 0;  // bytes of bytes_ that cells point at
+    };
+
     void checkRow(int row) const {
         if (row < 0 || row >= rows_) invalidRow(row);
     }
@@ -283,9 +336,10 @@ class FlexGrid : public Control {
     void setExtent(bool column, int at, int twips);
     const CellFormat* currentFormat() const;
     // Applies `change` to the current cell's formats; drops a format left empty. A change
-    // that sets one format of kind `kind` to a value given by the bits `value` is remembered
-    // with the formats it led from and to, so that the same change of the next cell with the
-    // same formats (a whole row coloured) costs no lookup; kind -1 is never remembered.
+    // that sets one format of kind `kind` (0 to 5) to a value given by the bits `value` is
+    // remembered, per kind, with the formats it led from and to, so that the same change of the
+    // next cell with the same formats (a whole row coloured, a header row's fonts set) costs no
+    // lookup; kind -1 is never remembered.
     template <class Change>
     void changeCurrentFormat(int kind, std::uint64_t value, Change&& change);
     // The index (from 1) of `format` in the table of distinct formats, added when new.
@@ -299,7 +353,7 @@ class FlexGrid : public Control {
     int fixedCols_ = 1;
     int row_ = 1;
     int col_ = 1;
-    std::vector<std::vector<std::string>> cells_;  // a row is empty until a text is written
+    mutable std::vector<TextRow> cells_;  // a row is empty until a text is written
     // Per row, per cell the index (from 1) of its formats in formatPool_, 0 for none; a row is
     // empty until one of its cells has formats.
     std::vector<std::vector<std::uint32_t>> formatRows_;
@@ -308,13 +362,14 @@ class FlexGrid : public Control {
     // each is in it. Emptied by Clear().
     std::deque<CellFormat> formatPool_;
     std::unordered_map<CellFormat, std::uint32_t, CellFormatHash> formatPoolIndex_;
-    // The last remembered change (see changeCurrentFormat).
+    // The last remembered change of each kind (see changeCurrentFormat).
     struct FormatStep {
-        int kind = -1;
+        bool known = false;
         std::uint64_t value = 0;
         std::uint32_t before = 0;
         std::uint32_t after = 0;
-    } lastFormatStep_;
+    };
+    std::array<FormatStep, 6> lastFormatSteps_{};
     std::string lastFontName_;  // the font name of a remembered change of kind 5
     // The texts shown in place of the grid's own, within sourceRows_ x sourceCols_.
     std::shared_ptr<const CellSource> source_;

@@ -18,11 +18,11 @@ void Form1::GetTextboxData2() {
     // reaches them, so that a grid row or archive row that does not exist fails before any
     // cell is written; the columns the grid has are then copied without further checks, and a
     // column it lacks fails as its reading does.
-    grid.TextMatrix(I, 1);
+    grid.TextMatrixView(I, 1);
     LineArchive(RunLineRecordNo, 1);
     const int last = std::min(kLastColumn, grid.cols() - 1);
-    for (int c = 1; c <= last; ++c) LineArchive(RunLineRecordNo, c) = grid.cellText(I, c);
-    if (last < kLastColumn) grid.TextMatrix(I, last + 1);
+    for (int c = 1; c <= last; ++c) LineArchive(RunLineRecordNo, c) = grid.cellView(I, c);
+    if (last < kLastColumn) grid.TextMatrixView(I, last + 1);
 }
 
 }  // namespace app

@@ -156,6 +156,16 @@ void formFigure(std::string& figure, int width) {
         figure.insert(0, blanks - begin, ' ');
 }
 
+void formFigure7Then5(std::string& figure) {
+    std::size_t begin = 0;
+    std::size_t end = figure.size();
+    while (begin < end && figure[begin] == ' ') ++begin;
+    while (end > begin && figure[end - 1] == ' ') --end;
+    const bool number = alreadyOneDecimal(std::string_view(figure).substr(begin, end - begin)) ||
+                        vb::IsNumeric(figure);
+    formFigure(figure, number ? 5 : 7);
+}
+
 bool strictValue(std::string_view text, double& value) {
     return vb::NumericValue(text, value);
 }
