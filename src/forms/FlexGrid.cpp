@@ -110,11 +110,6 @@ void FlexGrid::setText(const std::string& text) {
     setCellText(row_, col_, text);
 }
 
-FlexGrid::CellText FlexGrid::TextMatrix(int row, int col) {
-    checkCell(row, col);
-    return CellText(*this, row, col);
-}
-
 const std::string& FlexGrid::TextMatrix(int row, int col) const {
     checkCell(row, col);
     return cellText(row, col);
@@ -297,8 +292,13 @@ const CellFormat* FlexGrid::currentFormat() const {
 template <class Change>
 void FlexGrid::changeCurrentFormat(int kind, std::uint64_t value, Change&& change) {
     checkCell(row_, col_);
-    auto& line = formatRows_[static_cast<std::size_t>(row_)];
-    const std::uint32_t before = line.empty() ? 0 : line[static_cast<std::size_t>(col_)];
+    if (changeFormat(row_, col_, kind, value, change)) touch();
+}
+
+template <class Change>
+bool FlexGrid::changeFormat(int row, int col, int kind, std::uint64_t value, Change&& change) {
+    auto& line = formatRows_[static_cast<std::size_t>(row)];
+    const std::uint32_t before = line.empty() ? 0 : line[static_cast<std::size_t>(col)];
     std::uint32_t after = 0;
     FormatStep* last = kind >= 0 ? &lastFormatSteps_[static_cast<std::size_t>(kind)] : nullptr;
     if (last && last->known && last->value == value && last->before == before) {
@@ -310,14 +310,14 @@ void FlexGrid::changeCurrentFormat(int kind, std::uint64_t value, Change&& chang
             after = before != 0 && format == formatPool_[before - 1] ? before : formatIndex(format);
         if (last) *last = {true, value, before, after};
     }
-    if (after == before) return;
+    if (after == before) return false;
     if (line.empty()) line.resize(static_cast<std::size_t>(cols_), 0);
-    line[static_cast<std::size_t>(col_)] = after;
+    line[static_cast<std::size_t>(col)] = after;
     if (before == 0)
         ++formattedCells_;
     else if (after == 0)
         --formattedCells_;
-    touch();
+    return true;
 }
 
 Color FlexGrid::cellBackColor() const {
@@ -325,13 +325,35 @@ Color FlexGrid::cellBackColor() const {
     return f && f->backColor ? *f->backColor : Color{};
 }
 
-void FlexGrid::setCellBackColor(const Color& color) {
-    changeCurrentFormat(0, color.value, [&](CellFormat& f) {
+namespace {
+
+// The change of a cell's back colour: 0 removes the cell's own colour.
+auto backColorChange(const Color& color) {
+    return [color](CellFormat& f) {
         if (color == Color{})
             f.backColor.reset();
         else
             f.backColor = color;
-    });
+    };
+}
+
+}  // namespace
+
+void FlexGrid::setCellBackColor(const Color& color) {
+    changeCurrentFormat(0, color.value, backColorChange(color));
+}
+
+void FlexGrid::setRowBackColor(int row, int firstCol, int lastCol, const Color& color) {
+    if (firstCol > lastCol) return;
+    checkCell(row, firstCol);
+    checkCol(lastCol);
+    setRow(row);
+    bool changed = col_ != lastCol;
+    col_ = lastCol;
+    const auto change = backColorChange(color);
+    for (int c = firstCol; c <= lastCol; ++c)
+        changed = changeFormat(row, c, 0, color.value, change) || changed;
+    if (changed) touch();
 }
 
 Color FlexGrid::cellForeColor() const {

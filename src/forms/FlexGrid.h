@@ -147,6 +147,12 @@ class FlexGrid : public Control {
     Computed<FlexGrid, int, &FlexGrid::cellAlignment, &FlexGrid::setCellAlignment> CellAlignment{
         *this};
 
+    // Cells firstCol..lastCol of `row` coloured as making each of them current in turn (Row,
+    // then Col) and setting CellBackColor colours them: a whole row of a grid at once. Row and
+    // Col are left on `row` and lastCol, as that loop leaves them. A row or column outside the
+    // grid raises SubscriptOutOfRange before any cell changes.
+    void setRowBackColor(int row, int firstCol, int lastCol, const Color& color);
+
     // --- Any cell ---
     // The text of cell (row, col), readable and writable: `g.TextMatrix(0, 1) = "ML";`.
     class CellText {
@@ -173,7 +179,10 @@ class FlexGrid : public Control {
         int row_;
         int col_;
     };
-    CellText TextMatrix(int row, int col);
+    CellText TextMatrix(int row, int col) {
+        checkCell(row, col);
+        return CellText(*this, row, col);
+    }
     const std::string& TextMatrix(int row, int col) const;
     // TextMatrix's text as a view (valid until the grid changes), which raises as TextMatrix
     // does but keeps the row's compact storage (see above).
@@ -342,6 +351,10 @@ class FlexGrid : public Control {
     // lookup; kind -1 is never remembered.
     template <class Change>
     void changeCurrentFormat(int kind, std::uint64_t value, Change&& change);
+    // The same change of cell (row, col), which must lie in the grid; true when its formats
+    // changed. The caller stamps the grid.
+    template <class Change>
+    bool changeFormat(int row, int col, int kind, std::uint64_t value, Change&& change);
     // The index (from 1) of `format` in the table of distinct formats, added when new.
     std::uint32_t formatIndex(const CellFormat& format);
     // The source's texts copied into the grid's own cells, and the source dropped.

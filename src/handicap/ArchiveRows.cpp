@@ -19,9 +19,9 @@ void Form1::GetTextboxData2() {
     // cell is written; the columns the grid has are then copied without further checks, and a
     // column it lacks fails as its reading does.
     grid.TextMatrixView(I, 1);
-    LineArchive(RunLineRecordNo, 1);
+    std::string* const row = &LineArchive(RunLineRecordNo, 0);  // the row's slots side by side
     const int last = std::min(kLastColumn, grid.cols() - 1);
-    for (int c = 1; c <= last; ++c) LineArchive(RunLineRecordNo, c) = grid.cellView(I, c);
+    for (int c = 1; c <= last; ++c) row[c] = grid.cellView(I, c);
     if (last < kLastColumn) grid.TextMatrixView(I, last + 1);
 }
 

@@ -11,6 +11,7 @@
 // index from the entry record it belongs to, and the working values of the rating (post,
 // positions, parked marks) are the line's own: nothing of the line before carries over.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -121,11 +122,12 @@ void Form1::StartRun_RunLines() {
             colour = kWithin50Days;
         if (grid && colour != forms::Color{})
             skip([&] {
+                // Columns 1 to 39 made current in turn and coloured; a grid with fewer columns
+                // fails at its first missing column, the ones before it coloured.
                 grid->Row = I;
-                for (int c = 1; c <= 39; ++c) {
-                    grid->Col = c;
-                    grid->CellBackColor = colour;
-                }
+                const int last = std::min(39, grid->cols() - 1);
+                grid->setRowBackColor(I, 1, last, colour);
+                if (last < 39) grid->Col = last + 1;
             });
 
         // 5. Row cells, columns 1 to 37.

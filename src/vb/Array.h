@@ -8,7 +8,8 @@
 // writing; reading through a const table gives an empty slot for a row not made. A table is
 // mostly empty (the per-line tables of a card have room for 31 races of 21 entries of 31
 // lines), so it costs memory only for the rows a card fills. A slot, once reached, stays where
-// it is for the life of the table.
+// it is for the life of the table, and the slots of one row lie side by side: for a table of
+// three dimensions &t(i, j, 0) + k is &t(i, j, k) for every k within the bounds.
 
 #include <array>
 #include <cstddef>
