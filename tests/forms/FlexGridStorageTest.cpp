@@ -191,4 +191,39 @@ TEST(FlexGridFormats, SharedFormatsStayEachCellsOwn) {
     EXPECT_EQ(f.g.cellFormat(2, 1), nullptr);
 }
 
+TEST(FlexGridFormats, ARowColouredInOneStepIsTheRowColouredCellByCell) {
+    GridForm byCell;
+    GridForm inOneStep;
+    for (GridForm* f : {&byCell, &inOneStep}) {
+        f->g.Row = 3;
+        f->g.Col = 2;
+        f->g.CellFontBold = true;  // a cell with a format of its own already
+    }
+    byCell.g.Row = 3;
+    for (int c = 1; c <= 4; ++c) {
+        byCell.g.Col = c;
+        byCell.g.CellBackColor = RGB(0, 255, 255);
+    }
+    inOneStep.g.setRowBackColor(3, 1, 4, RGB(0, 255, 255));
+
+    EXPECT_EQ(inOneStep.g.row(), 3);
+    EXPECT_EQ(inOneStep.g.col(), 4);
+    EXPECT_EQ(inOneStep.g.formattedCellCount(), byCell.g.formattedCellCount());
+    for (int c = 0; c <= 4; ++c) {
+        const forms::CellFormat* one = inOneStep.g.cellFormat(3, c);
+        const forms::CellFormat* other = byCell.g.cellFormat(3, c);
+        ASSERT_EQ(one == nullptr, other == nullptr) << c;
+        if (one) {
+            EXPECT_EQ(*one, *other) << c;
+        }
+    }
+    EXPECT_EQ(inOneStep.g.cellFormat(3, 2)->fontBold, true);
+
+    // Outside the grid nothing changes.
+    EXPECT_THROW(inOneStep.g.setRowBackColor(2, 1, 5, RGB(1, 1, 1)), vb::Error);
+    EXPECT_THROW(inOneStep.g.setRowBackColor(6, 1, 2, RGB(1, 1, 1)), vb::Error);
+    EXPECT_EQ(inOneStep.g.cellFormat(2, 1), nullptr);
+    EXPECT_EQ(inOneStep.g.row(), 3);
+}
+
 }  // namespace
