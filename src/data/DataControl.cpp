@@ -94,13 +94,11 @@ const std::string& DataControl::fieldAt(long position) const {
                         static_cast<std::size_t>(position - 1));
 }
 
-void DataControl::readFieldAt(long position, std::string& out) const {
+void DataControl::failReadFieldAt(long position) const {
     if (position < 1 || position > fieldCount())
         throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
                         name_ + ": no field at position " + std::to_string(position));
-    if (currentRecord() == 0) noCurrentRecord();
-    table_->textInto(static_cast<std::size_t>(position_), static_cast<std::size_t>(position - 1),
-                     out);
+    noCurrentRecord();
 }
 
 std::string DataControl::fieldName(long position) const {

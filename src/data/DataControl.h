@@ -72,7 +72,12 @@ class DataControl {
     const std::string& fieldAt(long position) const;
     // fieldAt's text written into `out` (whose storage is reused) and not kept by the table:
     // for a reader that takes each record's text once.
-    void readFieldAt(long position, std::string& out) const;
+    void readFieldAt(long position, std::string& out) const {
+        if (position < 1 || position > fieldCount() || position_ < 0 || position_ >= RecordCount())
+            failReadFieldAt(position);
+        table_->textInto(static_cast<std::size_t>(position_),
+                         static_cast<std::size_t>(position - 1), out);
+    }
     long fieldCount() const { return static_cast<long>(table_->fieldCount()); }
     std::string fieldName(long position) const;
 
@@ -101,6 +106,8 @@ class DataControl {
     void resolveBinding(Bound& bound) const;
     std::size_t fieldIndex(std::string_view name) const;
     [[noreturn]] void noCurrentRecord() const;
+    // Raises what readFieldAt of `position` raises when it cannot read.
+    [[noreturn]] void failReadFieldAt(long position) const;
 
     std::shared_ptr<const DbfTable> table_;  // never null
     std::string name_;                       // the table's name as opened, for messages

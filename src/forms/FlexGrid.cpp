@@ -141,10 +141,9 @@ const std::string& FlexGrid::cellText(int row, int col) const noexcept {
     return line.stringAt(static_cast<std::size_t>(col));
 }
 
-std::string_view FlexGrid::cellView(int row, int col) const noexcept {
-    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return {};
-    if (source_) return row < sourceRows_ && col < sourceCols_ ? source_->text(row, col) : kNoText;
-    return cells_[static_cast<std::size_t>(row)].view(static_cast<std::size_t>(col));
+std::string_view FlexGrid::sourceView(int row, int col) const noexcept {
+    if (row < sourceRows_ && col < sourceCols_) return source_->text(row, col);
+    return {};
 }
 
 // --- The texts of a row ---

@@ -245,7 +245,11 @@ class FlexGrid : public Control {
     const std::string& cellText(int row, int col) const noexcept;
     // The same text as a view, valid until the grid changes: reading it keeps the row's
     // compact storage (see above).
-    std::string_view cellView(int row, int col) const noexcept;
+    std::string_view cellView(int row, int col) const noexcept {
+        if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return {};
+        if (source_) return sourceView(row, col);
+        return cells_[static_cast<std::size_t>(row)].view(static_cast<std::size_t>(col));
+    }
     // The cell's own formats, nullptr when it has none (or lies outside the grid).
     const CellFormat* cellFormat(int row, int col) const noexcept;
     // The measure the cell is drawn with (0 outside the grid).
@@ -359,6 +363,8 @@ class FlexGrid : public Control {
     std::uint32_t formatIndex(const CellFormat& format);
     // The source's texts copied into the grid's own cells, and the source dropped.
     void takeSourceTexts();
+    // A cell's text from the source (the cell lies in the grid).
+    std::string_view sourceView(int row, int col) const noexcept;
 
     int rows_ = 2;
     int cols_ = 2;
