@@ -20,7 +20,7 @@
 #include <system_error>
 #include <vector>
 
-#include "BenchCard.h"
+#include "BenchSupport.h"
 #include "app/Form1.h"
 #include "model/Paths.h"
 
@@ -69,7 +69,7 @@ std::string archiveLine(std::mt19937& random, int card) {
 }
 
 // A root folder holding the archive and the track table.
-class ArchiveRoot : public benchcard::TempRoot {
+class ArchiveRoot : public bench::TempRoot {
   public:
     ArchiveRoot() {
         std::mt19937 random(2024);
@@ -85,8 +85,8 @@ class ArchiveRoot : public benchcard::TempRoot {
 struct Setting {
     ArchiveRoot root;
     model::Paths paths = root.paths();
-    benchcard::QuietServices quiet;
-    app::Form1 window{paths, quiet.services()};
+    bench::QuietWorld quiet;
+    app::Form1 window{paths, quiet.services};
     Setting() { window.Form_Load(); }
 };
 

@@ -11,23 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "BenchCard.h"
+#include "BenchSupport.h"
 #include "app/Form1.h"
 #include "fixtures/CardBuilder.h"
 #include "model/Paths.h"
 #include "tools/DemoCard.h"
 
 namespace {
-
-fixtures::CardBuilder largestCard() {
-    fixtures::TypicalCard shape;
-    shape.races = 23;
-    shape.entries = 12;
-    shape.lines = 10;
-    shape.drivers = 60;
-    shape.trainers = 40;
-    return fixtures::CardBuilder::typical(shape);
-}
 
 // A window over the root with the card rated by a Start run.
 std::unique_ptr<app::Form1> ratedWindow(const model::Paths& paths,
@@ -38,11 +28,11 @@ std::unique_ptr<app::Form1> ratedWindow(const model::Paths& paths,
     return window;
 }
 
-void runSave(benchmark::State& state, const fixtures::CardBuilder& card) {
-    const benchcard::CardRoot root(card);
+void runSave(benchmark::State& state, fixtures::CardBuilder (*makeCard)()) {
+    const bench::CardRoot root(makeCard);
     const model::Paths paths(root.path());
-    benchcard::QuietServices quiet;
-    const auto window = ratedWindow(paths, quiet.services());
+    bench::QuietWorld quiet;
+    const auto window = ratedWindow(paths, quiet.services);
     if (window->Command1.Caption != "Select Race")
         state.SkipWithError("the Start run did not finish");
 
@@ -53,19 +43,19 @@ void runSave(benchmark::State& state, const fixtures::CardBuilder& card) {
     state.counters["races"] = window->RaceCount;
 }
 
-void runRecall(benchmark::State& state, const fixtures::CardBuilder& card) {
-    const benchcard::CardRoot root(card);
+void runRecall(benchmark::State& state, fixtures::CardBuilder (*makeCard)()) {
+    const bench::CardRoot root(makeCard);
     const model::Paths paths(root.path());
-    benchcard::QuietServices quiet;
+    bench::QuietWorld quiet;
     std::string name;
     {
-        const auto rated = ratedWindow(paths, quiet.services());
+        const auto rated = ratedWindow(paths, quiet.services);
         rated->Save_It();
         name = rated->CardFileName;
     }
 
     // The program started again, the picker open on the saved card.
-    app::Form1 window(paths, quiet.services());
+    app::Form1 window(paths, quiet.services);
     window.Form_Load();
     window.RecallRaceCard_Click();
     for (int i = 0; i < window.File1.ListCount; ++i)
@@ -81,16 +71,16 @@ void runRecall(benchmark::State& state, const fixtures::CardBuilder& card) {
 }
 
 void BM_Save_LargestCard(benchmark::State& state) {
-    runSave(state, largestCard());
+    runSave(state, bench::largestCard);
 }
 void BM_Recall_LargestCard(benchmark::State& state) {
-    runRecall(state, largestCard());
+    runRecall(state, bench::largestCard);
 }
 void BM_Save_DemoCard(benchmark::State& state) {
-    runSave(state, demo::demoCard());
+    runSave(state, bench::demoCard);
 }
 void BM_Recall_DemoCard(benchmark::State& state) {
-    runRecall(state, demo::demoCard());
+    runRecall(state, bench::demoCard);
 }
 
 BENCHMARK(BM_Save_LargestCard)->Unit(benchmark::kMillisecond);

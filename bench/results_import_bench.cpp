@@ -19,7 +19,7 @@
 #include <system_error>
 #include <vector>
 
-#include "BenchCard.h"
+#include "BenchSupport.h"
 #include "app/Form1.h"
 #include "model/Paths.h"
 
@@ -70,12 +70,12 @@ std::string largestCardResults() {
 }
 
 void BM_ResultsImport_LargestCard(benchmark::State& state) {
-    const benchcard::TempRoot root;
+    const bench::TempRoot root;
     const model::Paths paths = root.paths();
     std::ofstream(paths.cardFile(model::CardFolder::Results, "NFLD_20240615.pmr"), std::ios::binary)
         << largestCardResults();
-    benchcard::QuietServices quiet;
-    const forms::Services services = quiet.services();
+    bench::QuietWorld quiet;
+    const forms::Services services = quiet.services;
 
     // The window as made, without loading a card's tables: the import needs none.
     app::Form1 window(paths, services);

@@ -1,67 +1,73 @@
 // The whole Start run as the user meets it: the window loads (opening the card's tables) and
 // Start is pressed, with the hint answered at once. Measured on the largest card the tables
 // hold (23 races of 12 entries with 10 past lines each: 2760 lines, as many as the 3000-row
-// line archive allows at 10 per entry) and on the demo card (10 races of 9 entries with 10
-// lines each). Each card is written once into a temporary root folder outside the timing;
-// making and destroying the window are not timed either.
+// line archive allows at 10 per entry), on the demo card (10 races of 9 entries with 10 lines
+// each) and on a running-line table of 50,000 lines. Each card is written once into a
+// temporary root folder outside the timing; making and destroying the window are not timed.
 //
-//   start_run_bench [--benchmark_filter=...]
+// Besides the time, each benchmark prints the card's size, the median of its iterations, the
+// cost per line and the peak resident size (the window made, loaded and run; the table-reading
+// floor counts from what is resident before it). The largest card's and the demo card's runs
+// also print the table-reading floor of their card (see table_read_bench) and the run's
+// median as a multiple of it, which is steadier than milliseconds on a busy machine.
+//
+//   start_run_bench [--benchmark_filter=...] [--benchmark_repetitions=N]
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
-#include "BenchCard.h"
+#include "BenchSupport.h"
 #include "app/Form1.h"
-#include "fixtures/CardBuilder.h"
-#include "model/Paths.h"
-#include "tools/DemoCard.h"
 
 namespace {
 
-using benchcard::CardRoot;
+void runStart(benchmark::State& state, const std::function<fixtures::CardBuilder()>& makeCard,
+              bool withFloor) {
+    const bench::CardRoot root(makeCard);
+    const model::Paths paths = root.paths();
+    bench::QuietWorld world;
+    const double floor = withFloor ? bench::tableReadingFloor(paths) : 0;
 
-void runStart(benchmark::State& state, const fixtures::CardBuilder& card) {
-    const CardRoot root(card);
-    const model::Paths paths(root.path());
-    benchcard::QuietServices quiet;
-    const forms::Services services = quiet.services();
-
-    int races = 0;
+    bench::resetPeakResident();
+    std::vector<double> times;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto window = std::make_unique<app::Form1>(paths, services);
-        state.ResumeTiming();
-
+        auto window = std::make_unique<app::Form1>(paths, world.services);
+        const auto start = bench::Clock::now();
         window->Form_Load();
         window->Command1_Click();
-
-        state.PauseTiming();
-        races = window->RaceCount;
+        const double ms = bench::millisecondsSince(start);
+        state.SetIterationTime(ms / 1000);
+        times.push_back(ms);
         if (window->Command1.Caption != "Select Race")
             state.SkipWithError("the Start run did not finish");
-        window.reset();
-        state.ResumeTiming();
     }
-    state.counters["races"] = races;
+
+    bench::reportCard(state, root.size());
+    bench::reportTimes(state, root.size(), times);
+    if (withFloor) {
+        state.counters["floor_ms"] = floor;
+        state.counters["x_floor"] = bench::median(times) / floor;
+    }
 }
 
 void BM_StartRun_LargestCard(benchmark::State& state) {
-    fixtures::TypicalCard shape;
-    shape.races = 23;
-    shape.entries = 12;
-    shape.lines = 10;
-    shape.drivers = 60;
-    shape.trainers = 40;
-    runStart(state, fixtures::CardBuilder::typical(shape));
+    runStart(state, bench::largestCard, true);
 }
 
 void BM_StartRun_DemoCard(benchmark::State& state) {
-    runStart(state, demo::demoCard());
+    runStart(state, bench::demoCard, true);
 }
 
-BENCHMARK(BM_StartRun_LargestCard)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartRun_DemoCard)->Unit(benchmark::kMillisecond);
+void BM_StartRun_50000Lines(benchmark::State& state) {
+    runStart(state, bench::fiftyThousandLineCard, false);
+}
+
+BENCHMARK(BM_StartRun_LargestCard)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartRun_DemoCard)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartRun_50000Lines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

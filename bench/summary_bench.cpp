@@ -15,7 +15,7 @@
 #include <system_error>
 #include <vector>
 
-#include "BenchCard.h"
+#include "BenchSupport.h"
 #include "app/Form1.h"
 #include "model/Paths.h"
 
@@ -31,12 +31,12 @@ void writeArchive(const std::filesystem::path& file) {
 }
 
 void BM_Summary_LargestCard(benchmark::State& state) {
-    const benchcard::TempRoot root;
+    const bench::TempRoot root;
     const model::Paths paths = root.paths();
     writeArchive(paths.workFile("HRA.ini"));
-    benchcard::QuietServices quiet;
+    bench::QuietWorld quiet;
     // The window as laid out; the summary needs none of the card's data tables.
-    app::Form1 w(paths, quiet.services());
+    app::Form1 w(paths, quiet.services);
 
     w.CardFileName = "YR_20191018.pmd";
     w.RaceCount = 23;

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "forms/Menu.h"
 #include "forms/Services.h"
 #include "handicap/RunLineRecord.h"
+#include "handicap/TrackTable.h"
 #include "model/Paths.h"
 #include "model/RaceCardModel.h"
 #include "vb/Files.h"
@@ -368,6 +370,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void RankRace_RecordPicks();  // the picks of race CurrentRace into its tables
 
     // src/handicap: track table and the rating factors
+    // The track table: during a Start run the run's one reading of it, else a reading made
+    // now. Raises the error of a file that cannot be read.
+    handicap::TrackTable ReadTrackTable() const;
     void TrackData();
     void Tracks();
     void LastQuarterCalc();
@@ -591,6 +596,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The running-line record the Start run's running-line loop is handling, as the loop holds
     // it for the line rating (src/handicap).
     handicap::RunLineRecord runLine_;
+    // The track table as the Start run reads it: once for the whole run, which writes nothing
+    // into it, instead of once per past line (src/handicap). Empty outside a run.
+    std::optional<handicap::TrackTableOnce> runTrackTable_;
 };
 
 }  // namespace app

@@ -5,7 +5,9 @@
 // reading "Start". Nothing is rated or shown for a race until Start is pressed.
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/Form1.h"
 #include "vb/Error.h"
@@ -42,6 +44,33 @@ void Form1::OpenDataControls() {
     Data7.open(folder, "TRAINRHR");
 }
 
+namespace {
+
+// The running-line table as its bound grid shows it: row 0 the field names, row n record n,
+// column c field c; the fixed column and every cell outside the table are empty. The grid
+// reads the texts from the table (this reading of it, kept as long as the grid shows it)
+// rather than holding a copy of every cell.
+class BoundTableCells : public forms::CellSource {
+  public:
+    explicit BoundTableCells(std::shared_ptr<const data::DbfTable> table)
+        : table_(std::move(table)) {}
+
+    const std::string& text(int row, int col) const override {
+        static const std::string kNone;
+        if (row < 0 || col < 1 || static_cast<std::size_t>(col) > table_->fieldCount())
+            return kNone;
+        const auto field = static_cast<std::size_t>(col - 1);
+        if (row == 0) return table_->fields()[field].name;
+        if (static_cast<std::size_t>(row) > table_->recordCount()) return kNone;
+        return table_->text(static_cast<std::size_t>(row - 1), field);
+    }
+
+  private:
+    std::shared_ptr<const data::DbfTable> table_;
+};
+
+}  // namespace
+
 void Form1::ShowRunLineTable() {
     forms::FlexGrid& grid = MSFlexGrid1(24);
     grid.Clear();
@@ -49,9 +78,7 @@ void Form1::ShowRunLineTable() {
     const int fields = static_cast<int>(Data1.fieldCount());
     if (grid.rows() < records + 1) grid.Rows = records + 1;
     if (grid.cols() < fields + 1) grid.Cols = fields + 1;
-    for (int c = 1; c <= fields; ++c) grid.TextMatrix(0, c) = Data1.fieldName(c);
-    for (int r = 1; r <= records; ++r)
-        for (int c = 1; c <= fields; ++c) grid.TextMatrix(r, c) = Data1.cell(r, c);
+    grid.showSource(std::make_shared<BoundTableCells>(Data1.sharedTable()));
 }
 
 void Form1::Form_Load() {

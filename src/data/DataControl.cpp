@@ -9,14 +9,15 @@
 
 namespace data {
 
-DataControl::DataControl(std::ostream& diagnostics) : diagnostics_(&diagnostics) {}
+DataControl::DataControl(std::ostream& diagnostics)
+    : table_(std::make_shared<const DbfTable>()), diagnostics_(&diagnostics) {}
 
 DataControl::DataControl() : DataControl(std::cerr) {}
 
 bool DataControl::open(const std::filesystem::path& folder, std::string_view tableName) {
     name_ = std::string(tableName);
     try {
-        table_ = DbfTable::read(findTableFile(folder, tableName));
+        table_ = std::make_shared<const DbfTable>(DbfTable::read(findTableFile(folder, tableName)));
     } catch (const DbfError& error) {
         *diagnostics_ << error.what() << '\n';
         close();
@@ -31,16 +32,16 @@ bool DataControl::open(const std::filesystem::path& folder, std::string_view tab
 }
 
 void DataControl::open(DbfTable table) {
-    table_ = std::move(table);
+    table_ = std::make_shared<const DbfTable>(std::move(table));
     openError_.reset();
-    name_ = table_.fileName();
+    name_ = table_->fileName();
     for (Bound& bound : bindings_) resolveBinding(bound);
     position_ = 0;
     landed();
 }
 
 void DataControl::close() {
-    table_ = DbfTable();
+    table_ = std::make_shared<const DbfTable>();
     openError_.reset();
     position_ = 0;
     for (Bound& bound : bindings_) bound.field.reset();
@@ -85,7 +86,7 @@ void DataControl::MovePrevious() {
 const std::string& DataControl::field(std::string_view name) const {
     const std::size_t index = fieldIndex(name);
     if (currentRecord() == 0) noCurrentRecord();
-    return table_.text(static_cast<std::size_t>(position_), index);
+    return table_->text(static_cast<std::size_t>(position_), index);
 }
 
 const std::string& DataControl::fieldAt(long position) const {
@@ -93,14 +94,22 @@ const std::string& DataControl::fieldAt(long position) const {
         throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
                         name_ + ": no field at position " + std::to_string(position));
     if (currentRecord() == 0) noCurrentRecord();
-    return table_.text(static_cast<std::size_t>(position_), static_cast<std::size_t>(position - 1));
+    return table_->text(static_cast<std::size_t>(position_),
+                        static_cast<std::size_t>(position - 1));
+}
+
+void DataControl::failReadFieldAt(long position) const {
+    if (position < 1 || position > fieldCount())
+        throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
+                        name_ + ": no field at position " + std::to_string(position));
+    noCurrentRecord();
 }
 
 std::string DataControl::fieldName(long position) const {
     if (position < 1 || position > fieldCount())
         throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
                         name_ + ": no field at position " + std::to_string(position));
-    return table_.fields()[static_cast<std::size_t>(position - 1)].name;
+    return table_->fields()[static_cast<std::size_t>(position - 1)].name;
 }
 
 const std::string& DataControl::cell(long record, long position) const {
@@ -108,13 +117,13 @@ const std::string& DataControl::cell(long record, long position) const {
         throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
                         name_ + ": no record " + std::to_string(record) + ", field " +
                             std::to_string(position));
-    return table_.text(static_cast<std::size_t>(record - 1),
-                       static_cast<std::size_t>(position - 1));
+    return table_->text(static_cast<std::size_t>(record - 1),
+                        static_cast<std::size_t>(position - 1));
 }
 
 void DataControl::bind(std::string fieldName, Binding show) {
     Bound& bound = bindings_.emplace_back(Bound{std::move(fieldName), std::move(show), {}});
-    if (table_.fieldCount() > 0) resolveBinding(bound);
+    if (table_->fieldCount() > 0) resolveBinding(bound);
     if (currentRecord() != 0) showIn(bound);
 }
 
@@ -125,18 +134,22 @@ void DataControl::landed() {
 
 void DataControl::showIn(const Bound& bound) const {
     if (currentRecord() == 0) return;  // an earlier binding moved the control off the table
-    if (bound.field) bound.show(table_.text(static_cast<std::size_t>(position_), *bound.field));
+    if (!bound.field) return;
+    // Each move shows each bound field once, so its text is not kept by the table.
+    std::string text;
+    table_->textInto(static_cast<std::size_t>(position_), *bound.field, text);
+    bound.show(text);
 }
 
 void DataControl::resolveBinding(Bound& bound) const {
-    bound.field = table_.findField(bound.fieldName);
+    bound.field = table_->findField(bound.fieldName);
     if (!bound.field)
-        *diagnostics_ << table_.fileName() << ": no field " << bound.fieldName
+        *diagnostics_ << table_->fileName() << ": no field " << bound.fieldName
                       << " for a bound control\n";
 }
 
 std::size_t DataControl::fieldIndex(std::string_view name) const {
-    const auto index = table_.findField(name);
+    const auto index = table_->findField(name);
     if (!index)
         throw vb::Error(
             vb::ErrorCode::SubscriptOutOfRange,

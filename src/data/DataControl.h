@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,7 +52,10 @@ class DataControl {
     // Leaves the control empty; the bindings stay.
     void close();
 
-    const DbfTable& table() const { return table_; }
+    const DbfTable& table() const { return *table_; }
+    // The open table, shared: a reader that keeps it (the grid bound to the table) sees this
+    // reading of it after the control has opened another.
+    std::shared_ptr<const DbfTable> sharedTable() const { return table_; }
     // Why the last open(folder, name) could not read its table; none after a table was
     // read, and after close().
     const std::optional<DbfError>& openError() const { return openError_; }
@@ -63,7 +67,7 @@ class DataControl {
     void MovePrevious();
     bool Eof() const;  // past the last record (also in an empty table)
     bool Bof() const;  // before the first record (also in an empty table)
-    long RecordCount() const { return static_cast<long>(table_.recordCount()); }
+    long RecordCount() const { return static_cast<long>(table_->recordCount()); }
     // Number of the current record from 1; 0 when there is none.
     long currentRecord() const;
 
@@ -71,7 +75,15 @@ class DataControl {
     // order, as the bound grid numbers its columns).
     const std::string& field(std::string_view name) const;
     const std::string& fieldAt(long position) const;
-    long fieldCount() const { return static_cast<long>(table_.fieldCount()); }
+    // fieldAt's text written into `out` (whose storage is reused) and not kept by the table:
+    // for a reader that takes each record's text once.
+    void readFieldAt(long position, std::string& out) const {
+        if (position < 1 || position > fieldCount() || position_ < 0 || position_ >= RecordCount())
+            failReadFieldAt(position);
+        table_->textInto(static_cast<std::size_t>(position_),
+                         static_cast<std::size_t>(position - 1), out);
+    }
+    long fieldCount() const { return static_cast<long>(table_->fieldCount()); }
     std::string fieldName(long position) const;
 
     // Any record's field without moving, both numbered from 1: what the grid bound to the
@@ -99,10 +111,12 @@ class DataControl {
     void resolveBinding(Bound& bound) const;
     std::size_t fieldIndex(std::string_view name) const;
     [[noreturn]] void noCurrentRecord() const;
+    // Raises what readFieldAt of `position` raises when it cannot read.
+    [[noreturn]] void failReadFieldAt(long position) const;
 
-    DbfTable table_;
+    std::shared_ptr<const DbfTable> table_;  // never null
     std::optional<DbfError> openError_;
-    std::string name_;   // the table's name as opened, for messages
+    std::string name_;  // the table's name as opened, for messages
     long position_ = 0;  // index of the current record; -1 before the first, count at the end
     std::deque<Bound> bindings_;  // a deque: a binding may bind another while it runs
     std::ostream* diagnostics_;

@@ -28,5 +28,7 @@ struct DbfField {
 //  M: the memo its block number points to in the memo file beside the table (DbfTable);
 //  every other type: "".
 std::string fieldText(char type, std::string_view raw);
+// The same text written into `out`, whose storage is reused.
+void fieldTextInto(char type, std::string_view raw, std::string& out);
 
 }  // namespace data

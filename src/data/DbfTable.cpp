@@ -90,9 +90,16 @@ std::filesystem::path siblingFile(const std::filesystem::path& table, std::strin
     return {};
 }
 
-// The bytes of an open file, read in large blocks (a running-line table is large).
+// The bytes of an open file, read in large blocks (a running-line table is large) into one
+// text sized to the file at once, so that a large table is never held twice while it grows.
 std::string wholeFile(std::ifstream& in) {
     std::string bytes;
+    if (in.seekg(0, std::ios::end)) {
+        const std::streamoff size = in.tellg();
+        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
+    }
+    in.clear();
+    in.seekg(0, std::ios::beg);
     char block[65536];
     while (in.read(block, sizeof block) || in.gcount() > 0)
         bytes.append(block, static_cast<std::size_t>(in.gcount()));
@@ -130,11 +137,25 @@ DbfTable DbfTable::read(const std::filesystem::path& file) {
     return table;
 }
 
+DbfTable::DbfTable(const DbfTable& other)
+    : fileName_(other.fileName_),
+      bytes_(other.bytes_),
+      version_(other.version_),
+      fields_(other.fields_),
+      records_(other.records_),
+      storedRecords_(other.storedRecords_),
+      memo_(other.memo_),
+      memoFoxPro_(other.memoFoxPro_) {}
+
+DbfTable& DbfTable::operator=(const DbfTable& other) {
+    if (this != &other) *this = DbfTable(other);
+    return *this;
+}
+
 void DbfTable::attachMemo(std::string bytes, bool foxPro) {
     memo_ = std::move(bytes);
     memoFoxPro_ = foxPro;
     texts_.clear();
-    textReady_.clear();
 }
 
 std::string DbfTable::memoText(std::string_view pointer, std::size_t fieldLength) const {
@@ -260,19 +281,36 @@ std::string_view DbfTable::raw(std::size_t record, std::size_t field) const {
     return std::string_view(bytes_).substr(records_[record] + f.offset, f.length);
 }
 
+void DbfTable::convert(std::size_t field, std::string_view bytes, std::string& out) const {
+    if (fields_[field].type == 'M')
+        out = memoText(bytes, fields_[field].length);
+    else
+        fieldTextInto(fields_[field].type, bytes, out);
+}
+
 const std::string& DbfTable::text(std::size_t record, std::size_t field) const {
-    const std::string_view bytes = raw(record, field);
-    const std::size_t at = record * fields_.size() + field;
-    if (texts_.size() != records_.size() * fields_.size()) {
-        texts_.assign(records_.size() * fields_.size(), std::string());
-        textReady_.assign(texts_.size(), false);
+    raw(record, field);  // raises for a record or field that does not exist
+    if (texts_.size() != records_.size()) texts_.resize(records_.size());
+    RecordTexts& kept = texts_[record];
+    if (!kept.texts) {
+        kept.texts = std::make_unique<std::string[]>(fields_.size());
+        kept.ready.assign(fields_.size(), false);
     }
-    if (!textReady_[at]) {
-        texts_[at] = fields_[field].type == 'M' ? memoText(bytes, fields_[field].length)
-                                                : fieldText(fields_[field].type, bytes);
-        textReady_[at] = true;
+    if (!kept.ready[field]) {
+        convert(field, raw(record, field), kept.texts[field]);
+        kept.ready[field] = true;
     }
-    return texts_[at];
+    return kept.texts[field];
+}
+
+void DbfTable::textInto(std::size_t record, std::size_t field, std::string& out) const {
+    if (record >= records_.size() || field >= fields_.size()) raw(record, field);  // raises
+    const DbfField& f = fields_[field];
+    const std::string_view bytes(bytes_.data() + records_[record] + f.offset, f.length);
+    if (f.type == 'M')
+        out = memoText(bytes, f.length);
+    else
+        fieldTextInto(f.type, bytes, out);
 }
 
 }  // namespace data

@@ -1,9 +1,11 @@
 #pragma once
 // One card table read whole from its DBF file (dBase III or FoxPro): the field descriptors
 // and the records that are not marked deleted, in file order. The table owns the file's
-// bytes and turns a field into its text the first time it is asked for, keeping the text:
-// the Start run reads the same fields many times (bound boxes after every move, the grid
-// bound to the running-line table), and a numeric field's text costs a conversion.
+// bytes. text() turns a field into its text the first time it is asked for and keeps it (a
+// numeric field's text costs a conversion, and the grid bound to the running-line table reads
+// the same records again); textInto() works a text out into the
+// caller's string and keeps nothing, for readers that take each text once (the bound boxes,
+// the Start run's running-line loop), so that a large table costs little more than its bytes.
 //
 // Reading validates every length and offset against the file: a short or malformed header,
 // descriptors that run past the header, a record length that does not match the fields, or
@@ -16,6 +18,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +32,12 @@ class DbfTable {
   public:
     // A table without fields or records (what a control shows before any table is open).
     DbfTable() = default;
+    // A copy holds the same bytes and works its texts out afresh.
+    DbfTable(const DbfTable& other);
+    DbfTable& operator=(const DbfTable& other);
+    DbfTable(DbfTable&&) noexcept = default;
+    DbfTable& operator=(DbfTable&&) noexcept = default;
+    ~DbfTable() = default;
 
     // Reads the file; raises DbfError when it cannot be read or is not a valid table.
     static DbfTable read(const std::filesystem::path& file);
@@ -54,6 +63,8 @@ class DbfTable {
     // valid as long as the table.
     std::string_view raw(std::size_t record, std::size_t field) const;
     const std::string& text(std::size_t record, std::size_t field) const;
+    // The same text as text(), written into `out` (whose storage is reused) and not kept.
+    void textInto(std::size_t record, std::size_t field, std::string& out) const;
 
     // The memo file that belongs to the table (FoxPro "NAME.FPT", dBase III "NAME.DBT"),
     // read with it when the table has memo fields; without one a memo field reads as empty.
@@ -63,6 +74,8 @@ class DbfTable {
     // The text of a memo field: the memo its stored block number points to, "" when there
     // is none or the memo file does not hold it.
     std::string memoText(std::string_view pointer, std::size_t fieldLength) const;
+    // The text of a field's stored bytes into `out`.
+    void convert(std::size_t field, std::string_view bytes, std::string& out) const;
 
     std::string fileName_;
     std::string bytes_;
@@ -70,11 +83,15 @@ class DbfTable {
     std::vector<DbfField> fields_;
     std::vector<std::size_t> records_;  // offsets of the live records in bytes_
     std::size_t storedRecords_ = 0;
-    // Texts already worked out, record by record; a cell is worked out when first read.
     std::string memo_;  // the memo file's bytes, empty when there is none
     bool memoFoxPro_ = false;
-    mutable std::vector<std::string> texts_;
-    mutable std::vector<bool> textReady_;
+    // The texts text() has worked out, per record: a record has none until one of its fields
+    // is read through text(); then it has a slot for each field and notes which are worked out.
+    struct RecordTexts {
+        std::unique_ptr<std::string[]> texts;
+        std::vector<bool> ready;
+    };
+    mutable std::vector<RecordTexts> texts_;
 };
 
 // Whether a file holds a table version this reader knows: dBase III (0x03, 0x83 with memo)

@@ -48,9 +48,10 @@ bool isNumberText(std::string_view text) {
 }
 
 // The shortest text of a plain decimal (sign, digits, point, digits; at most 15 significant
-// digits) worked out on its digits: the same text the number's conversion gives, without
-// converting. Empty when the text is not such a decimal.
-std::string plainDecimalText(std::string_view text) {
+// digits) worked out on its digits into `out`: the same text the number's conversion gives,
+// without converting. False when the text is not such a decimal or its text holds "0.000"
+// (then `out` holds nothing of use).
+bool plainDecimalText(std::string_view text, std::string& out) {
     const bool negative = !text.empty() && text.front() == '-';
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
     const auto point = text.find('.');
@@ -58,9 +59,9 @@ std::string plainDecimalText(std::string_view text) {
     std::string_view fraction =
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     for (char c : whole)
-        if (!isDigit(c)) return {};
+        if (!isDigit(c)) return false;
     for (char c : fraction)
-        if (!isDigit(c)) return {};
+        if (!isDigit(c)) return false;
     while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
     while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
     std::size_t significant = whole.size() + fraction.size();
@@ -68,10 +69,12 @@ std::string plainDecimalText(std::string_view text) {
         std::string_view f = fraction;
         while (!f.empty() && f.front() == '0') f.remove_prefix(1), --significant;
     }
-    if (significant > 15) return {};
-    if (whole.empty() && fraction.empty()) return "0";
-    std::string out;
-    out.reserve(whole.size() + fraction.size() + 3);
+    if (significant > 15) return false;
+    if (whole.empty() && fraction.empty()) {
+        out.assign(1, '0');
+        return true;
+    }
+    out.clear();
     if (negative) out += '-';
     if (whole.empty())
         out += '0';
@@ -81,83 +84,141 @@ std::string plainDecimalText(std::string_view text) {
         out += '.';
         out += fraction;
     }
-    return out;
+    // A decimal below 0.0001 is left to the conversion, whose text then has an exponent.
+    return out.find("0.000") == std::string::npos;
 }
 
-std::string numberText(std::string_view raw) {
-    std::string_view text = trimBlanks(raw);
-    if (!isNumberText(text)) return {};
-    // Fixed-width numeric fields hold plain decimals: most need no conversion at all. (A
-    // decimal below 0.0001 is left to the conversion, whose text then has an exponent.)
-    if (text.find_first_of("eE") == std::string_view::npos) {
-        std::string fast = plainDecimalText(text);
-        if (!fast.empty() && (fast.find("0.000") == std::string::npos)) return fast;
+// The text of the usual numeric field, a plain decimal ("  12.50", "-3", ".5"), worked out in
+// one pass over its bytes: the same text plainDecimalText gives. False for any other field
+// (an exponent, a blank inside, more than 15 significant digits, a decimal whose text would
+// hold "0.000"), which the general path then reads.
+bool usualDecimalText(std::string_view raw, std::string& out) {
+    const char* p = raw.data();
+    std::size_t begin = 0;
+    std::size_t end = raw.size();
+    while (begin < end && (p[begin] == ' ' || p[begin] == '\0')) ++begin;
+    while (end > begin && (p[end - 1] == ' ' || p[end - 1] == '\0')) --end;
+    std::size_t at = begin;
+    const bool negative = at < end && p[at] == '-';
+    if (at < end && (p[at] == '-' || p[at] == '+')) ++at;
+    std::size_t wholeBegin = at;
+    while (at < end && isDigit(p[at])) ++at;
+    const std::size_t wholeEnd = at;
+    std::size_t fractionBegin = at;
+    std::size_t fractionEnd = at;
+    if (at < end && p[at] == '.') {
+        fractionBegin = ++at;
+        while (at < end && isDigit(p[at])) ++at;
+        fractionEnd = at;
     }
+    if (at != end || (wholeEnd == wholeBegin && fractionEnd == fractionBegin)) return false;
+
+    while (wholeBegin < wholeEnd && p[wholeBegin] == '0') ++wholeBegin;
+    while (fractionEnd > fractionBegin && p[fractionEnd - 1] == '0') --fractionEnd;
+    std::size_t significant = (wholeEnd - wholeBegin) + (fractionEnd - fractionBegin);
+    if (wholeBegin == wholeEnd)
+        for (std::size_t k = fractionBegin; k < fractionEnd && p[k] == '0'; ++k) --significant;
+    if (significant > 15) return false;
+    if (wholeBegin == wholeEnd && fractionBegin == fractionEnd) {
+        out.assign(1, '0');
+        return true;
+    }
+    // The text holds "0.000" when the digit before its point is a zero and three zeros follow.
+    if ((wholeBegin == wholeEnd || p[wholeEnd - 1] == '0') && fractionEnd - fractionBegin >= 3 &&
+        p[fractionBegin] == '0' && p[fractionBegin + 1] == '0' && p[fractionBegin + 2] == '0')
+        return false;
+    out.clear();
+    if (negative) out += '-';
+    if (wholeBegin == wholeEnd)
+        out += '0';
+    else
+        out.append(p + wholeBegin, wholeEnd - wholeBegin);
+    if (fractionBegin != fractionEnd) {
+        out += '.';
+        out.append(p + fractionBegin, fractionEnd - fractionBegin);
+    }
+    return true;
+}
+
+void numberText(std::string_view raw, std::string& out) {
+    if (usualDecimalText(raw, out)) return;
+    std::string_view text = trimBlanks(raw);
+    if (!isNumberText(text)) return out.clear();
+    // Fixed-width numeric fields hold plain decimals: most need no conversion at all.
+    if (text.find_first_of("eE") == std::string_view::npos && plainDecimalText(text, out)) return;
     if (text.front() == '+') text.remove_prefix(1);  // from_chars takes no plus sign
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return {};  // out of range
-    if (value == 0) value = 0;                                                // "-0.0" shows as "0"
-    return vb::CStr(value);
+    if (error != std::errc() || end != text.data() + text.size()) return out.clear();
+    if (value == 0) value = 0;  // "-0.0" shows as "0"
+    out = vb::CStr(value);
 }
 
-std::string characterText(std::string_view raw) {
-    const std::size_t nul = raw.find('\0');
-    if (nul != std::string_view::npos) raw = raw.substr(0, nul);
-    while (!raw.empty() && raw.back() == ' ') raw.remove_suffix(1);
-    return std::string(raw);
+void characterText(std::string_view raw, std::string& out) {
+    std::size_t length = 0;
+    while (length < raw.size() && raw[length] != '\0') ++length;
+    while (length > 0 && raw[length - 1] == ' ') --length;
+    out.assign(raw.data(), length);
 }
 
-std::string dateText(std::string_view raw) {
-    if (raw.size() != 8) return {};
+void dateText(std::string_view raw, std::string& out) {
+    if (raw.size() != 8) return out.clear();
     for (char c : raw)
-        if (!isDigit(c)) return {};
-    return std::string(raw);
+        if (!isDigit(c)) return out.clear();
+    out.assign(raw);
 }
 
-std::string logicalText(std::string_view raw) {
-    if (raw.empty()) return {};
+void logicalText(std::string_view raw, std::string& out) {
+    if (raw.empty()) return out.clear();
     switch (raw.front()) {
         case 'T':
         case 't':
         case 'Y':
         case 'y':
-            return "True";
+            out.assign("True");
+            return;
         case 'F':
         case 'f':
         case 'N':
         case 'n':
-            return "False";
+            out.assign("False");
+            return;
         default:
-            return {};
+            out.clear();
     }
 }
 
-std::string integerText(std::string_view raw) {
-    if (raw.size() != 4) return {};
+void integerText(std::string_view raw, std::string& out) {
+    if (raw.size() != 4) return out.clear();
     std::uint32_t bits = 0;
     for (int i = 3; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(raw[i]);
-    return vb::CStr(static_cast<long>(static_cast<std::int32_t>(bits)));
+    out = vb::CStr(static_cast<long>(static_cast<std::int32_t>(bits)));
 }
 
 }  // namespace
 
-std::string fieldText(char type, std::string_view raw) {
+void fieldTextInto(char type, std::string_view raw, std::string& out) {
     switch (type) {
         case 'C':
-            return characterText(raw);
+            return characterText(raw, out);
         case 'N':
         case 'F':
-            return numberText(raw);
+            return numberText(raw, out);
         case 'D':
-            return dateText(raw);
+            return dateText(raw, out);
         case 'L':
-            return logicalText(raw);
+            return logicalText(raw, out);
         case 'I':
-            return integerText(raw);
+            return integerText(raw, out);
         default:
-            return {};
+            out.clear();
     }
+}
+
+std::string fieldText(char type, std::string_view raw) {
+    std::string out;
+    fieldTextInto(type, raw, out);
+    return out;
 }
 
 }  // namespace data

@@ -1,6 +1,9 @@
 #include "forms/FlexGrid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <functional>
 
 #include "vb/Error.h"
 
@@ -18,6 +21,7 @@ const std::string kNoText;
 FlexGrid::FlexGrid(Parent parent, std::string name, int index)
     : Control(parent, kKind, std::move(name), index),
       cells_(static_cast<std::size_t>(rows_)),
+      formatRows_(static_cast<std::size_t>(rows_)),
       colWidths_(static_cast<std::size_t>(cols_), -1),
       rowHeights_(static_cast<std::size_t>(rows_), -1) {}
 
@@ -26,10 +30,14 @@ FlexGrid::FlexGrid(Parent parent, std::string name, int index)
 void FlexGrid::setRows(int rows) {
     if (rows < 0 || rows < fixedRows_) invalidValue(*this, "Rows", rows);
     if (rows == rows_) return;
-    if (rows < rows_)
-        std::erase_if(formats_, [rows](const auto& entry) { return rowOf(entry.first) >= rows; });
+    for (std::size_t r = static_cast<std::size_t>(rows); r < formatRows_.size(); ++r)
+        formattedCells_ -=
+            static_cast<std::size_t>(std::count_if(formatRows_[r].begin(), formatRows_[r].end(),
+                                                   [](std::uint32_t at) { return at != 0; }));
     rows_ = rows;
+    sourceRows_ = std::min(sourceRows_, rows);
     cells_.resize(static_cast<std::size_t>(rows));
+    formatRows_.resize(static_cast<std::size_t>(rows));
     rowHeights_.resize(static_cast<std::size_t>(rows), -1);
     row_ = std::min(row_, std::max(rows - 1, 0));
     touch();
@@ -38,11 +46,16 @@ void FlexGrid::setRows(int rows) {
 void FlexGrid::setCols(int cols) {
     if (cols < 0 || cols < fixedCols_) invalidValue(*this, "Cols", cols);
     if (cols == cols_) return;
-    if (cols < cols_)
-        std::erase_if(formats_, [cols](const auto& entry) { return colOf(entry.first) >= cols; });
     cols_ = cols;
-    for (auto& line : cells_)
+    sourceCols_ = std::min(sourceCols_, cols);
+    for (TextRow& line : cells_)
         if (!line.empty()) line.resize(static_cast<std::size_t>(cols));
+    for (auto& line : formatRows_) {
+        if (line.empty()) continue;
+        for (std::size_t c = static_cast<std::size_t>(cols); c < line.size(); ++c)
+            if (line[c] != 0) --formattedCells_;
+        line.resize(static_cast<std::size_t>(cols), 0);
+    }
     colWidths_.resize(static_cast<std::size_t>(cols), -1);
     col_ = std::min(col_, std::max(cols - 1, 0));
     touch();
@@ -76,21 +89,14 @@ void FlexGrid::setCol(int col) {
     touch();
 }
 
-void FlexGrid::checkRow(int row) const {
-    if (row < 0 || row >= rows_)
-        vb::raise(vb::ErrorCode::SubscriptOutOfRange,
-                  displayName() + ": invalid row value " + std::to_string(row));
+void FlexGrid::invalidRow(int row) const {
+    vb::raise(vb::ErrorCode::SubscriptOutOfRange,
+              displayName() + ": invalid row value " + std::to_string(row));
 }
 
-void FlexGrid::checkCol(int col) const {
-    if (col < 0 || col >= cols_)
-        vb::raise(vb::ErrorCode::SubscriptOutOfRange,
-                  displayName() + ": invalid column value " + std::to_string(col));
-}
-
-void FlexGrid::checkCell(int row, int col) const {
-    checkRow(row);
-    checkCol(col);
+void FlexGrid::invalidCol(int col) const {
+    vb::raise(vb::ErrorCode::SubscriptOutOfRange,
+              displayName() + ": invalid column value " + std::to_string(col));
 }
 
 // --- Texts ---
@@ -104,41 +110,177 @@ void FlexGrid::setText(const std::string& text) {
     setCellText(row_, col_, text);
 }
 
-FlexGrid::CellText FlexGrid::TextMatrix(int row, int col) {
-    checkCell(row, col);
-    return CellText(*this, row, col);
-}
-
 const std::string& FlexGrid::TextMatrix(int row, int col) const {
     checkCell(row, col);
     return cellText(row, col);
 }
 
+std::string_view FlexGrid::TextMatrixView(int row, int col) const {
+    checkCell(row, col);
+    return cellView(row, col);
+}
+
 void FlexGrid::setCellText(int row, int col, const std::string& text) {
     checkCell(row, col);
-    auto& line = cells_[static_cast<std::size_t>(row)];
-    if (line.empty()) {
-        if (text.empty()) return;
-        line.resize(static_cast<std::size_t>(cols_));
+    if (source_) {
+        if (cellText(row, col) == text) return;
+        takeSourceTexts();
     }
-    auto& cell = line[static_cast<std::size_t>(col)];
-    if (cell == text) return;
-    cell = text;
-    touch();
+    TextRow& line = cells_[static_cast<std::size_t>(row)];
+    if (line.empty() && text.empty()) return;
+    if (line.set(static_cast<std::size_t>(col), static_cast<std::size_t>(cols_), text)) touch();
 }
 
 const std::string& FlexGrid::cellText(int row, int col) const noexcept {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return kNoText;
-    const auto& line = cells_[static_cast<std::size_t>(row)];
-    return line.empty() ? kNoText : line[static_cast<std::size_t>(col)];
+    if (source_) return row < sourceRows_ && col < sourceCols_ ? source_->text(row, col) : kNoText;
+    TextRow& line = cells_[static_cast<std::size_t>(row)];
+    if (line.empty()) return kNoText;
+    // A reference is asked for: the row keeps a string per cell from now on.
+    line.holdStrings(static_cast<std::size_t>(cols_));
+    return line.stringAt(static_cast<std::size_t>(col));
+}
+
+std::string_view FlexGrid::sourceView(int row, int col) const noexcept {
+    if (row < sourceRows_ && col < sourceCols_) return source_->text(row, col);
+    return {};
+}
+
+// --- The texts of a row ---
+
+void FlexGrid::TextRow::holdStrings(std::size_t cols) {
+    if (holdsStrings()) return;
+    std::vector<std::string> strings(spans_.empty() ? cols : spans_.size());
+    for (std::size_t c = 0; c < spans_.size(); ++c) strings[c] = view(c);
+    strings_ = std::move(strings);
+    std::string().swap(bytes_);
+    std::vector<Span>().swap(spans_);
+    live_ = 0;
+}
+
+bool FlexGrid::TextRow::set(std::size_t col, std::size_t cols, std::string_view text) {
+    if (holdsStrings()) {
+        std::string& cell = strings_[col];
+        if (cell == text) return false;
+        cell.assign(text.data(), text.size());
+        return true;
+    }
+    if (spans_.empty()) {
+        spans_.resize(cols);
+        bytes_.reserve(std::max<std::size_t>(128, text.size()));
+    }
+    Span& span = spans_[col];
+    if (span.length == text.size() &&
+        (text.empty() || std::memcmp(bytes_.data() + span.offset, text.data(), text.size()) == 0))
+        return false;
+    // The new text goes after the others; the bytes it replaces stay behind until the dropped
+    // bytes outweigh the live ones. A row whose texts outgrow the offsets holds strings.
+    live_ -= span.length;
+    if (bytes_.size() + text.size() > 2 * live_ + 256) compact();
+    if (bytes_.size() + text.size() > 0xFFFF) {
+        live_ += span.length;
+        holdStrings(cols);
+        strings_[col].assign(text.data(), text.size());
+        return true;
+    }
+    span.offset = static_cast<std::uint16_t>(bytes_.size());
+    span.length = static_cast<std::uint16_t>(text.size());
+    bytes_.append(text.data(), text.size());
+    live_ += text.size();
+    return true;
+}
+
+void FlexGrid::TextRow::compact() {
+    std::string kept;
+    kept.reserve(live_ + 64);
+    for (Span& span : spans_) {
+        const std::size_t offset = kept.size();
+        kept.append(bytes_, span.offset, span.length);
+        span.offset = static_cast<std::uint16_t>(offset);
+    }
+    bytes_ = std::move(kept);
+}
+
+void FlexGrid::TextRow::resize(std::size_t cols) {
+    if (holdsStrings()) {
+        strings_.resize(cols);
+        return;
+    }
+    for (std::size_t c = cols; c < spans_.size(); ++c) live_ -= spans_[c].length;
+    spans_.resize(cols);
+}
+
+void FlexGrid::TextRow::clear() {
+    std::vector<std::string>().swap(strings_);
+    std::string().swap(bytes_);
+    std::vector<Span>().swap(spans_);
+    live_ = 0;
+}
+
+bool FlexGrid::TextRow::anyText() const {
+    if (holdsStrings())
+        return std::any_of(strings_.begin(), strings_.end(),
+                           [](const std::string& s) { return !s.empty(); });
+    return live_ > 0;
+}
+
+void FlexGrid::showSource(std::shared_ptr<const CellSource> source) {
+    for (TextRow& line : cells_) line.clear();
+    source_ = std::move(source);
+    sourceRows_ = rows_;
+    sourceCols_ = cols_;
+    touch();
+}
+
+void FlexGrid::takeSourceTexts() {
+    const std::shared_ptr<const CellSource> source = std::move(source_);
+    source_.reset();
+    for (int r = 0; r < sourceRows_; ++r) {
+        TextRow& line = cells_[static_cast<std::size_t>(r)];
+        for (int c = 0; c < sourceCols_; ++c) {
+            const std::string& text = source->text(r, c);
+            if (!text.empty())
+                line.set(static_cast<std::size_t>(c), static_cast<std::size_t>(cols_), text);
+        }
+    }
+    sourceRows_ = sourceCols_ = 0;
 }
 
 // --- Cell formats of the current cell ---
 
 const CellFormat* FlexGrid::cellFormat(int row, int col) const noexcept {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return nullptr;
-    auto at = formats_.find(keyOf(row, col));
-    return at == formats_.end() ? nullptr : &at->second;
+    const auto& line = formatRows_[static_cast<std::size_t>(row)];
+    if (line.empty()) return nullptr;
+    const std::uint32_t at = line[static_cast<std::size_t>(col)];
+    return at == 0 ? nullptr : &formatPool_[at - 1];
+}
+
+std::size_t FlexGrid::CellFormatHash::operator()(const CellFormat& format) const noexcept {
+    std::size_t hash = 0;
+    const auto mix = [&hash](std::size_t value) {
+        hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+    };
+    const auto mixOptional = [&](const auto& value) {
+        using Value = typename std::decay_t<decltype(value)>::value_type;
+        mix(value ? std::hash<Value>{}(*value) + 1 : 0);
+    };
+    mix(format.backColor ? static_cast<std::size_t>(format.backColor->value) + 1 : 0);
+    mix(format.foreColor ? static_cast<std::size_t>(format.foreColor->value) + 1 : 0);
+    mixOptional(format.fontName);
+    mixOptional(format.fontSize);
+    mixOptional(format.fontBold);
+    mixOptional(format.alignment);
+    return hash;
+}
+
+std::uint32_t FlexGrid::formatIndex(const CellFormat& format) {
+    const auto at = formatPoolIndex_.find(format);
+    if (at != formatPoolIndex_.end()) return at->second;
+    formatPool_.push_back(format);
+    const auto index = static_cast<std::uint32_t>(formatPool_.size());
+    formatPoolIndex_.emplace(format, index);
+    return index;
 }
 
 const CellFormat* FlexGrid::currentFormat() const {
@@ -147,24 +289,34 @@ const CellFormat* FlexGrid::currentFormat() const {
 }
 
 template <class Change>
-void FlexGrid::changeCurrentFormat(Change&& change) {
+void FlexGrid::changeCurrentFormat(int kind, std::uint64_t value, Change&& change) {
     checkCell(row_, col_);
-    // One lookup: the cell's formats are changed in place (the Start run colours whole rows
-    // of cells that have none yet).
-    auto [at, made] = formats_.try_emplace(keyOf(row_, col_));
-    CellFormat& format = at->second;
-    if (made) {
-        change(format);
+    if (changeFormat(row_, col_, kind, value, change)) touch();
+}
+
+template <class Change>
+bool FlexGrid::changeFormat(int row, int col, int kind, std::uint64_t value, Change&& change) {
+    auto& line = formatRows_[static_cast<std::size_t>(row)];
+    const std::uint32_t before = line.empty() ? 0 : line[static_cast<std::size_t>(col)];
+    std::uint32_t after = 0;
+    FormatStep* last = kind >= 0 ? &lastFormatSteps_[static_cast<std::size_t>(kind)] : nullptr;
+    if (last && last->known && last->value == value && last->before == before) {
+        after = last->after;
     } else {
-        const CellFormat before = format;
+        CellFormat format = before == 0 ? CellFormat{} : formatPool_[before - 1];
         change(format);
-        if (format == before) return;
+        if (!format.empty())
+            after = before != 0 && format == formatPool_[before - 1] ? before : formatIndex(format);
+        if (last) *last = {true, value, before, after};
     }
-    if (format.empty()) {
-        formats_.erase(at);
-        if (made) return;
-    }
-    touch();
+    if (after == before) return false;
+    if (line.empty()) line.resize(static_cast<std::size_t>(cols_), 0);
+    line[static_cast<std::size_t>(col)] = after;
+    if (before == 0)
+        ++formattedCells_;
+    else if (after == 0)
+        --formattedCells_;
+    return true;
 }
 
 Color FlexGrid::cellBackColor() const {
@@ -172,13 +324,35 @@ Color FlexGrid::cellBackColor() const {
     return f && f->backColor ? *f->backColor : Color{};
 }
 
-void FlexGrid::setCellBackColor(const Color& color) {
-    changeCurrentFormat([&](CellFormat& f) {
+namespace {
+
+// The change of a cell's back colour: 0 removes the cell's own colour.
+auto backColorChange(const Color& color) {
+    return [color](CellFormat& f) {
         if (color == Color{})
             f.backColor.reset();
         else
             f.backColor = color;
-    });
+    };
+}
+
+}  // namespace
+
+void FlexGrid::setCellBackColor(const Color& color) {
+    changeCurrentFormat(0, color.value, backColorChange(color));
+}
+
+void FlexGrid::setRowBackColor(int row, int firstCol, int lastCol, const Color& color) {
+    if (firstCol > lastCol) return;
+    checkCell(row, firstCol);
+    checkCol(lastCol);
+    setRow(row);
+    bool changed = col_ != lastCol;
+    col_ = lastCol;
+    const auto change = backColorChange(color);
+    for (int c = firstCol; c <= lastCol; ++c)
+        changed = changeFormat(row, c, 0, color.value, change) || changed;
+    if (changed) touch();
 }
 
 Color FlexGrid::cellForeColor() const {
@@ -187,7 +361,7 @@ Color FlexGrid::cellForeColor() const {
 }
 
 void FlexGrid::setCellForeColor(const Color& color) {
-    changeCurrentFormat([&](CellFormat& f) {
+    changeCurrentFormat(1, color.value, [&](CellFormat& f) {
         if (color == Color{})
             f.foreColor.reset();
         else
@@ -201,7 +375,13 @@ const std::string& FlexGrid::cellFontName() const {
 }
 
 void FlexGrid::setCellFontName(const std::string& name) {
-    changeCurrentFormat([&](CellFormat& f) { f.fontName = name; });
+    // A font name is remembered with the change that set it last (kind 5 stands for
+    // "fontName = lastFontName_").
+    if (name != lastFontName_) {
+        lastFormatSteps_[5] = {};
+        lastFontName_ = name;
+    }
+    changeCurrentFormat(5, 0, [&](CellFormat& f) { f.fontName = name; });
 }
 
 double FlexGrid::cellFontSize() const {
@@ -211,7 +391,8 @@ double FlexGrid::cellFontSize() const {
 
 void FlexGrid::setCellFontSize(const double& points) {
     if (!(points > 0)) invalidValue(*this, "CellFontSize", static_cast<long>(points));
-    changeCurrentFormat([&](CellFormat& f) { f.fontSize = points; });
+    changeCurrentFormat(2, std::bit_cast<std::uint64_t>(points),
+                        [&](CellFormat& f) { f.fontSize = points; });
 }
 
 bool FlexGrid::cellFontBold() const {
@@ -220,7 +401,7 @@ bool FlexGrid::cellFontBold() const {
 }
 
 void FlexGrid::setCellFontBold(const bool& bold) {
-    changeCurrentFormat([&](CellFormat& f) { f.fontBold = bold; });
+    changeCurrentFormat(3, bold ? 1 : 0, [&](CellFormat& f) { f.fontBold = bold; });
 }
 
 int FlexGrid::cellAlignment() const {
@@ -231,7 +412,8 @@ int FlexGrid::cellAlignment() const {
 void FlexGrid::setCellAlignment(const int& alignment) {
     if (alignment < kFlexAlignLeftTop || alignment > kFlexAlignGeneral)
         invalidValue(*this, "CellAlignment", alignment);
-    changeCurrentFormat([&](CellFormat& f) { f.alignment = alignment; });
+    changeCurrentFormat(4, static_cast<std::uint64_t>(alignment),
+                        [&](CellFormat& f) { f.alignment = alignment; });
 }
 
 // --- Column widths and row heights ---
@@ -284,13 +466,18 @@ int FlexGrid::rowHeight(int row) const noexcept {
 // --- Whole grid ---
 
 void FlexGrid::Clear() {
-    bool changed = !formats_.empty();
-    formats_.clear();
-    for (auto& line : cells_) {
+    bool changed = formattedCells_ > 0 || source_ != nullptr;
+    for (auto& line : formatRows_) std::vector<std::uint32_t>().swap(line);
+    formattedCells_ = 0;
+    formatPool_.clear();
+    formatPoolIndex_.clear();
+    lastFormatSteps_ = {};
+    source_.reset();
+    sourceRows_ = sourceCols_ = 0;
+    for (TextRow& line : cells_) {
         if (line.empty()) continue;
-        changed = changed || std::any_of(line.begin(), line.end(),
-                                         [](const std::string& s) { return !s.empty(); });
-        std::vector<std::string>().swap(line);
+        changed = changed || line.anyText();
+        line.clear();
     }
     if (changed) touch();
 }

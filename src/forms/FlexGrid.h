@@ -18,11 +18,23 @@
 // through userClick(row, col), the user's click, which first makes that cell current; code
 // that sets Row and Col never clicks.
 //
-// Storage is sparse so that many large grids stay cheap: a row holds its texts only once one
-// of them is written, and cell formats live in a table of the formatted cells.
+// Storage is dense per row and sized to the grid, so that many large grids stay cheap: a row
+// holds its texts only once one of them is written, and its cells' formats only once one of
+// them has one. A row keeps its texts one after another in one text, with each cell's place
+// in it, until a reference to one of them is asked for (cellText, TextMatrix); from then on it
+// keeps one string per cell, so that every reference handed out stays valid as long as it
+// always did (until the cell is written or the grid's size changes). cellView reads a text
+// without asking for a reference. A cell's formats are an index into the grid's table of the
+// distinct formats its cells have (a whole row coloured yellow is one format, not forty).
+//
+// A grid may show the texts of a CellSource instead of holding them (the grid bound to a
+// table shows the table's records through one): see showSource.
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +73,16 @@ struct CellFormat {
         return !backColor && !foreColor && !fontName && !fontSize && !fontBold && !alignment;
     }
     friend bool operator==(const CellFormat&, const CellFormat&) = default;
+};
+
+// Texts that a grid shows without holding them: the grid bound to a table shows the table's
+// records through one, so that its cells are not a copy of the table.
+class CellSource {
+  public:
+    virtual ~CellSource() = default;
+    // The text of cell (row, col) from 0; "" for a cell the source has no text for. The text
+    // stays valid as long as the source.
+    virtual const std::string& text(int row, int col) const = 0;
 };
 
 class FlexGrid : public Control {
@@ -125,6 +147,12 @@ class FlexGrid : public Control {
     Computed<FlexGrid, int, &FlexGrid::cellAlignment, &FlexGrid::setCellAlignment> CellAlignment{
         *this};
 
+    // Cells firstCol..lastCol of `row` coloured as making each of them current in turn (Row,
+    // then Col) and setting CellBackColor colours them: a whole row of a grid at once. Row and
+    // Col are left on `row` and lastCol, as that loop leaves them. A row or column outside the
+    // grid raises SubscriptOutOfRange before any cell changes.
+    void setRowBackColor(int row, int firstCol, int lastCol, const Color& color);
+
     // --- Any cell ---
     // The text of cell (row, col), readable and writable: `g.TextMatrix(0, 1) = "ML";`.
     class CellText {
@@ -151,8 +179,14 @@ class FlexGrid : public Control {
         int row_;
         int col_;
     };
-    CellText TextMatrix(int row, int col);
+    CellText TextMatrix(int row, int col) {
+        checkCell(row, col);
+        return CellText(*this, row, col);
+    }
     const std::string& TextMatrix(int row, int col) const;
+    // TextMatrix's text as a view (valid until the grid changes), which raises as TextMatrix
+    // does but keeps the row's compact storage (see above).
+    std::string_view TextMatrixView(int row, int col) const;
 
     // A column's width or a row's height, readable and writable: `g.ColWidth(0) = 1900;`.
     // Width 0 hides a column; -1 gives it back the default measure.
@@ -190,6 +224,17 @@ class FlexGrid : public Control {
 
     void Clear();
 
+    // The grid shows the texts of `source` in place of its own: every text it held goes (its
+    // formats, size and current cell stay), and from now on a cell within the grid's present
+    // size shows the source's text. Nothing is copied until a text is written into the grid:
+    // the first write (through TextMatrix or Text) copies the source's texts into the grid,
+    // which then holds its texts as any grid does, so reading and writing give exactly what
+    // they would give had the texts been written one by one. Clear() drops the source, and
+    // shrinking the grid drops the source's texts beyond the new size for good.
+    void showSource(std::shared_ptr<const CellSource> source);
+    // Whether the grid shows a source's texts now.
+    bool showsSource() const { return source_ != nullptr; }
+
     std::function<void()> onClick;
     // The user clicked cell (row, col): it becomes current, then onClick runs. Ignored
     // (false) when the grid takes no input or the cell lies outside it.
@@ -198,6 +243,13 @@ class FlexGrid : public Control {
     // --- For the front end: no checks, no exceptions ---
     // The text of a cell ("" outside the grid).
     const std::string& cellText(int row, int col) const noexcept;
+    // The same text as a view, valid until the grid changes: reading it keeps the row's
+    // compact storage (see above).
+    std::string_view cellView(int row, int col) const noexcept {
+        if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return {};
+        if (source_) return sourceView(row, col);
+        return cells_[static_cast<std::size_t>(row)].view(static_cast<std::size_t>(col));
+    }
     // The cell's own formats, nullptr when it has none (or lies outside the grid).
     const CellFormat* cellFormat(int row, int col) const noexcept;
     // The measure the cell is drawn with (0 outside the grid).
@@ -206,40 +258,113 @@ class FlexGrid : public Control {
     // Calls f(row, col, text) for every cell whose text is not empty, row by row.
     template <class F>
     void forEachText(F&& f) const {
+        if (source_) {
+            for (int r = 0; r < sourceRows_; ++r)
+                for (int c = 0; c < sourceCols_; ++c)
+                    if (const std::string& text = source_->text(r, c); !text.empty()) f(r, c, text);
+            return;
+        }
         for (int r = 0; r < static_cast<int>(cells_.size()); ++r) {
-            const auto& line = cells_[static_cast<std::size_t>(r)];
-            for (int c = 0; c < static_cast<int>(line.size()); ++c)
-                if (!line[static_cast<std::size_t>(c)].empty())
-                    f(r, c, line[static_cast<std::size_t>(c)]);
+            const TextRow& line = cells_[static_cast<std::size_t>(r)];
+            for (int c = 0; c < static_cast<int>(line.size()); ++c) {
+                if (line.holdsStrings()) {
+                    const std::string& text = line.stringAt(static_cast<std::size_t>(c));
+                    if (!text.empty()) f(r, c, text);
+                } else if (const std::string_view text = line.view(static_cast<std::size_t>(c));
+                           !text.empty()) {
+                    f(r, c, std::string(text));
+                }
+            }
         }
     }
-    // Calls f(row, col, format) for every cell with formats of its own, in no set order.
+    // Calls f(row, col, format) for every cell with formats of its own, row by row.
     template <class F>
     void forEachFormat(F&& f) const {
-        for (const auto& [key, format] : formats_) f(rowOf(key), colOf(key), format);
+        for (int r = 0; r < static_cast<int>(formatRows_.size()); ++r) {
+            const auto& line = formatRows_[static_cast<std::size_t>(r)];
+            for (int c = 0; c < static_cast<int>(line.size()); ++c)
+                if (const std::uint32_t at = line[static_cast<std::size_t>(c)]; at != 0)
+                    f(r, c, formatPool_[at - 1]);
+        }
     }
-    std::size_t formattedCellCount() const { return formats_.size(); }
+    std::size_t formattedCellCount() const { return formattedCells_; }
 
   private:
     friend class CellText;
     friend class Extent;
 
-    static std::uint64_t keyOf(int row, int col) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32) |
-               static_cast<std::uint32_t>(col);
-    }
-    static int rowOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
-    static int colOf(std::uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFu); }
+    struct CellFormatHash {
+        std::size_t operator()(const CellFormat& format) const noexcept;
+    };
 
-    void checkRow(int row) const;
-    void checkCol(int col) const;
-    void checkCell(int row, int col) const;
+    // The texts of one row: none (every cell empty), compact (the texts one after another in
+    // one text, each cell's offset and length beside it), or one string per cell.
+    class TextRow {
+      public:
+        bool empty() const { return strings_.empty() && spans_.empty(); }
+        bool holdsStrings() const { return !strings_.empty(); }
+        std::size_t size() const { return holdsStrings() ? strings_.size() : spans_.size(); }
+        std::string_view view(std::size_t col) const {
+            if (holdsStrings()) return strings_[col];
+            if (spans_.empty()) return {};
+            const Span span = spans_[col];
+            return std::string_view(bytes_.data() + span.offset, span.length);
+        }
+        const std::string& stringAt(std::size_t col) const { return strings_[col]; }
+        // The row's cells as strings from now on (`cols` of them when it had none).
+        void holdStrings(std::size_t cols);
+        // Writes a cell of a row of `cols` cells; false when it held that text already.
+        bool set(std::size_t col, std::size_t cols, std::string_view text);
+        void resize(std::size_t cols);
+        void clear();
+        bool anyText() const;
+
+      private:
+        struct Span {
+            std::uint16_t offset = 0;
+            std::uint16_t length = 0;
+        };
+        // The live texts copied to the front of bytes_, dropping what earlier writes left.
+        void compact();
+
+        std::vector<std::string> strings_;
+        std::string bytes_;
+        std::vector<Span> spans_;
+        std::size_t live_ = 0;  // bytes of bytes_ that cells point at
+    };
+
+    void checkRow(int row) const {
+        if (row < 0 || row >= rows_) invalidRow(row);
+    }
+    void checkCol(int col) const {
+        if (col < 0 || col >= cols_) invalidCol(col);
+    }
+    void checkCell(int row, int col) const {
+        checkRow(row);
+        checkCol(col);
+    }
+    [[noreturn]] void invalidRow(int row) const;
+    [[noreturn]] void invalidCol(int col) const;
     void setCellText(int row, int col, const std::string& text);
     void setExtent(bool column, int at, int twips);
     const CellFormat* currentFormat() const;
-    // Applies `change` to the current cell's formats; drops a format left empty.
+    // Applies `change` to the current cell's formats; drops a format left empty. A change
+    // that sets one format of kind `kind` (0 to 5) to a value given by the bits `value` is
+    // remembered, per kind, with the formats it led from and to, so that the same change of the
+    // next cell with the same formats (a whole row coloured, a header row's fonts set) costs no
+    // lookup; kind -1 is never remembered.
     template <class Change>
-    void changeCurrentFormat(Change&& change);
+    void changeCurrentFormat(int kind, std::uint64_t value, Change&& change);
+    // The same change of cell (row, col), which must lie in the grid; true when its formats
+    // changed. The caller stamps the grid.
+    template <class Change>
+    bool changeFormat(int row, int col, int kind, std::uint64_t value, Change&& change);
+    // The index (from 1) of `format` in the table of distinct formats, added when new.
+    std::uint32_t formatIndex(const CellFormat& format);
+    // The source's texts copied into the grid's own cells, and the source dropped.
+    void takeSourceTexts();
+    // A cell's text from the source (the cell lies in the grid).
+    std::string_view sourceView(int row, int col) const noexcept;
 
     int rows_ = 2;
     int cols_ = 2;
@@ -247,8 +372,28 @@ class FlexGrid : public Control {
     int fixedCols_ = 1;
     int row_ = 1;
     int col_ = 1;
-    std::vector<std::vector<std::string>> cells_;  // a row is empty until a text is written
-    std::unordered_map<std::uint64_t, CellFormat> formats_;
+    mutable std::vector<TextRow> cells_;  // a row is empty until a text is written
+    // Per row, per cell the index (from 1) of its formats in formatPool_, 0 for none; a row is
+    // empty until one of its cells has formats.
+    std::vector<std::vector<std::uint32_t>> formatRows_;
+    std::size_t formattedCells_ = 0;
+    // The distinct formats of the grid's cells (a deque, so that they never move), and where
+    // each is in it. Emptied by Clear().
+    std::deque<CellFormat> formatPool_;
+    std::unordered_map<CellFormat, std::uint32_t, CellFormatHash> formatPoolIndex_;
+    // The last remembered change of each kind (see changeCurrentFormat).
+    struct FormatStep {
+        bool known = false;
+        std::uint64_t value = 0;
+        std::uint32_t before = 0;
+        std::uint32_t after = 0;
+    };
+    std::array<FormatStep, 6> lastFormatSteps_{};
+    std::string lastFontName_;  // the font name of a remembered change of kind 5
+    // The texts shown in place of the grid's own, within sourceRows_ x sourceCols_.
+    std::shared_ptr<const CellSource> source_;
+    int sourceRows_ = 0;
+    int sourceCols_ = 0;
     std::vector<int> colWidths_;   // -1: the default width
     std::vector<int> rowHeights_;  // -1: the default height
 };

@@ -73,13 +73,19 @@ class Prop {
     Prop(const Prop&) = delete;
 
     // Assigning one property to another copies the value, never the owner.
-    Prop& operator=(const Prop& other) { return assign(T(other.value_)); }
-    Prop& operator=(T value) { return assign(std::move(value)); }
+    Prop& operator=(const Prop& other) { return assign(other.value_); }
+    Prop& operator=(const T& value) { return assign(value); }
+    Prop& operator=(T&& value) { return assign(std::move(value)); }
     // Any text, and a text property's value (a template, so that a type convertible both to
-    // std::string and to std::string_view takes this one path).
+    // std::string and to std::string_view takes this one path). The text is copied only when
+    // it differs from the value held.
     template <TextLike S>
     Prop& operator=(const S& text) requires kIsText {
-        return assign(std::string(std::string_view(text)));
+        const std::string_view view(text);
+        if (value_ == view) return *this;
+        value_.assign(view.data(), view.size());
+        owner_->propertyChanged(this);
+        return *this;
     }
 
     const T& get() const { return value_; }
@@ -91,9 +97,10 @@ class Prop {
     const T* operator->() const { return &value_; }
 
   private:
-    Prop& assign(T value) {
+    template <class V>
+    Prop& assign(V&& value) {
         if (value_ == value) return *this;
-        value_ = std::move(value);
+        value_ = std::forward<V>(value);
         owner_->propertyChanged(this);
         return *this;
     }

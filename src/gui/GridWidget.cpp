@@ -20,7 +20,7 @@ const QColor kGridLine(192, 192, 192);
 const QColor kFixedShadow(128, 128, 128);
 const QColor kFixedLight(255, 255, 255);
 
-Qt::Alignment cellAlignment(int code, const std::string& text) {
+Qt::Alignment cellAlignment(int code, std::string_view text) {
     switch (code) {
         case forms::kFlexAlignLeftTop:
             return Qt::AlignLeft | Qt::AlignTop;
@@ -287,7 +287,7 @@ void GridWidget::paintCell(QPainter& painter, int row, int col, const QRect& rec
     painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
     painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
 
-    const std::string& text = grid_.cellText(row, col);
+    const std::string_view text = grid_.cellView(row, col);
     if (text.empty()) return;
     const forms::Color fore = format && format->foreColor ? *format->foreColor
                               : fixed                     ? grid_.ForeColorFixed.get()

@@ -1,6 +1,7 @@
 // The past-line archive row of a rated line: a copy of its past-line grid row, which is what a
 // saved card keeps of its past lines and what a recalled card rebuilds its grids from.
 
+#include <algorithm>
 #include <string>
 
 #include "app/Form1.h"
@@ -11,11 +12,17 @@ namespace app {
 // RunLineRecordNo of LineArchive. An archive row outside the table, or a grid row the grid
 // does not have, fails before the first cell is written.
 void Form1::GetTextboxData2() {
+    constexpr int kLastColumn = 39;
     const forms::FlexGrid& grid = MSFlexGrid1(CurrentRace);
-    for (int c = 1; c <= 39; ++c) {
-        const std::string& cell = grid.TextMatrix(I, c);
-        LineArchive(RunLineRecordNo, c) = cell;
-    }
+    // The first cell is read and its archive slot reached as the copy of every cell reads and
+    // reaches them, so that a grid row or archive row that does not exist fails before any
+    // cell is written; the columns the grid has are then copied without further checks, and a
+    // column it lacks fails as its reading does.
+    grid.TextMatrixView(I, 1);
+    std::string* const row = &LineArchive(RunLineRecordNo, 0);  // the row's slots side by side
+    const int last = std::min(kLastColumn, grid.cols() - 1);
+    for (int c = 1; c <= last; ++c) row[c] = grid.cellView(I, c);
+    if (last < kLastColumn) grid.TextMatrixView(I, last + 1);
 }
 
 }  // namespace app

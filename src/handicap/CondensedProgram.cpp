@@ -6,10 +6,12 @@
 // entries it lists. It has no error handling of its own: a failing step ends it and its
 // caller goes on; the file then holds what was written so far, complete on disk.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "app/Form1.h"
+#include "handicap/LineFigure.h"
 #include "handicap/Sheets.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
@@ -71,24 +73,31 @@ void Form1::Condensed_PPP() {
         LinePurse(r, e, l) = vb::Format(LinePurse(r, e, l), "@@@@@@@");
         LineClass(r, e, l) = vb::Format(LineClass(r, e, l), "@@@@@@@@@@@@");
 
+        // The row is put together piece by piece in one text.
+        std::string row;
+        row.reserve(160);
+        const auto add = [&row](std::initializer_list<std::string_view> pieces) {
+            for (const std::string_view piece : pieces) row += piece;
+        };
         const std::string& date = LineDate(r, e, l);
-        std::string row =
-            vb::Mid(date, 5, 2) + "-" + vb::Right(date, 2) + "-" + vb::Mid(date, 3, 2);
-        row += " " + LineTrack(r, e, l) + " " + LineCondition(r, e, l) + " " + LinePurse(r, e, l) +
-               " " + LineClass(r, e, l) + " " + LineClassRating(r, e, l);
-        row += " " + LineLeadTime1Q(r, e, l) + " " + LineLeadTime2Q(r, e, l) + " " +
-               LineLeadTime3Q(r, e, l) + " " + LineLeadTimeFin(r, e, l) + " ";
-        row += LinePost(r, e, l) + " ";
-        row += LineCall1Q_BF(r, e, l) + LineCall1Q_PO(r, e, l) + LineCall1Q_PK(r, e, l) +
-               LineCall1Q_AF(r, e, l) + LineCall2Q_BF(r, e, l) + LineCall2Q_PO(r, e, l) +
-               LineCall2Q_PK(r, e, l) + LineCall2Q_AF(r, e, l) + LineCall3Q_BF(r, e, l) +
-               LineCall3Q_PO(r, e, l) + LineCall3Q_PK(r, e, l) + LineCall3Q_AF(r, e, l);
-        row += " " + LineCallStretchPO(r, e, l) + " " + LineFinishPos(r, e, l) + "  " +
-               LineLastQuarter(r, e, l) + " " + LineFinalTime(r, e, l) + " ";
+        add({vb::Mid(date, 5, 2), "-", vb::Right(date, 2), "-", vb::Mid(date, 3, 2)});
+        add({" ", LineTrack(r, e, l), " ", LineCondition(r, e, l), " ", LinePurse(r, e, l), " ",
+             LineClass(r, e, l), " ", LineClassRating(r, e, l)});
+        add({" ", LineLeadTime1Q(r, e, l), " ", LineLeadTime2Q(r, e, l), " ",
+             LineLeadTime3Q(r, e, l), " ", LineLeadTimeFin(r, e, l), " "});
+        add({LinePost(r, e, l), " "});
+        add({LineCall1Q_BF(r, e, l), LineCall1Q_PO(r, e, l), LineCall1Q_PK(r, e, l),
+             LineCall1Q_AF(r, e, l), LineCall2Q_BF(r, e, l), LineCall2Q_PO(r, e, l),
+             LineCall2Q_PK(r, e, l), LineCall2Q_AF(r, e, l), LineCall3Q_BF(r, e, l),
+             LineCall3Q_PO(r, e, l), LineCall3Q_PK(r, e, l), LineCall3Q_AF(r, e, l)});
+        add({" ", LineCallStretchPO(r, e, l), " ", LineFinishPos(r, e, l), "  ",
+             LineLastQuarter(r, e, l), " ", LineFinalTime(r, e, l), " "});
 
+        // The rating as Format(Format(rating, "##.0"), "@@@@") writes it: figureForm's form
+        // (how many "#" stand before the point does not change what a pattern writes).
         if (vb::Val(LineRating(r, e, l)) >= 100) LineRating(r, e, l) = "99.9";
-        LineRating(r, e, l) = vb::Format(vb::Format(LineRating(r, e, l), "##.0"), "@@@@");
-        row += LineDriver(r, e, l) + vb::Left(LineRating(r, e, l), 4);
+        handicap::formFigure(LineRating(r, e, l), 4);
+        add({LineDriver(r, e, l), vb::Left(LineRating(r, e, l), 4)});
         print(row);
     };
 

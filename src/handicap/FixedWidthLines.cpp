@@ -3,6 +3,8 @@
 // included. An "@" pattern right-aligns a text in as many positions as it has "@" (a longer
 // text stays whole, an empty one becomes blanks).
 
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "app/Form1.h"
@@ -45,7 +47,8 @@ constexpr LineField kLeadTimes[] = {
 
 // Right-aligns a slot in place, as an "@" pattern of `width` "@" does.
 void alignRight(std::string& text, long width) {
-    if (static_cast<long>(text.size()) < width) text = vb::AlignRight(text, width);
+    if (static_cast<long>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
 }
 
 }  // namespace
@@ -53,30 +56,48 @@ void alignRight(std::string& text, long width) {
 void Form1::StartRun_FixedWidthLines() {
     for (CurrentRace = 1; CurrentRace <= kLastRace; ++CurrentRace) {
         for (EntryIndex = 1; EntryIndex <= kLastPost; ++EntryIndex) {
+            const int r = CurrentRace;
+            const int e = EntryIndex;
+            // The entry's lines of a table lie side by side in it: each table is reached once
+            // per entry, its line l at lines(table)[l].
+            const auto lines = [&](LineTable& table) { return &table(r, e, 0); };
+            std::string* const classRatings = lines(LineClassRating);
+            std::string* const tracks = lines(LineTrack);
+            std::string* const posts = lines(LinePost);
+            std::string* const finishes = lines(LineFinishPos);
+            std::string* const lastQuarters = lines(LineLastQuarter);
+            std::string* const finalTimes = lines(LineFinalTime);
+            std::string* const purses = lines(LinePurse);
+            std::string* const classes = lines(LineClass);
+            std::array<std::string*, std::size(kPositions)> positions{};
+            for (std::size_t k = 0; k < positions.size(); ++k)
+                positions[k] = lines(this->*kPositions[k]);
+            std::array<std::string*, std::size(kCallMarks)> marks{};
+            for (std::size_t k = 0; k < marks.size(); ++k) marks[k] = lines(this->*kCallMarks[k]);
+            std::array<std::string*, std::size(kLeadTimes)> leadTimes{};
+            for (std::size_t k = 0; k < leadTimes.size(); ++k)
+                leadTimes[k] = lines(this->*kLeadTimes[k]);
+
             for (CurrentLine = 0; CurrentLine <= kLastLine; ++CurrentLine) {
-                const int r = CurrentRace;
-                const int e = EntryIndex;
                 const int l = CurrentLine;
-                alignRight(LineClassRating(r, e, l), 3);
-                alignRight(LineTrack(r, e, l), 5);
-                alignRight(LinePost(r, e, l), 2);
-                alignRight(LineFinishPos(r, e, l), 2);
-                for (LineField field : kPositions) alignRight((this->*field)(r, e, l), 2);
+                alignRight(classRatings[l], 3);
+                alignRight(tracks[l], 5);
+                alignRight(posts[l], 2);
+                alignRight(finishes[l], 2);
+                for (std::string* position : positions) alignRight(position[l], 2);
                 // A line without a last quarter shows neither it nor its final time.
-                alignRight(LineLastQuarter(r, e, l), 4);
-                if (vb::Val(LineLastQuarter(r, e, l)) <= 0) {
-                    LineLastQuarter(r, e, l) = "    ";
-                    LineFinalTime(r, e, l) = "    ";
+                alignRight(lastQuarters[l], 4);
+                if (vb::Val(lastQuarters[l]) <= 0) {
+                    lastQuarters[l] = "    ";
+                    finalTimes[l] = "    ";
                 }
-                for (LineField field : kCallMarks) alignRight((this->*field)(r, e, l), 2);
-                for (LineField field : kLeadTimes) alignRight((this->*field)(r, e, l), 6);
+                for (std::string* mark : marks) alignRight(mark[l], 2);
+                for (std::string* leadTime : leadTimes) alignRight(leadTime[l], 6);
                 // The purse in dollars: the table gives it in thousands.
-                LinePurse(r, e, l) = vb::CStr(vb::Val(LinePurse(r, e, l)) * 1000);
-                LineClass(r, e, l) = vb::Left(LineClass(r, e, l), 12);
-                for (LineField field : kCallMarks) {
-                    std::string& mark = (this->*field)(r, e, l);
-                    if (mark.empty()) mark = "  ";
-                }
+                purses[l] = vb::CStr(vb::Val(purses[l]) * 1000);
+                classes[l] = vb::Left(classes[l], 12);
+                for (std::string* mark : marks)
+                    if (mark[l].empty()) mark[l] = "  ";
             }
         }
     }

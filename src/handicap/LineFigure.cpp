@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "vb/Format.h"
 #include "vb/Number.h"
@@ -9,10 +10,43 @@
 
 namespace handicap {
 
+namespace {
+
+// fixedDecimals of a number that has no more than `places` decimals and at most 15 digits (the
+// usual figure, time and price): the whole number w = value x 10^places gives the value back
+// as w / 10^places, so w's digits are the number's decimal form, which needs no rounding.
+// False for any other number.
+bool fewDecimalsForm(double value, int places, std::string& out) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const double magnitude = std::fabs(value);
+    const double scale = kPowersOfTen[places];
+    const double whole = std::nearbyint(magnitude * scale);
+    if (!(whole >= 1 && whole < 1e15) || whole / scale != magnitude) return false;
+    char digits[24];  // the digits of w, the last one first, with zeros up to `places` + 1
+    auto n = static_cast<std::uint64_t>(whole);
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (count < places) digits[count++] = '0';
+    char text[32];
+    std::size_t length = 0;
+    if (value < 0) text[length++] = '-';
+    for (int i = count - 1; i >= places; --i) text[length++] = digits[i];
+    text[length++] = '.';
+    for (int i = places - 1; i >= 0; --i) text[length++] = digits[i];
+    out.assign(text, length);
+    return true;
+}
+
+}  // namespace
+
 std::string fixedDecimals(double value, int places) {
     const double magnitude = std::fabs(value);
     if (!(magnitude < 1e15) || (magnitude != 0 && magnitude < 1e-6) || places < 1 || places > 6)
         return vb::Format(value, "#####." + std::string(static_cast<std::size_t>(places), '0'));
+    if (std::string out; fewDecimalsForm(value, places, out)) return out;
 
     // The decimal form: whole digits, then `places` decimals and the digit that decides the
     // rounding.
@@ -100,10 +134,40 @@ std::string figureForm(std::string_view text, int width) {
     return vb::AlignRight(fixedDecimals(vb::CDbl(text), 1), width);
 }
 
+void formFigure(std::string& figure, int width) {
+    std::size_t begin = 0;
+    std::size_t end = figure.size();
+    while (begin < end && figure[begin] == ' ') ++begin;
+    while (end > begin && figure[end - 1] == ' ') --end;
+    if (!alreadyOneDecimal(std::string_view(figure).substr(begin, end - begin))) {
+        figure = figureForm(figure, width);
+        return;
+    }
+    // The figure as it stands, right-aligned: its blanks before it as many as it lacks of
+    // `width`, none after it.
+    const std::size_t length = end - begin;
+    const std::size_t blanks =
+        static_cast<long>(length) < width ? static_cast<std::size_t>(width) - length : 0;
+    if (begin == blanks && end == figure.size()) return;
+    figure.erase(end);
+    if (begin > blanks)
+        figure.erase(0, begin - blanks);
+    else
+        figure.insert(0, blanks - begin, ' ');
+}
+
+void formFigure7Then5(std::string& figure) {
+    std::size_t begin = 0;
+    std::size_t end = figure.size();
+    while (begin < end && figure[begin] == ' ') ++begin;
+    while (end > begin && figure[end - 1] == ' ') --end;
+    const bool number = alreadyOneDecimal(std::string_view(figure).substr(begin, end - begin)) ||
+                        vb::IsNumeric(figure);
+    formFigure(figure, number ? 5 : 7);
+}
+
 bool strictValue(std::string_view text, double& value) {
-    if (!vb::IsNumeric(text)) return false;
-    value = vb::CDbl(text);
-    return true;
+    return vb::NumericValue(text, value);
 }
 
 bool addToFigure(std::string& lqc, double amount) {

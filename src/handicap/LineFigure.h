@@ -15,6 +15,13 @@ namespace handicap {
 // "@@@@@") for width 5. A text that is not a number is only right-aligned; a longer text stays
 // whole.
 std::string figureForm(std::string_view text, int width);
+// The same form written over the figure itself (figure = figureForm(figure, width)), which in
+// the usual case (a figure of one decimal already) only moves its blanks.
+void formFigure(std::string& figure, int width);
+// formFigure(figure, 7) followed by formFigure(figure, 5), in one step: a number ends in its
+// 5-wide form (rounding to one decimal twice rounds once), any other text in its 7-wide form
+// (the 5-wide form leaves a text of 7 or more as it is).
+void formFigure7Then5(std::string& figure);
 
 // A number as a pattern of "#" before the point and `places` decimals ending in "0" writes it
 // ("#####.0" for 1, "##.#0" for 2): rounded at the last decimal, a half away from zero, on the

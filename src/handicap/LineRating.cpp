@@ -43,16 +43,23 @@ void Form1::StartRun_RateLine() {
     using vb::skip;
     const handicap::RunLineRecord& line = runLine_;
     const bool tracing = Diagnostic.Checked;
-    const auto form7 = [&] { LQC = handicap::figureForm(LQC, 7); };
-    const auto form5 = [&] { LQC = handicap::figureForm(LQC, 5); };
+    const auto form7 = [&] { handicap::formFigure(LQC, 7); };
+    const auto form5 = [&] { handicap::formFigure(LQC, 5); };
     const auto trace = [&](std::string_view text) {
         if (tracing) skip([&] { files().PrintPartial(kTraceFile, text); });
     };
-    const auto field = [&](RunLineField f) {
-        std::string text;
-        skip([&] { text = line[f]; });
-        return text;
+    // The 7-wide form, traced, then the 5-wide form; untraced, the two forms in one step.
+    const auto form7TraceForm5 = [&] {
+        if (tracing) {
+            form7();
+            trace(LQC);
+            form5();
+        } else {
+            handicap::formFigure7Then5(LQC);
+        }
     };
+    // A field's text; "" for a field the table lacks, whose reading fails.
+    const auto field = [&](RunLineField f) -> const std::string& { return line.textOrEmpty(f); };
 
     // 1. Base figure.
     skip([&] { factors::LastQuarterCalc(*this); });
@@ -95,17 +102,13 @@ void Form1::StartRun_RateLine() {
         const bool numeric = handicap::strictValue(Text26.Text.get(), finish);
         if (!numeric || (finish <= 3 && RatedLinePost > 6)) skip([&] { factors::Last_PP(*this); });
     }
-    form7();
-    trace(LQC);
-    form5();
+    form7TraceForm5();
 
     // 7. to 10. Lead, parked, parked at the front, parked twice.
     for (bool (*step)(Form1&) : {&factors::LeadHorse, &factors::ParkOuts, &factors::ParkOutsWind,
                                  &factors::ParkOutsDouble}) {
         skip([&] { step(*this); });
-        form7();
-        trace(LQC);
-        form5();
+        form7TraceForm5();
     }
 
     // 11. Lengths gained (a step that does nothing).
@@ -149,9 +152,7 @@ void Form1::StartRun_RateLine() {
     // 14. Favourite: every line of an entry whose most recent line was the favourite.
     if (CurrentLine == 1 && field(RunLineField::FAV) == "*") FavLastStart = "Y";
     if (FavLastStart == "Y") handicap::addToFigure(LQC, -3);
-    form7();
-    trace(LQC);
-    form5();
+    form7TraceForm5();
 
     // 15. Storing the line's fields.
     {
@@ -199,9 +200,7 @@ void Form1::StartRun_RateLine() {
 
     // 16. Finish.
     factors::WPS(*this);
-    form7();
-    trace(LQC);
-    form5();
+    form7TraceForm5();
 
     // 17. A line under a mile has no rating.
     if (vb::Val(Text65.Text.get()) < 1) LQC = "***";

@@ -27,7 +27,13 @@ void RunLineRecord::locate(const data::DataControl& table) {
 
 void RunLineRecord::read(const data::DataControl& table) {
     for (std::size_t f = 0; f < kCount; ++f)
-        if (positions_[f] > 0) texts_[f] = table.fieldAt(positions_[f]);
+        if (positions_[f] > 0) table.readFieldAt(positions_[f], texts_[f]);
+}
+
+const std::string& RunLineRecord::textOrEmpty(RunLineField field) const {
+    static const std::string kNone;
+    const auto f = static_cast<std::size_t>(field);
+    return positions_[f] == 0 ? kNone : texts_[f];
 }
 
 const std::string& RunLineRecord::operator[](RunLineField field) const {

@@ -5,7 +5,8 @@
 // line rating reads it when it stores the line's fields. Held by the main window.
 //
 // The field positions are found once per run (the table stays open and keeps its layout for
-// the whole run), so that each line costs one read per field and no search by name.
+// the whole run), so that each line costs one read per field and no search by name; each text
+// is worked out into the record's own string, which keeps its storage from line to line.
 
 #include <array>
 #include <cstddef>
@@ -59,6 +60,9 @@ class RunLineRecord {
     // The field's text. A field the table lacks raises SubscriptOutOfRange, as reading it
     // from the table by name would, so the statement that reads it fails.
     const std::string& operator[](RunLineField field) const;
+    // The field's text, or "" for a field the table lacks (what a statement reading it in
+    // skip mode leaves in its target).
+    const std::string& textOrEmpty(RunLineField field) const;
 
     // The line's final time as the loop holds it: HRSE_TM_FN, or "  --  " when the loop
     // replaced a missing time.

@@ -11,6 +11,7 @@
 // index from the entry record it belongs to, and the working values of the rating (post,
 // positions, parked marks) are the line's own: nothing of the line before carries over.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -130,18 +131,18 @@ void Form1::StartRun_RunLines() {
             colour = kWithin50Days;
         if (grid && colour != forms::Color{})
             skip([&] {
+                // Columns 1 to 39 made current in turn and coloured; a grid with fewer columns
+                // fails at its first missing column, the ones before it coloured.
                 grid->Row = I;
-                for (int c = 1; c <= 39; ++c) {
-                    grid->Col = c;
-                    grid->CellBackColor = colour;
-                }
+                const int last = std::min(39, grid->cols() - 1);
+                grid->setRowBackColor(I, 1, last, colour);
+                if (last < 39) grid->Col = last + 1;
             });
 
         // 5. Row cells, columns 1 to 37.
-        const auto field = [&](RunLineField f) {
-            std::string text;
-            skip([&] { text = line[f]; });
-            return text;
+        // A field's text; "" for a field the table lacks, whose reading fails.
+        const auto field = [&](RunLineField f) -> const std::string& {
+            return line.textOrEmpty(f);
         };
         put(1, field(RunLineField::DATE));
         put(2, Text35.Text.get());
@@ -154,7 +155,7 @@ void Form1::StartRun_RunLines() {
         put(9, field(RunLineField::COND));
         put(10, vb::CStr(vb::Val(field(RunLineField::PURSE)) * 1000));
         put(11, field(RunLineField::CLASS));
-        const std::string classRating = field(RunLineField::CR);
+        const std::string& classRating = field(RunLineField::CR);
         put(12, vb::Val(classRating) <= 0 ? "NA" : classRating);
         put(13, field(RunLineField::LEAD_TM_1Q));
         put(14, field(RunLineField::LEAD_TM_2Q));
@@ -162,7 +163,7 @@ void Form1::StartRun_RunLines() {
         // The leader's three-quarter time; when the line has none, a quarter of the leader's
         // mile past one minute, or 29.
         LeaderQ3Time = field(RunLineField::LEAD_TM_3Q);
-        const std::string leaderFinal = field(RunLineField::LEAD_TM_FN);
+        const std::string& leaderFinal = field(RunLineField::LEAD_TM_FN);
         if (vb::Val(LeaderQ3Time) <= 0) {
             if (!leaderFinal.empty())
                 LeaderQ3Time = vb::Left(vb::Str((60 + vb::Val(leaderFinal)) / 4), 4);
@@ -183,7 +184,7 @@ void Form1::StartRun_RunLines() {
         HorseFinalTime = vb::Right(HorseFinalTime, 4);
 
         // Post and calls; a line without a post has no post, positions or parked marks.
-        const std::string post = field(RunLineField::POST);
+        const std::string& post = field(RunLineField::POST);
         const bool hasPost = vb::Val(post) > 0;
         RatedLinePost = 0;
         Pos1 = Pos2 = Pos3 = "";
@@ -217,7 +218,7 @@ void Form1::StartRun_RunLines() {
         const std::string& lastQuarter = Text27.Text.get();
         put(32, lastQuarter.size() == 2 ? lastQuarter + ".0" : lastQuarter);
         put(33, runLine_.finalTime);
-        const std::string favourite = field(RunLineField::FAV);
+        const std::string& favourite = field(RunLineField::FAV);
         put(34, favourite);
         skip([&] { HorseFav(CurrentRace, EntryIndex) = favourite; });
         const double odds = vb::Val(field(RunLineField::ODDS));

@@ -62,7 +62,7 @@ std::int16_t lastHeldRace(Form1& w) {
 std::optional<std::string> lookUpTrack(const Form1& w, std::string_view code) {
     std::optional<std::string> found;
     vb::skip([&] {
-        const handicap::TrackTable table(w.paths().workFile(handicap::TrackTable::kFileName));
+        const handicap::TrackTable table = w.ReadTrackTable();
         if (const auto line = table.firstMatch(code)) found = std::string(*line);
     });
     return found;
@@ -81,6 +81,14 @@ void Form1::Command1_Click() {
     if (rating && !StartRun_TrackTableAnswer()) return;
     // The files this run cannot write are listed at its end.
     files().TakeWriteFailures();
+
+    // The track table is read once for the run (the run writes nothing into it); the next run
+    // reads it again, so an edit between two runs is seen.
+    runTrackTable_.emplace(paths().workFile(handicap::TrackTable::kFileName));
+    struct EndOfRun {
+        std::optional<handicap::TrackTableOnce>& table;
+        ~EndOfRun() { table.reset(); }
+    } endOfRun{runTrackTable_};
 
     StartRun_RaceList();
     if (rating) StartRun_RaceCountNotice();

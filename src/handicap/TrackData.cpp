@@ -1,5 +1,6 @@
 // The two track-table steps of the Start run: TrackData finds today's track once per run,
-// Tracks moves each past line's figure by the difference of the two tracks' par times.
+// Tracks moves each past line's figure by the difference of the two tracks' par times. Both
+// read the track table through ReadTrackTable: in a Start run that is the run's one reading.
 // Neither has error handling of its own: a failing statement ends the procedure, what was
 // set before it stays set, and the Start run goes on after the call.
 
@@ -28,13 +29,18 @@ std::string builtInPar(std::string_view size) {
 
 }  // namespace
 
+handicap::TrackTable Form1::ReadTrackTable() const {
+    if (runTrackTable_) return runTrackTable_->table();
+    return handicap::TrackTable(paths().workFile(handicap::TrackTable::kFileName));
+}
+
 void Form1::TrackData() {
     std::string code = vb::Trim(Text68.Text);
     if (code == "M") code = "M1";
 
     // The table was read under file number 2; a copy of that number left open is closed.
     files().Close(2);
-    const handicap::TrackTable table(paths().workFile(handicap::TrackTable::kFileName));
+    const handicap::TrackTable table = ReadTrackTable();
     if (const auto line = table.firstMatch(code)) {
         TodayTrackSize = handicap::trackline::size(*line);
         // Converted as the program always did; nothing uses the value, but a line whose
@@ -59,19 +65,31 @@ void Form1::Tracks() {
     const std::string code = vb::Trim(Text2.Text);
 
     files().Close(2);
-    const handicap::TrackTable table(paths().workFile(handicap::TrackTable::kFileName));
-    // Every matching line is taken, so the last one wins.
-    table.forEachMatch(code, [&](std::string_view line) {
-        const std::string trimmed = vb::Trim(line);  // the columns count on the trimmed line
-        LineTrackSize = handicap::trackline::size(trimmed);
-        static_cast<void>(vb::CInt(handicap::trackline::number42(trimmed)));
-        LinePar = handicap::trackline::par(trimmed);
-        if (handicap::TrackTable::key(line) == Label1.Caption.get()) {
+    // Every matching line is taken, so the last one wins. A matching line's key is the code,
+    // so it is today's track when the code is today's.
+    const auto take = [&](const std::string& size, const std::string& number42,
+                          const std::string& par) {
+        LineTrackSize = size;
+        static_cast<void>(vb::CInt(number42));
+        LinePar = par;
+        if (code == Label1.Caption.get()) {
             RaceTrackInfo(CurrentRace) = Label13.Caption.get();
-            TodayPar = handicap::trackline::par(trimmed);
+            TodayPar = par;
         }
-        return true;
-    });
+    };
+    if (runTrackTable_) {
+        // The Start run's one reading, its lines of each track split once.
+        for (const handicap::TrackLineFields& line : runTrackTable_->matchesOf(code))
+            take(line.size, line.number42, line.par);
+    } else {
+        const handicap::TrackTable table = ReadTrackTable();
+        table.forEachMatch(code, [&](std::string_view line) {
+            const std::string trimmed = vb::Trim(line);  // the columns count on the trimmed line
+            take(handicap::trackline::size(trimmed), handicap::trackline::number42(trimmed),
+                 handicap::trackline::par(trimmed));
+            return true;
+        });
+    }
 
     if (LineTrackSize.empty()) LineTrackSize = "1/2";
     if (TodayTrackSize == "1 1/4") TodayTrackSize = "1.Q";

@@ -55,6 +55,32 @@ TrackTable::TrackTable(const std::filesystem::path& file) {
     bytes_ = last.bytes;
 }
 
+TrackTableOnce::TrackTableOnce(const std::filesystem::path& file) {
+    try {
+        table_.emplace(file);
+    } catch (const vb::Error& error) {
+        error_ = error;
+    }
+}
+
+const TrackTable& TrackTableOnce::table() const {
+    if (!table_) throw *error_;
+    return *table_;
+}
+
+const std::vector<TrackLineFields>& TrackTableOnce::matchesOf(std::string_view code) const {
+    const TrackTable& lines = table();
+    if (const auto known = matches_.find(code); known != matches_.end()) return known->second;
+    std::vector<TrackLineFields> found;
+    lines.forEachMatch(code, [&](std::string_view line) {
+        const std::string trimmed = vb::Trim(line);
+        found.push_back(
+            {trackline::size(trimmed), trackline::number42(trimmed), trackline::par(trimmed)});
+        return true;
+    });
+    return matches_.emplace(std::string(code), std::move(found)).first->second;
+}
+
 bool TrackTable::nextLine(std::size_t& at, std::string_view& line) const {
     const std::string& bytes = *bytes_;
     if (at >= bytes.size()) return false;

@@ -21,13 +21,20 @@
 // A TrackTable holds one reading of the file and nothing else: its readers make one per
 // lookup, so that an edit of the file is seen by the next lookup. (The reading of an unchanged
 // file is shared between lookups; see the constructor.) Lines are views into that one copy,
-// so scanning allocates nothing per line.
+// so scanning allocates nothing per line. The Start run, which writes nothing into the file,
+// reads it once for the whole run (TrackTableOnce): an edit between two runs is seen by the
+// next run.
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "vb/Error.h"
 
 namespace handicap {
 
@@ -66,6 +73,34 @@ class TrackTable {
     bool nextLine(std::size_t& at, std::string_view& line) const;
 
     std::shared_ptr<const std::string> bytes_;
+};
+
+// A track-table line split into the fields Tracks reads, counted on the trimmed line.
+struct TrackLineFields {
+    std::string size;      // 37-39
+    std::string number42;  // 42-45
+    std::string par;       // 50-53
+};
+
+// The track table read once for a stretch of work that writes nothing into it (the Start
+// run): the reading, or the error that opening it raised. Every lookup of the stretch gets
+// that one reading, or that error raised again, as a reading of its own would have given.
+class TrackTableOnce {
+  public:
+    explicit TrackTableOnce(const std::filesystem::path& file);
+
+    // The table; raises the reading's error when the file could not be read.
+    const TrackTable& table() const;
+
+    // The lines forEachMatch(code) visits, in order, split into Tracks' fields: worked out at
+    // the first lookup of the code and kept (Tracks looks the same few tracks up for every
+    // past line). Raises as table() does.
+    const std::vector<TrackLineFields>& matchesOf(std::string_view code) const;
+
+  private:
+    std::optional<TrackTable> table_;
+    std::optional<vb::Error> error_;
+    mutable std::map<std::string, std::vector<TrackLineFields>, std::less<>> matches_;
 };
 
 // The fields of one line, by their columns (see above). Each gives as much of its columns as

@@ -2,9 +2,18 @@
 // Fixed-bound tables with inclusive bounds from 0, in one to three dimensions. An index
 // outside the bounds raises SubscriptOutOfRange, which is how a statement in skip mode that
 // meets such an index "has no effect".
+//
+// A table's slots are kept in rows of its last dimension (the whole table for one dimension),
+// and a row is made, every slot empty, the first time one of its slots is reached for
+// writing; reading through a const table gives an empty slot for a row not made. A table is
+// mostly empty (the per-line tables of a card have room for 31 races of 21 entries of 31
+// lines), so it costs memory only for the rows a card fills. A slot, once reached, stays where
+// it is for the life of the table, and the slots of one row lie side by side: for a table of
+// three dimensions &t(i, j, 0) + k is &t(i, j, k) for every k within the bounds.
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "vb/Error.h"
@@ -20,18 +29,41 @@ class Array {
     template <class... Bounds>
     explicit Array(Bounds... upper) : upper_{static_cast<int>(upper)...} {
         static_assert(sizeof...(Bounds) == Rank, "one upper bound per dimension");
-        std::size_t size = 1;
-        for (int u : upper_) size *= static_cast<std::size_t>(u) + 1;
-        cells_.resize(size);
+        std::size_t rows = 1;
+        for (int d = 0; d + 1 < Rank; ++d) rows *= static_cast<std::size_t>(upper_[d]) + 1;
+        rowLength_ = static_cast<std::size_t>(upper_[Rank - 1]) + 1;
+        rows_.resize(rows);
     }
+
+    Array(const Array& other) : upper_(other.upper_), rowLength_(other.rowLength_) {
+        rows_.resize(other.rows_.size());
+        for (std::size_t r = 0; r < rows_.size(); ++r)
+            if (other.rows_[r]) {
+                rows_[r] = std::make_unique<T[]>(rowLength_);
+                for (std::size_t c = 0; c < rowLength_; ++c) rows_[r][c] = other.rows_[r][c];
+            }
+    }
+    Array& operator=(const Array& other) {
+        if (this != &other) *this = Array(other);
+        return *this;
+    }
+    Array(Array&&) noexcept = default;
+    Array& operator=(Array&&) noexcept = default;
+    ~Array() = default;
 
     template <class... Index>
     T& operator()(Index... index) {
-        return cells_[offset(static_cast<long>(index)...)];
+        const Slot at = slot(static_cast<long>(index)...);
+        T* row = rows_[at.row].get();
+        if (!row) row = makeRow(at.row);
+        return row[at.col];
     }
     template <class... Index>
     const T& operator()(Index... index) const {
-        return cells_[offset(static_cast<long>(index)...)];
+        static const T kEmpty{};
+        const Slot at = slot(static_cast<long>(index)...);
+        const std::unique_ptr<T[]>& row = rows_[at.row];
+        return row ? row[at.col] : kEmpty;
     }
 
     // Whether an index lies within the bounds (for code that must not fail).
@@ -47,24 +79,39 @@ class Array {
 
     // Erase: every slot back to its empty value.
     void erase() {
-        for (auto& cell : cells_) cell = T{};
+        for (auto& row : rows_)
+            if (row)
+                for (std::size_t c = 0; c < rowLength_; ++c) row[c] = T{};
     }
 
   private:
+    struct Slot {
+        std::size_t row;
+        std::size_t col;
+    };
+
+    // Makes row `row`, every slot empty (kept out of line: it runs once per row).
+    [[gnu::noinline]] T* makeRow(std::size_t row) {
+        rows_[row] = std::make_unique<T[]>(rowLength_);
+        return rows_[row].get();
+    }
+
     template <class... Index>
-    std::size_t offset(Index... index) const {
+    Slot slot(Index... index) const {
         static_assert(sizeof...(Index) == Rank, "one index per dimension");
         const long idx[] = {index...};
-        std::size_t at = 0;
-        for (int d = 0; d < Rank; ++d) {
+        for (int d = 0; d < Rank; ++d)
             if (idx[d] < 0 || idx[d] > upper_[d]) raise(ErrorCode::SubscriptOutOfRange);
-            at = at * (static_cast<std::size_t>(upper_[d]) + 1) + static_cast<std::size_t>(idx[d]);
-        }
-        return at;
+        std::size_t row = 0;
+        for (int d = 0; d + 1 < Rank; ++d)
+            row =
+                row * (static_cast<std::size_t>(upper_[d]) + 1) + static_cast<std::size_t>(idx[d]);
+        return {row, static_cast<std::size_t>(idx[Rank - 1])};
     }
 
     std::array<int, Rank> upper_;
-    std::vector<T> cells_;
+    std::size_t rowLength_ = 0;
+    std::vector<std::unique_ptr<T[]>> rows_;  // a row is null until one of its slots is reached
 };
 
 }  // namespace vb

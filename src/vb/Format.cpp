@@ -103,8 +103,25 @@ std::string fillFromRight(const std::vector<Token>& tokens, std::string_view tex
     return out;
 }
 
+// Whether a pattern is "@" and nothing else ("@@@@"), the program's usual text pattern: it
+// right-aligns a text in as many positions as it has "@".
+bool onlyAts(std::string_view pattern) {
+    if (pattern.empty()) return false;
+    for (char c : pattern)
+        if (c != '@') return false;
+    return true;
+}
+
 std::string formatText(std::string_view text, std::string_view pattern, EmptyAt empty) {
     if (text.empty() && empty == EmptyAt::Nothing) return {};
+    if (onlyAts(pattern)) {
+        // What filling the placeholders from the right gives: the text whole, after a blank
+        // for each placeholder it leaves without a character.
+        std::string out;
+        if (text.size() < pattern.size()) out.assign(pattern.size() - text.size(), ' ');
+        out.append(text);
+        return out;
+    }
     return fillFromRight(tokenized(pattern, "@"), text, " ");
 }
 
@@ -224,12 +241,13 @@ std::string formatNumber(double value, std::string_view pattern) {
 
 std::string Format(double value, std::string_view pattern) {
     if (pattern.empty()) return CStr(value);
-    if (isTextPattern(pattern)) return formatText(CStr(value), pattern, EmptyAt::Blanks);
+    if (onlyAts(pattern) || isTextPattern(pattern))
+        return formatText(CStr(value), pattern, EmptyAt::Blanks);
     return formatNumber(value, pattern);
 }
 
 std::string Format(std::string_view text, std::string_view pattern, EmptyAt empty) {
-    if (isTextPattern(pattern)) return formatText(text, pattern, empty);
+    if (onlyAts(pattern) || isTextPattern(pattern)) return formatText(text, pattern, empty);
     if (hasPlaceholder(pattern, '#') || hasPlaceholder(pattern, '0')) {
         if (!IsNumeric(text)) return std::string(text);
         return formatNumber(CDbl(text), pattern);

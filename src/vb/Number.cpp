@@ -138,23 +138,67 @@ Int toInteger(double value) {
 
 }  // namespace
 
-double Val(std::string_view text) {
-    // Blanks, tabs and line feeds are skipped wherever they stand; most texts have none after
-    // their leading ones, and only the others need a packed copy.
-    constexpr std::string_view kSkipped = " \t\n";
-    const std::size_t first = text.find_first_not_of(kSkipped);
-    if (first == std::string_view::npos) return 0.0;
-    text.remove_prefix(first);
+namespace {
+
+bool skippedByVal(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// Val of a text that starts with no blank: blanks, tabs and line feeds are skipped wherever
+// they stand, so a text that has any gets a packed copy first.
+[[gnu::noinline]] double valOfPacked(std::string_view text) {
     std::string packed;
-    if (text.find_first_of(kSkipped) != std::string_view::npos) {
+    std::size_t inner = 0;
+    while (inner < text.size() && !skippedByVal(text[inner])) ++inner;
+    if (inner < text.size()) {
         packed.reserve(text.size());
         for (char c : text)
-            if (kSkipped.find(c) == std::string_view::npos) packed.push_back(c);
+            if (!skippedByVal(c)) packed.push_back(c);
         text = packed;
     }
     const std::size_t length = numberPrefix(text);
     if (length == 0) return 0.0;
     return toDouble(text.substr(0, length));
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size() && skippedByVal(text[first])) ++first;
+    if (first == text.size()) return 0.0;
+    text.remove_prefix(first);
+
+    // The usual text, a plain decimal of at most 15 digits ending the text or followed by a
+    // character that cannot continue it, is read in one pass: its digits as a whole number
+    // divided by a power of ten, the value plainDecimal gives.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t at = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+') ++at;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (isDigit(c)) {
+            if (++count > 15) break;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (count > 15 ||
+        (at < text.size() && (skippedByVal(text[at]) || text[at] == 'E' || text[at] == 'e')))
+        return valOfPacked(text);
+    if (count == 0) return 0.0;
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
+    if (value == 0) return 0.0;
+    return negative ? -value : value;
 }
 
 bool IsNumeric(std::string_view text) {
@@ -174,6 +218,16 @@ double CDbl(std::string_view text) {
     return value;
 }
 
+bool NumericValue(std::string_view text, double& value) {
+    const std::string_view number = strictNumber(text);
+    if (number.empty()) return false;
+    bool overflow = false;
+    const double read = toDouble(number, &overflow);
+    if (overflow) return false;
+    value = read;
+    return true;
+}
+
 std::int16_t CInt(double value) {
     return toInteger<std::int16_t>(value);
 }
@@ -184,8 +238,103 @@ std::int32_t CLng(double value) {
     return toInteger<std::int32_t>(value);
 }
 
+namespace {
+
+// The text of a number of at most three decimals below 10^12 (most numbers the program
+// writes: prices, times, figures): for the fewest decimals k whose whole number
+// n = value x 10^k gives back the value as n / 10^k, the digits of n with the point k places
+// from the right. n and 10^k are exact, so n / 10^k is the double the text reads as, and the
+// fewest decimals make the shortest text that reads back as the number, which for at most 15
+// digits is also its general form of 15 significant digits. False for any other number.
+bool fewDecimalsText(double value, std::string& text) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3};
+    const double magnitude = value < 0 ? -value : value;
+    if (!(magnitude >= 1e-3 && magnitude < 1e12)) return false;
+    for (int k = 0; k <= 3; ++k) {
+        const double whole = std::nearbyint(magnitude * kPowersOfTen[k]);
+        if (whole / kPowersOfTen[k] != magnitude) continue;
+        char digits[20];  // the digits of n, the last one first, with zeros up to the point
+        auto n = static_cast<std::uint64_t>(whole);
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+        while (count <= k) digits[count++] = '0';
+        char out[24];
+        std::size_t length = 0;
+        if (value < 0) out[length++] = '-';
+        for (int i = count - 1; i >= 0; --i) {
+            out[length++] = digits[i];
+            if (i == k && k > 0) out[length++] = '.';
+        }
+        text.assign(out, length);
+        return true;
+    }
+    return false;
+}
+
+// The text of a number between 0.0001 and 10^15 in its general form of 15 significant digits
+// (what the general path below writes for it), worked out on a whole number: the number
+// scaled by 10^k to 15 digits before the point and rounded, with the point put back k places
+// from the right and trailing zeros dropped. The scaled number's rounding error is recovered
+// exactly (a fused multiply-add), so the whole number is the correctly rounded one; a number
+// that lies within a hair of a rounding tie, or that rounds up to 16 digits, is left to the
+// general path (false).
+bool fifteenDigitsText(double value, std::string& text) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                              1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                              1e14, 1e15, 1e16, 1e17, 1e18};
+    const double magnitude = value < 0 ? -value : value;
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return false;
+    // The power k that brings the number to 15 digits before the point: 14 less the decimal
+    // exponent of its first digit.
+    static constexpr double kDecades[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                                          1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+    int exponent = 14;
+    while (exponent > -4 && magnitude < kDecades[exponent + 4]) --exponent;
+    const int k = 14 - exponent;
+    const double scale = kPowersOfTen[k];
+    const double scaled = magnitude * scale;
+    const double error = std::fma(magnitude, scale, -scaled);  // exact: scaled + error
+    const double whole = std::nearbyint(scaled);
+    const double distance = (scaled - whole) + error;
+    if (!(distance > -0.49 && distance < 0.49) || !(whole >= 1e14 && whole < 1e15)) return false;
+
+    // The 15 digits, the first one first; the last k of them (with zeros before them when k
+    // exceeds 15) are the decimals.
+    char digits[15];
+    auto n = static_cast<std::uint64_t>(whole);
+    for (int i = 14; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    const int decimalsFrom = 15 - k;  // below 0 for a number under 1
+    int end = 15;                     // trailing zeros of the decimals are not written
+    while (end > 0 && end > decimalsFrom && digits[end - 1] == '0') --end;
+    char out[40];
+    std::size_t length = 0;
+    if (value < 0) out[length++] = '-';
+    if (decimalsFrom > 0) {
+        for (int i = 0; i < decimalsFrom; ++i) out[length++] = digits[i];
+        if (end > decimalsFrom) out[length++] = '.';
+        for (int i = decimalsFrom; i < end; ++i) out[length++] = digits[i];
+    } else {
+        out[length++] = '0';
+        out[length++] = '.';
+        for (int i = decimalsFrom; i < 0; ++i) out[length++] = '0';
+        for (int i = 0; i < end; ++i) out[length++] = digits[i];
+    }
+    text.assign(out, length);
+    return true;
+}
+
+}  // namespace
+
 std::string CStr(double value) {
     if (value == 0) return "0";
+    if (std::string text; fewDecimalsText(value, text) || fifteenDigitsText(value, text))
+        return text;
     std::array<char, 64> buffer{};
     // Fast path: within the range the general form writes in fixed notation, the shortest
     // text that reads back as the same number is also the 15-digit general form whenever it

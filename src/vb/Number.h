@@ -20,6 +20,9 @@ bool IsNumeric(std::string_view text);
 // TypeMismatch is raised. The empty text is not a number.
 double CDbl(std::string_view text);
 
+// IsNumeric(text) and, when it is, CDbl(text) into `value`, reading the text once.
+bool NumericValue(std::string_view text, double& value);
+
 // A number stored into a 16-bit integer: rounded to the nearest, a half to the even
 // neighbour (2.5 gives 2, 3.5 gives 4); outside -32768..32767 raises Overflow.
 std::int16_t CInt(double value);
