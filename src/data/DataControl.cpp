@@ -113,12 +113,22 @@ std::string DataControl::fieldName(long position) const {
 }
 
 const std::string& DataControl::cell(long record, long position) const {
+    checkCell(record, position);
+    return table_->text(static_cast<std::size_t>(record - 1),
+                        static_cast<std::size_t>(position - 1));
+}
+
+void DataControl::readCell(long record, long position, std::string& out) const {
+    checkCell(record, position);
+    table_->textInto(static_cast<std::size_t>(record - 1), static_cast<std::size_t>(position - 1),
+                     out);
+}
+
+void DataControl::checkCell(long record, long position) const {
     if (record < 1 || record > RecordCount() || position < 1 || position > fieldCount())
         throw vb::Error(vb::ErrorCode::SubscriptOutOfRange,
                         name_ + ": no record " + std::to_string(record) + ", field " +
                             std::to_string(position));
-    return table_->text(static_cast<std::size_t>(record - 1),
-                        static_cast<std::size_t>(position - 1));
 }
 
 void DataControl::bind(std::string fieldName, Binding show) {

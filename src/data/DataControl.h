@@ -90,6 +90,9 @@ class DataControl {
     // table shows in row `record`, column `position`. Raises vb::Error(SubscriptOutOfRange)
     // outside the table.
     const std::string& cell(long record, long position) const;
+    // cell's text written into `out` and not kept by the table: for a reader that goes
+    // through every record once (a large table then costs no more than its bytes).
+    void readCell(long record, long position, std::string& out) const;
 
     // Binds a box to a field: `show` receives the field's text whenever the control lands on
     // a record, and at once when it stands on one now. A binding to a field the table does
@@ -111,6 +114,8 @@ class DataControl {
     void resolveBinding(Bound& bound) const;
     std::size_t fieldIndex(std::string_view name) const;
     [[noreturn]] void noCurrentRecord() const;
+    // Raises SubscriptOutOfRange for a cell outside the table.
+    void checkCell(long record, long position) const;
     // Raises what readFieldAt of `position` raises when it cannot read.
     [[noreturn]] void failReadFieldAt(long position) const;
 

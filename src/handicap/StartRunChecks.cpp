@@ -49,10 +49,11 @@ std::string tableFault(const data::DataControl& table, std::string_view what) {
 std::optional<double> numberAt(const data::DataControl& table, long record,
                                std::optional<std::size_t> field) {
     if (!field) return std::nullopt;
-    double value = 0;
-    if (!vb::skip([&] { value = vb::Val(table.cell(record, static_cast<long>(*field) + 1)); }))
+    // Every running line is read once: the text is not kept by the table.
+    thread_local std::string text;
+    if (!vb::skip([&] { table.readCell(record, static_cast<long>(*field) + 1, text); }))
         return std::nullopt;
-    return value;
+    return vb::Val(text);
 }
 
 }  // namespace
