@@ -395,8 +395,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // File > Save and File > Close Race Card. A card is loaded while CardFileName is not empty.
     void Save_Click();
     void CloseRC_Click();
-    // Writes the loaded card: the race-card file, then the past-line archive. A file that
-    // cannot be written is reported by a message naming it, and the file saved before stays.
+    // Writes the loaded card: the race-card file and the past-line archive, together or not at
+    // all. Files that cannot be written are named in one message with the reasons, and the
+    // card and past lines saved before stay as they were.
     void Save_It();
     // Whether the last Save_It wrote the race-card file and its past-line archive (Close Race
     // Card keeps a card that could not be saved on the screen).

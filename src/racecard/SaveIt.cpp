@@ -55,7 +55,7 @@ std::optional<std::string> earlierBytes(const fs::path& path) {
 // Writes the files together: each beside its old file first, then, when every one is whole,
 // each in its old file's place. False when they cannot all be written; every old file is then
 // as it was.
-bool writeTogether(vb::FileSlots& files, std::array<SavedFile, 2>& saved) {
+bool writeTogether(vb::FileSlots& files, const std::array<SavedFile, 2>& saved) {
     bool whole = true;
     for (const SavedFile& file : saved) {
         vb::skip([&] { files.Close(file.slot); });
@@ -109,7 +109,7 @@ void Form1::Save_It() {
     // The archive's name: the card's name up to and including its first "." and "pmx".
     const std::string archiveName = CardFileName.substr(0, CardFileName.find('.')) + ".pmx";
     const fs::path archiveFile = paths().cardFile(model::CardFolder::Archives, archiveName);
-    std::array<SavedFile, 2> saved = {
+    const std::array<SavedFile, 2> saved = {
         SavedFile{cardFile, kRaceCardSlot, racecard::raceCardBytes(*this)},
         SavedFile{archiveFile, kArchiveSlot, racecard::lineArchiveBytes(*this)}};
     if (!writeTogether(files(), saved)) {

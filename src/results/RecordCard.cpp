@@ -174,37 +174,40 @@ void Form1::Command8_Click() {
         files().Open(paths().workFile("Stars5.ini"), vb::OpenMode::Append, kStarsArchiveFile);
     });
     bool written = archiveOpened && starsOpened && vb::skip([&] {
-        files().Print(kResultsArchiveFile, lines->archiveLine);
-        for (const std::string& line : lines->starsLines) files().Print(kStarsArchiveFile, line);
-    });
+                       files().Print(kResultsArchiveFile, lines->archiveLine);
+                       for (const std::string& line : lines->starsLines)
+                           files().Print(kStarsArchiveFile, line);
+                   });
     // Each file is flushed, so that both are named when neither can grow.
     const bool archiveFlushed = vb::skip([&] { files().Flush(kResultsArchiveFile); });
     const bool starsFlushed = vb::skip([&] { files().Flush(kStarsArchiveFile); });
     written = written && archiveFlushed && starsFlushed;
-    const auto unwritten = [this](const std::string& ending) {
+    const auto unwritten = [this](const std::string& lead, const std::string& ending) {
         std::vector<vb::WriteFailure> failures = files().TakeWriteFailures();
-        if (failures.empty()) failures.push_back({paths().workFile("HRA.ini"), "it could not be written"});
-        services().dialogs.MsgBox("The card could not be recorded; these files cannot be "
-                                  "written:\n\n" +
-                                      vb::FileSlots::DescribeWriteFailures(failures) + "\n" +
-                                      ending,
-                                  forms::kExclamation);
+        if (failures.empty())
+            failures.push_back({paths().workFile("HRA.ini"), "it could not be written"});
+        services().dialogs.MsgBox(
+            lead + "\n\n" + vb::FileSlots::DescribeWriteFailures(failures) + "\n" + ending,
+            forms::kExclamation);
     };
+    const std::string notRecorded =
+        "The card could not be recorded; these files cannot be written:";
     if (!written) {
         vb::skip([&] { files().Abandon(kResultsArchiveFile); });
         vb::skip([&] { files().Abandon(kStarsArchiveFile); });
-        unwritten("Nothing was recorded.");
+        unwritten(notRecorded, "Nothing was recorded.");
         return;
     }
     if (!vb::skip([&] { files().Close(kResultsArchiveFile); })) {
         vb::skip([&] { files().Abandon(kStarsArchiveFile); });
-        unwritten("Nothing was recorded.");
+        unwritten(notRecorded, "Nothing was recorded.");
         return;
     }
     // The card is in the results archive: a second press could only add a second copy.
     Command8.Enabled = false;
     if (!vb::skip([&] { files().Close(kStarsArchiveFile); }))
-        unwritten("The card was recorded in HRA.ini only.");
+        unwritten("The card was recorded in HRA.ini, but this file cannot be written:",
+                  "Stars5.ini does not hold the card.");
 }
 
 }  // namespace app

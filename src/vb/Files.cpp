@@ -56,13 +56,13 @@ struct FileSlots::Slot {
     std::filesystem::path path;
     std::string data;  // input: the file's bytes
     std::size_t pos = 0;
-    std::FILE* file = nullptr;      // output: the temporary file; append: the file
-    std::filesystem::path scratch;  // output: the temporary file's name
-    bool existed = false;           // append: the file was there when the slot was opened
+    std::FILE* file = nullptr;       // output: the temporary file; append: the file
+    std::filesystem::path scratch;   // output: the temporary file's name
+    bool existed = false;            // append: the file was there when the slot was opened
     std::uintmax_t startLength = 0;  // append: its length then
-    bool failed = false;            // a write failed: the old file is kept
-    FileSlots* owner = nullptr;     // notes the file when it cannot be written
-    bool fieldWritten = false;      // a Write # line has a value already, so the next needs a comma
+    bool failed = false;             // a write failed: the old file is kept
+    FileSlots* owner = nullptr;      // notes the file when it cannot be written
+    bool fieldWritten = false;  // a Write # line has a value already, so the next needs a comma
 
     ~Slot() { close(); }
 

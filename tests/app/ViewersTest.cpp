@@ -98,8 +98,8 @@ TEST_F(Viewers, AnArchivesBatThatCannotBeWrittenIsNamedAndTheFileShownAllTheSame
     w().CardFileName = "NFLD_20191018.pmd";
     const fs::path batchFile = h.paths.workFile("Archives.bat");
     testsupport::unwritable::folderInPlaceOf(batchFile);
-    const std::string message = testsupport::unwritable::message(
-        {{batchFile, testsupport::unwritable::kFolderInTheWay}});
+    const std::string message =
+        testsupport::unwritable::message({{batchFile, testsupport::unwritable::kFolderInTheWay}});
     std::vector<ViewerCase> cases = viewerCases();
     cases.push_back({"View Heat",
                      [this](app::Form1& window) {

@@ -114,15 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SaveThatFails,
     ::testing::Values(
         SaveCase{"AFolderInPlaceOfTheCard",
-                 [](const fs::path& card, const fs::path&) {
-                     unwritable::folderInPlaceOf(card);
-                 },
+                 [](const fs::path& card, const fs::path&) { unwritable::folderInPlaceOf(card); },
                  {{'c', unwritable::kFolderInTheWay}}},
-        SaveCase{"AFolderInPlaceOfTheArchive",
-                 [](const fs::path&, const fs::path& archive) {
-                     unwritable::folderInPlaceOf(archive);
-                 },
-                 {{'a', unwritable::kFolderInTheWay}}},
+        SaveCase{
+            "AFolderInPlaceOfTheArchive",
+            [](const fs::path&, const fs::path& archive) { unwritable::folderInPlaceOf(archive); },
+            {{'a', unwritable::kFolderInTheWay}}},
         SaveCase{"AFileInPlaceOfTheArchivesFolder",
                  [](const fs::path&, const fs::path& archive) {
                      unwritable::fileInPlaceOf(archive.parent_path());
@@ -134,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                      unwritable::fileInPlaceOf(archive.parent_path());
                  },
                  {{'c', unwritable::kFileForFolder}, {'a', unwritable::kFileForFolder}}},
-        SaveCase{"AFullDisk", [](const fs::path&, const fs::path&) {},
+        SaveCase{"AFullDisk",
+                 [](const fs::path&, const fs::path&) {},
                  {{'c', unwritable::kDiskFull}, {'a', unwritable::kDiskFull}},
                  true}),
     [](const auto& info) { return info.param.name; });
@@ -263,8 +261,7 @@ std::vector<EditCase> editCases() {
         std::vector<std::pair<fs::path F::*, std::string>> resultsGone;
         if (edit.appendsRefund) resultsGone.push_back({&F::results, unwritable::kNoFolder});
         cases.push_back({edit.name + "_ResultsFolderGone", edit,
-                         [](const F& f) { fs::remove_all(f.results.parent_path()); },
-                         resultsGone});
+                         [](const F& f) { fs::remove_all(f.results.parent_path()); }, resultsGone});
         std::vector<std::pair<fs::path F::*, std::string>> full = {
             {&F::stars, unwritable::kDiskFull},
             {&F::sheet, unwritable::kDiskFull},

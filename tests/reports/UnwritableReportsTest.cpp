@@ -82,8 +82,8 @@ TEST_P(ReportThatCannotBeWritten, IsNamedAtTheEndAndKeepsItsEarlierContents) {
         EXPECT_TRUE(prompts.empty());
         EXPECT_NE(h.readFile(file), unwritable::earlierText(file));
     } else {
-        const char* reason = c.spoil == Spoil::FullDisk ? unwritable::kDiskFull
-                                                        : unwritable::kFolderInTheWay;
+        const char* reason =
+            c.spoil == Spoil::FullDisk ? unwritable::kDiskFull : unwritable::kFolderInTheWay;
         EXPECT_EQ(prompts, std::vector<std::string>{unwritable::message({{file, reason}})});
         if (c.spoil == Spoil::FullDisk) {
             EXPECT_EQ(h.readFile(file), unwritable::earlierText(file));

@@ -164,8 +164,7 @@ TEST(HeatTool, AHeatRaceFileThatCannotBeWrittenIsNamedAndKeepsItsLines) {
         bool fullDisk;
     } cases[] = {
         {"good folders", [](const std::filesystem::path&) {}, nullptr, false},
-        {"a folder in its place", unwritable::folderInPlaceOf, unwritable::kFolderInTheWay,
-         false},
+        {"a folder in its place", unwritable::folderInPlaceOf, unwritable::kFolderInTheWay, false},
         {"a full disk", [](const std::filesystem::path&) {}, unwritable::kDiskFull, true},
     };
     for (const auto& c : cases) {

@@ -210,10 +210,16 @@ TEST(RecordCard, ArchivesThatCannotBeWrittenAreNamedAndNothingIsRecorded) {
     } cases[] = {
         {"a folder in place of HRA.ini",
          [](ScoredCard& c) { unwritable::folderInPlaceOf(c.archive()); },
-         [](ScoredCard& c) { return Files{{c.archive(), unwritable::kFolderInTheWay}}; }, false},
+         [](ScoredCard& c) {
+             return Files{{c.archive(), unwritable::kFolderInTheWay}};
+         },
+         false},
         {"a folder in place of Stars5.ini",
          [](ScoredCard& c) { unwritable::folderInPlaceOf(c.stars()); },
-         [](ScoredCard& c) { return Files{{c.stars(), unwritable::kFolderInTheWay}}; }, false},
+         [](ScoredCard& c) {
+             return Files{{c.stars(), unwritable::kFolderInTheWay}};
+         },
+         false},
         {"a full disk", [](ScoredCard&) {},
          [](ScoredCard& c) {
              return Files{{c.archive(), unwritable::kDiskFull}, {c.stars(), unwritable::kDiskFull}};
@@ -241,8 +247,7 @@ TEST(RecordCard, ArchivesThatCannotBeWrittenAreNamedAndNothingIsRecorded) {
             << c.name;
         for (const std::filesystem::path& file : {card.archive(), card.stars()}) {
             if (std::filesystem::is_regular_file(file)) {
-                EXPECT_EQ(testsupport::WindowHarness::readFile(file),
-                          unwritable::earlierText(file))
+                EXPECT_EQ(testsupport::WindowHarness::readFile(file), unwritable::earlierText(file))
                     << c.name;
             }
         }

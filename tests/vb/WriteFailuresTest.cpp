@@ -194,8 +194,8 @@ TEST_F(WriteFailuresTest, AFailedAppendIsTakenOffAgain) {
     EXPECT_EQ(failures[0].path, grown);
     EXPECT_EQ(failures[1].path, created);
     EXPECT_EQ(vb::FileSlots::DescribeWriteFailures(failures),
-              grown.string() + ": the file is larger than the system allows\n" +
-                  created.string() + ": the file is larger than the system allows\n");
+              grown.string() + ": the file is larger than the system allows\n" + created.string() +
+                  ": the file is larger than the system allows\n");
 }
 
 // Abandoning a slot keeps nothing of what was written through it, and notes nothing.
