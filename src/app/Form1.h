@@ -403,11 +403,12 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // File > Save and File > Close Race Card. A card is loaded while CardFileName is not empty.
     void Save_Click();
     void CloseRC_Click();
-    // Writes the loaded card: the race-card file, then the past-line archive. A file that
-    // cannot be written is reported by a message naming it, and the file saved before stays.
+    // Writes the loaded card: the race-card file and the past-line archive, together or not at
+    // all. Files that cannot be written are named in one message with the reasons, and the
+    // card and past lines saved before stay as they were.
     void Save_It();
-    // Whether the last Save_It wrote the race-card file (Close Race Card keeps a card that
-    // could not be saved on the screen).
+    // Whether the last Save_It wrote the race-card file and its past-line archive (Close Race
+    // Card keeps a card that could not be saved on the screen).
     bool SaveItWroteCard = false;
     // File > Recall Race Card and its picker: the drive, folder and file lists.
     void RecallRaceCard_Click();
@@ -543,11 +544,13 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The betting profile of the cards ProfileFilter chooses, in MSFlexGrid3.
     void Profile2();
     // Its two phases: the cards chosen from the archive into ArchiveLines and the working
-    // copy HRA.txt (newest first), then the money model read back from that copy.
-    void Profile2_SelectCards();
+    // copy HRA.txt (newest first; false when the copy cannot be written), then the money
+    // model read back from that copy.
+    bool Profile2_SelectCards();
     void Profile2_MoneyModel();
     // "Print ": the profile grid as "Profile Results.txt", shown in the text viewer.
     void Print2_Click();
+    void Print2_WriteReport();  // the report, written whole or raising
     // Navigation > Tracks Profile: races and first-selection wins per track and track size.
     void Track_Profile_Click();
     // Navigation > Pick 3-4-5-6 Results: the second window.

@@ -3,14 +3,14 @@
 //
 // A viewer item shows its file through the desktop shell, with the file as the only argument
 // and no command interpreter in between. It still writes the one-line Archives.bat that
-// once started Notepad ("NOTEPAD " and the path), for users who look for it there. A viewer
-// item whose file name cannot be made (a card name that would leave its folder) opens
-// nothing.
+// once started Notepad ("NOTEPAD " and the path), for users who look for it there; when that
+// file cannot be written, the item ends with a message that names it and why. A viewer item
+// whose file name cannot be made (a card name that would leave its folder) opens nothing.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "app/Form1.h"
 #include "app/TextFileLines.h"
@@ -28,16 +28,30 @@ namespace {
 constexpr const char* kTraceHeader =
     " RACE  PP    LQC    POST   LH     PO     POW    POD    QU     CL     FAV    WPS";
 
+// The file slot of Archives.bat while it is written.
+constexpr int kViewerBatchSlot = 24;
+
+// Runs the steps of a viewer item, every failing one skipped, and names at its end the files
+// it could not write.
+template <typename Steps>
+void viewerItem(Form1& w, Steps&& steps) {
+    w.files().TakeWriteFailures();
+    vb::skip(std::forward<Steps>(steps));
+    w.ReportUnwrittenFiles();
+}
+
 }  // namespace
 
 void Form1::ViewTextFile(const std::filesystem::path& file) {
-    const std::filesystem::path batch = paths().workFile("Archives.bat");
-    {
-        // Each use replaces the whole file with its one line.
-        std::ofstream out(batch, std::ios::binary | std::ios::trunc);
-        out << "NOTEPAD " << file.string() << "\r\n";
-        if (!out) std::cerr << "Trotwise: cannot write " << batch.string() << "\n";
-    }
+    // Each use replaces the whole file with its one line. One that cannot be written is noted
+    // for the command's list of unwritten files, and the file is shown all the same.
+    vb::skip([&] { files().Close(kViewerBatchSlot); });
+    const bool written = vb::skip([&] {
+        files().Open(paths().workFile("Archives.bat"), vb::OpenMode::Output, kViewerBatchSlot);
+        files().Print(kViewerBatchSlot, "NOTEPAD " + file.string());
+        files().Close(kViewerBatchSlot);
+    });
+    if (!written) vb::skip([&] { files().Abandon(kViewerBatchSlot); });
     if (!services().shell.showTextFile(file))
         std::cerr << "Trotwise: no text viewer could show " << file.string() << "\n";
 }
@@ -57,14 +71,14 @@ std::filesystem::path Form1::HeatRaceFile(int race) const {
 // ---- File menu ----
 
 void Form1::ViewSummary_Click() {
-    vb::skip([&] {
+    viewerItem(*this, [&] {
         files().Close();
         ViewTextFile(CardViewerFile(model::CardFolder::Selections, "pms"));
     });
 }
 
 void Form1::Pick3Selections_Click() {
-    vb::skip([&] {
+    viewerItem(*this, [&] {
         // The card's track part: without a "_" in the card's name (no card loaded) this
         // fails, and the item opens nothing.
         const std::string track = vb::Left(CardFileName, vb::InStr(CardFileName, "_") - 1);
@@ -76,48 +90,48 @@ void Form1::Pick3Selections_Click() {
 }
 
 void Form1::DriverList_Click() {
-    vb::skip([&] {
+    viewerItem(*this, [&] {
         files().Close();
         ViewTextFile(CardViewerFile(model::CardFolder::Drivers, "pmd2"));
     });
 }
 
 void Form1::ViewCondensedProgram_Click() {
-    vb::skip([&] { ViewTextFile(CardViewerFile(model::CardFolder::Programs, "ppp")); });
+    viewerItem(*this, [&] { ViewTextFile(CardViewerFile(model::CardFolder::Programs, "ppp")); });
 }
 
 // ---- Tools, Print and Editor menus ----
 
 void Form1::NotePad_Click() {
-    vb::skip([&] {
+    viewerItem(*this, [&] {
         files().Close();
         ViewTextFile(CardViewerFile(model::CardFolder::Results, "pmr"));
     });
 }
 
 void Form1::PrintSummary_Click() {
-    vb::skip([&] {
+    viewerItem(*this, [&] {
         files().Close();
         ViewTextFile(paths().workFile("Todays Results.txt"));
     });
 }
 
 void Form1::ArchivesEditor_Click() {
-    vb::skip([&] {
+    viewerItem(*this, [&] {
         files().Close();
         ViewTextFile(paths().workFile("HRA.ini"));
     });
 }
 
 void Form1::TrackEditor_Click() {
-    vb::skip([&] {
+    viewerItem(*this, [&] {
         files().Close();
         ViewTextFile(paths().workFile("TrackEditor.ini"));
     });
 }
 
 void Form1::EXE_Click() {
-    vb::skip([&] {
+    viewerItem(*this, [&] {
         files().Close();
         ViewTextFile(paths().workFile("Webpage.ini"));
     });
@@ -164,8 +178,9 @@ void Form1::Diagnostic_Click() {
     Diagnostic.Checked = !Diagnostic.Checked;
     if (!Diagnostic.Checked) return;
     // TEST.txt starts afresh with its header and stays open as file 1, where the Start run
-    // appends the rating steps of every past line while the mark is set.
-    vb::skip([&] {
+    // appends the rating steps of every past line while the mark is set. A trace that cannot
+    // be started is named at once.
+    viewerItem(*this, [&] {
         files().Close(1);
         files().Open(paths().workFile("TEST.txt"), vb::OpenMode::Output, 1);
         files().Print(1, kTraceHeader);
@@ -173,7 +188,7 @@ void Form1::Diagnostic_Click() {
 }
 
 void Form1::TestResults_Click() {
-    vb::skip([&] {
+    viewerItem(*this, [&] {
         // Closing the open files puts the trace on disk before it is shown.
         files().Close();
         ViewTextFile(paths().workFile("TEST.txt"));
@@ -186,7 +201,7 @@ void Form1::VHeat_Click() {
         ProfileFilter = services().dialogs.InputBox("Enter Heat Race Number", "Heat Races");
     });
     vb::skip([&] { CurrentRace = vb::CInt(vb::Val(ProfileFilter)); });
-    vb::skip([&] { ViewTextFile(HeatRaceFile(CurrentRace)); });
+    viewerItem(*this, [&] { ViewTextFile(HeatRaceFile(CurrentRace)); });
 }
 
 }  // namespace app

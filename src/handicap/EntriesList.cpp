@@ -118,8 +118,8 @@ void Form1::Entries_Click() {
 
     vb::skip([&] { files().Close(kEntriesListFile); });
     vb::skip([&] { files().Close(); });
-    ReportUnwrittenFiles();
     ViewTextFile(file);
+    ReportUnwrittenFiles();
 }
 
 }  // namespace app

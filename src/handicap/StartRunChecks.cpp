@@ -143,13 +143,10 @@ void Form1::StartRun_RaceCountNotice() {
 void Form1::ReportUnwrittenFiles() {
     const std::vector<vb::WriteFailure> failures = files().TakeWriteFailures();
     if (failures.empty()) return;
-    std::string list;
-    for (const vb::WriteFailure& failure : failures)
-        list += failure.path.string() + ": " + failure.reason + "\n";
     services().dialogs.MsgBox(
         "These files could not be written; an earlier copy of each stays "
         "as it was:\n\n" +
-            list,
+            vb::FileSlots::DescribeWriteFailures(failures),
         forms::kOKOnly | forms::kExclamation);
 }
 

@@ -105,8 +105,11 @@ void Form1::ApplySelectedLine() {
     EntryIndex = *entry;
     const std::string& rating = lines.TextMatrix(SelectedLine, kRatingColumn);
     PowerRating(race, EntryIndex) = vb::IsNumeric(rating) ? rating : std::string("99.9");
+    // The sheets the choice cannot rewrite are listed at its end.
+    files().TakeWriteFailures();
     CommandThree();
     ReRankShownRace();
+    ReportUnwrittenFiles();
 }
 
 void Form1::CommandThree() {

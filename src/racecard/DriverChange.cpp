@@ -59,7 +59,13 @@ double leavingStep(double udr) {
 
 void Form1::List2_Click() {
     ProfileFilter = vb::Trim(List2.Text.get());
-    if (ProfileFilter != "EXIT" && isDriverLine(ProfileFilter)) vb::skip([&] { PROFILE3(); });
+    if (ProfileFilter != "EXIT" && isDriverLine(ProfileFilter)) {
+        // The sheets the change cannot rewrite are listed at its end.
+        files().TakeWriteFailures();
+        vb::skip([&] { PROFILE3(); });
+        List2.Visible = false;
+        ReportUnwrittenFiles();
+    }
     List2.Visible = false;
 }
 

@@ -34,8 +34,11 @@ namespace fs = std::filesystem;
 
 constexpr int kReadSlot = 23;
 
-// The lines of a file, or false when it cannot be read.
-bool readLines(vb::FileSlots& files, const fs::path& path, std::vector<std::string>& lines) {
+// The lines of a file, or false when it cannot be read. Room is made for `expected` lines, the
+// lines of a whole file of its kind.
+bool readLines(vb::FileSlots& files, const fs::path& path, std::vector<std::string>& lines,
+               std::size_t expected) {
+    lines.reserve(expected);
     vb::skip([&] { files.Close(kReadSlot); });
     const bool read = vb::skip([&] {
         files.Open(path, vb::OpenMode::Input, kReadSlot);
@@ -161,7 +164,7 @@ void Form1::File1_Click() {
 
 bool Form1::Recall_ReadCard(const fs::path& cardFile, const std::string& cardName) {
     std::vector<std::string> cardLines;
-    if (!readLines(files(), cardFile, cardLines)) {
+    if (!readLines(files(), cardFile, cardLines, racecard::kRaceCardLines)) {
         services().dialogs.MsgBox("The race card\n" + cardFile.string() + "\ncannot be read.",
                                   forms::kExclamation);
         return false;
@@ -182,7 +185,7 @@ bool Form1::Recall_ReadCard(const fs::path& cardFile, const std::string& cardNam
     const bool archiveRead =
         vb::skip(
             [&] { archiveFile = paths().cardFile(model::CardFolder::Archives, archiveName); }) &&
-        readLines(files(), archiveFile, archiveLines);
+        readLines(files(), archiveFile, archiveLines, racecard::kArchiveLines);
     if (!archiveRead) {
         services().dialogs.MsgBox(
             "The past lines of the race card cannot be read from\n" + archiveFile.string(),

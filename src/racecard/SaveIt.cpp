@@ -1,16 +1,21 @@
 // Saving the loaded card (Save_It): the shown race's boxes and the race grids go back into the
 // model, the card takes its name from the track and date captions, and the race-card file and
-// then the past-line archive are written.
+// its past-line archive are written.
 //
-// Each file is written beside the old one and takes its place only once it is whole (the file
-// slots do that), so a save that fails leaves the card saved before as it was, and a message
-// names the file. When the race-card file cannot be written the archive is not touched either,
-// so the two files on disk still belong together.
+// The two files are saved together or not at all: each is written beside its old file, and
+// only when both are whole do they take the old files' places (the file slots do the writing
+// beside). A save that fails leaves the card and the past lines saved before as they were, and
+// one message names each file that could not be written and why.
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/Form1.h"
 #include "model/CardName.h"
@@ -24,57 +29,100 @@ namespace app {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kRaceCardSlot = 21;
 constexpr int kArchiveSlot = 22;
 // LineArchive holds rows 0..3000; lines beyond never reached it.
 constexpr int kArchiveTableRows = 3000;
 
-// Writes `bytes` as the file `path` through file slot `slot`; false when it cannot (the old
-// file is then kept).
-bool writeWhole(vb::FileSlots& files, const std::filesystem::path& path, int slot,
-                const std::string& bytes) {
-    vb::skip([&] { files.Close(slot); });
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    const bool written = vb::skip([&] {
-        files.Open(path, vb::OpenMode::Output, slot);
-        files.PrintPartial(slot, bytes);
-        files.Close(slot);
-    });
-    if (!written) vb::skip([&] { files.Close(slot); });
-    return written;
+struct SavedFile {
+    fs::path path;
+    int slot;
+    std::string bytes;
+};
+
+// The bytes of a file as it is now; none when it cannot be read.
+std::optional<std::string> earlierBytes(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
-std::string notSaved(const std::string& what, const std::filesystem::path& path) {
-    return what + " could not be saved to\n" + path.string() +
-           "\n\nThe file saved there before is unchanged.";
+// Writes the files together: each beside its old file first, then, when every one is whole,
+// each in its old file's place. False when they cannot all be written; every old file is then
+// as it was.
+bool writeTogether(vb::FileSlots& files, const std::array<SavedFile, 2>& saved) {
+    bool whole = true;
+    for (const SavedFile& file : saved) {
+        vb::skip([&] { files.Close(file.slot); });
+        std::error_code ignored;
+        fs::create_directories(file.path.parent_path(), ignored);
+        if (!vb::skip([&] {
+                files.Open(file.path, vb::OpenMode::Output, file.slot);
+                files.PrintPartial(file.slot, file.bytes);
+                files.Flush(file.slot);
+            }))
+            whole = false;
+    }
+    if (!whole) {
+        for (const SavedFile& file : saved) vb::skip([&] { files.Abandon(file.slot); });
+        return false;
+    }
+
+    // Both are whole on disk; the second takes its place only after the first has. Should it
+    // fail to (its folder changed meanwhile), the first file gets its earlier bytes back.
+    std::error_code error;
+    const bool firstExisted = fs::exists(saved[0].path, error);
+    const std::optional<std::string> firstBefore =
+        firstExisted ? earlierBytes(saved[0].path) : std::nullopt;
+    if (!vb::skip([&] { files.Close(saved[0].slot); })) {
+        vb::skip([&] { files.Abandon(saved[1].slot); });
+        return false;
+    }
+    if (vb::skip([&] { files.Close(saved[1].slot); })) return true;
+    if (firstBefore) {
+        vb::skip([&] {
+            files.Open(saved[0].path, vb::OpenMode::Output, saved[0].slot);
+            files.PrintPartial(saved[0].slot, *firstBefore);
+            files.Close(saved[0].slot);
+        });
+    } else if (!firstExisted) {
+        fs::remove(saved[0].path, error);
+    }
+    return false;
 }
 
 }  // namespace
 
 void Form1::Save_It() {
     SaveItWroteCard = false;
+    files().TakeWriteFailures();
     vb::skip([&] { Get_Textbox_Data(); });
     SaveIt_CopyRaceGrids();
     SaveIt_RenameCard();
 
-    const std::filesystem::path cardFile =
-        paths().cardFile(model::CardFolder::RaceCards, CardFileName);
-    if (!writeWhole(files(), cardFile, kRaceCardSlot, racecard::raceCardBytes(*this))) {
-        services().dialogs.MsgBox(notSaved("The race card", cardFile), forms::kExclamation);
+    const fs::path cardFile = paths().cardFile(model::CardFolder::RaceCards, CardFileName);
+    // The archive's name: the card's name up to and including its first "." and "pmx".
+    const std::string archiveName = CardFileName.substr(0, CardFileName.find('.')) + ".pmx";
+    const fs::path archiveFile = paths().cardFile(model::CardFolder::Archives, archiveName);
+    const std::array<SavedFile, 2> saved = {
+        SavedFile{cardFile, kRaceCardSlot, racecard::raceCardBytes(*this)},
+        SavedFile{archiveFile, kArchiveSlot, racecard::lineArchiveBytes(*this)}};
+    if (!writeTogether(files(), saved)) {
+        std::vector<vb::WriteFailure> failures = files().TakeWriteFailures();
+        if (failures.empty()) failures.push_back({cardFile, "it could not be written"});
+        services().dialogs.MsgBox(
+            "The race card could not be saved:\n\n" +
+                vb::FileSlots::DescribeWriteFailures(failures) +
+                "\nThe race card and its past lines saved before are unchanged.",
+            forms::kExclamation);
         return;
     }
     SaveItWroteCard = true;
-
-    // The archive's name: the card's name up to and including its first "." and "pmx".
-    const std::string archiveName = CardFileName.substr(0, CardFileName.find('.')) + ".pmx";
-    const std::filesystem::path archiveFile =
-        paths().cardFile(model::CardFolder::Archives, archiveName);
-    if (!writeWhole(files(), archiveFile, kArchiveSlot, racecard::lineArchiveBytes(*this))) {
-        services().dialogs.MsgBox(notSaved("The past lines of the race card", archiveFile),
-                                  forms::kExclamation);
-        return;
-    }
 
     const int lost = racecard::linesBeyondArchive(*this) +
                      std::max(0, static_cast<int>(RunLineRecordNo) - kArchiveTableRows);

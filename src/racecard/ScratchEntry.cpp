@@ -116,8 +116,10 @@ void Form1::Command4_Click(int Index) {
                                   "Scratch Entry") != forms::kYes)
         return;
 
-    // From here on a step that fails is skipped and the next one runs.
+    // From here on a step that fails is skipped and the next one runs. The files the scratch
+    // cannot write (the refund line, the sheets) are listed at its end.
     using vb::skip;
+    files().TakeWriteFailures();
     skip([&] { grid.TextMatrix(n, kTrackColumn) = action; });
     if (scratch) {
         // The refund line: "REFUNDS: R", the race, seven blanks, the program number as held.
@@ -160,6 +162,7 @@ void Form1::Command4_Click(int Index) {
     skip([&] { TEXT_56(); });
     // The refunds box shows the race's refunds at once.
     skip([&] { Text73.Text = Payoff(race, 10); });
+    ReportUnwrittenFiles();
 }
 
 }  // namespace app

@@ -36,7 +36,6 @@ constexpr int kRoiRow = 6;
 constexpr int kWinningCardsRow = 8;
 constexpr int kCountRow = 9;
 constexpr int kRateRow = 10;
-constexpr int kFirstCardRow = 11;
 // Cells of at least these rows are aligned, whatever the number of cards.
 constexpr int kAlignedRows = 1400;
 

@@ -1,11 +1,13 @@
 // "Print ": the betting-profile grid as fixed-width text, "Profile Results.txt", opened in the
 // text viewer. The report copies grid rows 1 to ProfileLastRow, columns 0 to 19, under a
-// header line of the column captions; it adds nothing to the grid.
+// header line of the column captions; it adds nothing to the grid. A report that cannot be
+// written is named, the earlier report kept whole, and nothing is shown.
 
 #include <string>
 
 #include "app/Form1.h"
 #include "reports/ProfileArchive.h"
+#include "vb/Error.h"
 #include "vb/Text.h"
 
 namespace app {
@@ -49,6 +51,15 @@ void appendField(std::string& line, std::string_view text, long width) {
 }  // namespace
 
 void Form1::Print2_Click() {
+    files().TakeWriteFailures();
+    const bool written = vb::skip([&] { Print2_WriteReport(); });
+    if (!written) vb::skip([&] { files().Abandon(kReportSlot); });
+    vb::skip([&] { files().Close(); });
+    if (written) ViewTextFile(paths().workFile(reports::kProfileReportFile));
+    ReportUnwrittenFiles();
+}
+
+void Form1::Print2_WriteReport() {
     const forms::FlexGrid& grid = MSFlexGrid3;
     files().Close(kReportSlot);
     files().Open(paths().workFile(reports::kProfileReportFile), vb::OpenMode::Output, kReportSlot);
@@ -86,9 +97,6 @@ void Form1::Print2_Click() {
         files().Print(kReportSlot, line);
     }
     files().Close(kReportSlot);
-    files().Close();
-
-    ViewTextFile(paths().workFile(reports::kProfileReportFile));
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // Profile2, its start and its first phase: the view of the betting profile and the choice of
 // the recorded cards that take part (all of them, those of one track size or those of one
-// track), handed to the money model through the working copy HRA.txt, newest card first.
+// track), handed to the money model through the working copy HRA.txt, newest card first. A
+// working copy that cannot be written is named, and the profile is not shown: the money model
+// would read an earlier copy.
 
 #include <string>
 #include <unordered_set>
@@ -8,6 +10,7 @@
 #include "app/Form1.h"
 #include "handicap/TrackTable.h"
 #include "reports/ProfileArchive.h"
+#include "vb/Error.h"
 #include "vb/Text.h"
 
 namespace app {
@@ -50,11 +53,15 @@ void Form1::Profile2() {
         return;
     }
     ProfileKey = vb::UCase(ProfileKey);
-    Profile2_SelectCards();
+    files().TakeWriteFailures();
+    if (!Profile2_SelectCards()) {
+        ReportUnwrittenFiles();
+        return;
+    }
     Profile2_MoneyModel();
 }
 
-void Form1::Profile2_SelectCards() {
+bool Form1::Profile2_SelectCards() {
     const std::vector<std::string> archive =
         reports::readCardLines(paths().workFile(reports::kResultsArchiveFile));
 
@@ -82,12 +89,16 @@ void Form1::Profile2_SelectCards() {
             if (reports::trackCodeOf(line) == ProfileKey) ArchiveLines.push_back(line);
     }
 
-    files().Close(kFilteredArchiveSlot);
-    files().Open(paths().workFile(reports::kFilteredArchiveFile), vb::OpenMode::Output,
-                 kFilteredArchiveSlot);
-    for (auto line = ArchiveLines.rbegin(); line != ArchiveLines.rend(); ++line)
-        files().Print(kFilteredArchiveSlot, *line);
-    files().Close(kFilteredArchiveSlot);
+    vb::skip([&] { files().Close(kFilteredArchiveSlot); });
+    const bool written = vb::skip([&] {
+        files().Open(paths().workFile(reports::kFilteredArchiveFile), vb::OpenMode::Output,
+                     kFilteredArchiveSlot);
+        for (auto line = ArchiveLines.rbegin(); line != ArchiveLines.rend(); ++line)
+            files().Print(kFilteredArchiveSlot, *line);
+        files().Close(kFilteredArchiveSlot);
+    });
+    if (!written) vb::skip([&] { files().Abandon(kFilteredArchiveSlot); });
+    return written;
 }
 
 }  // namespace app

@@ -1,7 +1,6 @@
 // The Betting Profiles menu and its track list: the filter items, Select Track (the list of
 // the archive's tracks in Frame9) and the click on a listed track.
 
-#include <iostream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -84,17 +83,18 @@ void Form1::Select_Click() {
     List1.AddItem(kExitItem);
 
     // TargetTracks.txt keeps the listed codes, one a line: a by-product, so a file that
-    // cannot be written leaves the list as it is.
-    files().Close();
-    const bool written = vb::skip([&] {
+    // cannot be written leaves the list as it is, and is named once the list is shown.
+    files().TakeWriteFailures();
+    vb::skip([&] { files().Close(); });
+    vb::skip([&] {
         files().Open(paths().workFile(reports::kTargetTracksFile), vb::OpenMode::Output,
                      kTargetTracksSlot);
         for (const std::string& code : codes) files().Print(kTargetTracksSlot, code);
     });
-    if (!written) std::cerr << "Trotwise: cannot write " << reports::kTargetTracksFile << "\n";
     vb::skip([&] { files().Close(kTargetTracksSlot); });
 
     Frame9.Visible = true;
+    ReportUnwrittenFiles();
 }
 
 void Form1::List1_Click() {

@@ -2,8 +2,9 @@
 // turns the window into, the emptying of the report file and the recorded-card check that
 // decides whether Record may be pressed.
 //
-// The command shows no message. After the first window changes every failing step is skipped
-// and the next one runs; a value such a step would have produced keeps what it held.
+// The command shows no message, unless the report cannot be written: then one message names
+// it and why. After the first window changes every failing step is skipped and the next one
+// runs; a value such a step would have produced keeps what it held.
 
 #include <algorithm>
 #include <string>
@@ -33,6 +34,8 @@ int Form1::SummaryRaceCount() const {
 
 void Form1::SelectionResults_Click() {
     if (!SummaryView_SetUp()) return;
+    // A report that cannot be written is named at the end; the earlier report stays whole.
+    files().TakeWriteFailures();
 
     using vb::skip;
     SummaryView_Menus();
@@ -70,6 +73,7 @@ void Form1::SelectionResults_Click() {
 
     // Closing puts the whole report on disk before the command returns.
     skip([&] { files().Close(kReportSlot); });
+    ReportUnwrittenFiles();
 }
 
 bool Form1::SummaryView_SetUp() {

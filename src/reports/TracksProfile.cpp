@@ -1,7 +1,8 @@
 // Navigation > Tracks Profile: over every card of the results archive, the races run and the
 // races won by the card's first selection, per track of the track table (MSFlexGrid4 from row
 // 1, columns 0-3) and per track size (rows 1-6, columns 6-9). The six size lines also go to
-// "Wins by Track.txt", followed by "END".
+// "Wins by Track.txt", followed by "END". A report that cannot be written is named at the end,
+// the earlier one kept whole; the grid is filled all the same.
 
 #include <string>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "app/Form1.h"
 #include "handicap/TrackTable.h"
 #include "reports/ProfileArchive.h"
+#include "vb/Error.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -25,6 +27,7 @@ constexpr int kSizeGroups = 6;
 }  // namespace
 
 void Form1::Track_Profile_Click() {
+    files().TakeWriteFailures();
     Frame6.Visible = false;
     Frame3.Visible = false;
     MSFlexGrid3.Visible = false;
@@ -82,8 +85,11 @@ void Form1::Track_Profile_Click() {
         }
     }
 
-    files().Close(kReportSlot);
-    files().Open(paths().workFile(reports::kWinsByTrackFile), vb::OpenMode::Output, kReportSlot);
+    vb::skip([&] { files().Close(kReportSlot); });
+    vb::skip([&] {
+        files().Open(paths().workFile(reports::kWinsByTrackFile), vb::OpenMode::Output,
+                     kReportSlot);
+    });
 
     grid.ColWidth(0) = 1350;
     grid.TextMatrix(0, 0) = "TRACK";
@@ -127,15 +133,18 @@ void Form1::Track_Profile_Click() {
             percent = vb::Format(vb::Format(share, "##.0"), "@@@@%");
         }
         const std::string_view code = reports::kSizeGroups[g - 1];
-        files().Print(kReportSlot, "  " + std::string(code) + "  " + raceTexts[g] + "  " +
-                                       winTexts[g] + "    " + percent);
+        vb::skip([&] {
+            files().Print(kReportSlot, "  " + std::string(code) + "  " + raceTexts[g] + "  " +
+                                           winTexts[g] + "    " + percent);
+        });
         grid.TextMatrix(group, 6) = code;
         grid.TextMatrix(group, 7) = raceTexts[g];
         grid.TextMatrix(group, 8) = winTexts[g];
         grid.TextMatrix(group, 9) = percent;
     }
-    files().Print(kReportSlot, "END");
-    files().Close(kReportSlot);
+    vb::skip([&] { files().Print(kReportSlot, "END"); });
+    vb::skip([&] { files().Close(kReportSlot); });
+    ReportUnwrittenFiles();
 }
 
 }  // namespace app

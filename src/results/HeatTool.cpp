@@ -40,7 +40,9 @@ void Form1::HeatTool_Click() {
 }
 
 void Form1::Option1_Click(int Index) {
-    // A step that fails ends the tool there; what the steps before it did remains.
+    // A step that fails ends the tool there; what the steps before it did remains. A heat race
+    // file that cannot be written is named at the end and keeps what it held.
+    files().TakeWriteFailures();
     try {
         // The race on screen and the entry on the button's row.
         const int race = ShownRace;
@@ -95,6 +97,7 @@ void Form1::Option1_Click(int Index) {
     } catch (const vb::Error&) {
         vb::skip([&] { files().Close(kHeatRaceFile); });
     }
+    ReportUnwrittenFiles();
 }
 
 }  // namespace app

@@ -5,7 +5,8 @@
 // Every line is built and checked before either file is touched: a card that cannot be
 // recorded (no card, a name too long for the archive key, a top pick without readable odds, a
 // race without its summary row) gets a message and nothing is appended, so pressing Record
-// again can never leave half a card or a second copy in the archives.
+// again can never leave half a card or a second copy in the archives. A file that cannot be
+// written is named with the reason, and what reached either file is taken back.
 
 #include <cstdint>
 #include <optional>
@@ -158,37 +159,55 @@ void Form1::Command8_Click() {
         return;
     }
 
-    // Both archives are opened before either is written, so a file that cannot be opened
-    // leaves both as they were.
+    // Both archives are written and flushed before either is closed, and a file that cannot
+    // be opened or written takes back what was appended to both: a card is recorded in both
+    // files or in neither.
+    files().TakeWriteFailures();
     vb::skip([&] {
         files().Close(kResultsArchiveFile);
         files().Close(kStarsArchiveFile);
     });
-    const bool opened = vb::skip([&] {
+    const bool archiveOpened = vb::skip([&] {
         files().Open(paths().workFile("HRA.ini"), vb::OpenMode::Append, kResultsArchiveFile);
+    });
+    const bool starsOpened = vb::skip([&] {
         files().Open(paths().workFile("Stars5.ini"), vb::OpenMode::Append, kStarsArchiveFile);
     });
-    if (!opened) {
-        vb::skip([&] { files().Close(kResultsArchiveFile); });
-        vb::skip([&] { files().Close(kStarsArchiveFile); });
+    bool written = archiveOpened && starsOpened && vb::skip([&] {
+                       files().Print(kResultsArchiveFile, lines->archiveLine);
+                       for (const std::string& line : lines->starsLines)
+                           files().Print(kStarsArchiveFile, line);
+                   });
+    // Each file is flushed, so that both are named when neither can grow.
+    const bool archiveFlushed = vb::skip([&] { files().Flush(kResultsArchiveFile); });
+    const bool starsFlushed = vb::skip([&] { files().Flush(kStarsArchiveFile); });
+    written = written && archiveFlushed && starsFlushed;
+    const auto unwritten = [this](const std::string& lead, const std::string& ending) {
+        std::vector<vb::WriteFailure> failures = files().TakeWriteFailures();
+        if (failures.empty())
+            failures.push_back({paths().workFile("HRA.ini"), "it could not be written"});
         services().dialogs.MsgBox(
-            "HRA.ini or Stars5.ini cannot be written.\n\nNothing was recorded.",
+            lead + "\n\n" + vb::FileSlots::DescribeWriteFailures(failures) + "\n" + ending,
             forms::kExclamation);
+    };
+    const std::string notRecorded =
+        "The card could not be recorded; these files cannot be written:";
+    if (!written) {
+        vb::skip([&] { files().Abandon(kResultsArchiveFile); });
+        vb::skip([&] { files().Abandon(kStarsArchiveFile); });
+        unwritten(notRecorded, "Nothing was recorded.");
         return;
     }
-    const bool written = vb::skip([&] {
-        files().Print(kResultsArchiveFile, lines->archiveLine);
-        for (const std::string& line : lines->starsLines) files().Print(kStarsArchiveFile, line);
-    });
-    const bool archiveClosed = vb::skip([&] { files().Close(kResultsArchiveFile); });
-    const bool starsClosed = vb::skip([&] { files().Close(kStarsArchiveFile); });
-    // Once writing has begun the button is disabled whatever happens: a second press could
-    // only add a second copy of what reached the files.
+    if (!vb::skip([&] { files().Close(kResultsArchiveFile); })) {
+        vb::skip([&] { files().Abandon(kStarsArchiveFile); });
+        unwritten(notRecorded, "Nothing was recorded.");
+        return;
+    }
+    // The card is in the results archive: a second press could only add a second copy.
     Command8.Enabled = false;
-    if (!written || !archiveClosed || !starsClosed)
-        services().dialogs.MsgBox(
-            "The card could not be written whole: check the end of HRA.ini and Stars5.ini.",
-            forms::kExclamation);
+    if (!vb::skip([&] { files().Close(kStarsArchiveFile); }))
+        unwritten("The card was recorded in HRA.ini, but this file cannot be written:",
+                  "Stars5.ini does not hold the card.");
 }
 
 }  // namespace app

@@ -49,17 +49,20 @@ std::string failureReason(int error) {
 // slot is closed, so the file on disk is always either the old one or the whole new one,
 // never half written: a failure on the way (a full disk, a folder that vanished) leaves the
 // old file as it was. A file for append (an archive, the diagnostic trace) grows in place,
-// so what is appended is on disk as soon as it is flushed.
+// so what is appended is on disk as soon as it is flushed; when appending fails, the file is
+// cut back to the length it had when the slot was opened, so no half line stays at its end.
 struct FileSlots::Slot {
     OpenMode mode = OpenMode::Input;
     std::filesystem::path path;
     std::string data;  // input: the file's bytes
     std::size_t pos = 0;
-    std::FILE* file = nullptr;      // output: the temporary file; append: the file
-    std::filesystem::path scratch;  // output: the temporary file's name
-    bool failed = false;            // a write failed: the old file is kept
-    FileSlots* owner = nullptr;     // notes the file when it cannot be written
-    bool fieldWritten = false;      // a Write # line has a value already, so the next needs a comma
+    std::FILE* file = nullptr;       // output: the temporary file; append: the file
+    std::filesystem::path scratch;   // output: the temporary file's name
+    bool existed = false;            // append: the file was there when the slot was opened
+    std::uintmax_t startLength = 0;  // append: its length then
+    bool failed = false;             // a write failed: the old file is kept
+    FileSlots* owner = nullptr;      // notes the file when it cannot be written
+    bool fieldWritten = false;  // a Write # line has a value already, so the next needs a comma
 
     ~Slot() { close(); }
 
@@ -97,7 +100,10 @@ struct FileSlots::Slot {
         file = nullptr;
         bool ok = !failed;
         std::error_code ec;
-        if (scratch.empty()) return ok;
+        if (scratch.empty()) {
+            if (!ok) takeBackAppended();
+            return ok;
+        }
         if (ok) {
             std::filesystem::rename(scratch, path, ec);
             if (ec) fail(ec.value());
@@ -105,6 +111,27 @@ struct FileSlots::Slot {
         }
         if (!ok) std::filesystem::remove(scratch, ec);
         return ok;
+    }
+
+    // Closes the slot and keeps nothing of what was written through it.
+    void abandon() {
+        if (!file) return;
+        std::fclose(file);
+        file = nullptr;
+        std::error_code ec;
+        if (scratch.empty())
+            takeBackAppended();
+        else
+            std::filesystem::remove(scratch, ec);
+    }
+
+    // A file for append ends as it was before the slot was opened.
+    void takeBackAppended() const {
+        std::error_code ec;
+        if (existed)
+            std::filesystem::resize_file(path, startLength, ec);
+        else
+            std::filesystem::remove(path, ec);
     }
 };
 
@@ -191,6 +218,12 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot)
             opened->scratch = scratchNameFor(path);
             opened->file = std::fopen(opened->scratch.c_str(), "wbx");
         } else {
+            opened->existed = std::filesystem::exists(status);
+            if (opened->existed) {
+                const std::uintmax_t length = std::filesystem::file_size(path, ec);
+                if (ec) refuse(failureReason(ec.value()));
+                opened->startLength = length;
+            }
             opened->file = std::fopen(path.c_str(), "ab");
         }
         if (!opened->file) refuse(failureReason(errno));
@@ -215,6 +248,14 @@ void FileSlots::Close() {
         if (!closing->close()) failed = closing->path.string();
     }
     if (!failed.empty()) raise(ErrorCode::DeviceIOError, failed);
+}
+
+void FileSlots::Abandon(int slot) {
+    if (!inRange(slot)) raise(ErrorCode::BadFileNumber, std::to_string(slot));
+    auto& held = slots_[static_cast<std::size_t>(slot)];
+    if (!held) return;
+    const std::unique_ptr<Slot> closing = std::move(held);
+    closing->abandon();
 }
 
 bool FileSlots::IsOpen(int slot) const {
@@ -302,6 +343,16 @@ void FileSlots::WriteEnd(int slot) {
     out.fieldWritten = false;
 }
 
+void FileSlots::Flush(int slot) {
+    Slot& out = slotFor(slot).writing();
+    if (!out.file) return;
+    errno = 0;
+    if (std::fflush(out.file) != 0) {
+        out.fail(errno);
+        raise(ErrorCode::DeviceIOError, out.path.string());
+    }
+}
+
 void FileSlots::FlushAll() {
     std::string failed;
     for (auto& held : slots_) {
@@ -319,6 +370,13 @@ std::vector<WriteFailure> FileSlots::TakeWriteFailures() {
     std::vector<WriteFailure> taken;
     taken.swap(failures_);
     return taken;
+}
+
+std::string FileSlots::DescribeWriteFailures(const std::vector<WriteFailure>& failures) {
+    std::string list;
+    for (const WriteFailure& failure : failures)
+        list += failure.path.string() + ": " + failure.reason + "\n";
+    return list;
 }
 
 void FileSlots::noteFailure(const std::filesystem::path& path, std::string reason) {

@@ -5,7 +5,8 @@
 //
 // A file opened for output is written beside the old one and takes its place only when its
 // slot is closed whole: until then, and for good when a write or the close fails, the old
-// file stays on disk as it was. A file opened for append grows in place.
+// file stays on disk as it was. A file opened for append grows in place; when a write or the
+// close fails, what this slot appended is taken off again, so the file ends as it began.
 //
 // Every file that could not be written (its opening for output or append, a write or its
 // close failed) is noted once with the reason in a user's words, so that a command that
@@ -50,6 +51,12 @@ class FileSlots {
     // cannot be written, and the close that follows keeps the old file.
     void Close(int slot);
     void Close();
+    // Closes one slot (nothing when it is not open; BadFileNumber outside 1..255) without
+    // keeping what was written through it: a file for output keeps its old contents, a file
+    // for append is cut back to where it ended when it was opened (a file the slot created is
+    // removed). A command that writes several files together uses it to keep all of them as
+    // they were when one of them cannot be written. Nothing is noted.
+    void Abandon(int slot);
     bool IsOpen(int slot) const;
 
     // End of file of a slot open for input (BadFileNumber when it is not open, BadFileMode
@@ -71,6 +78,10 @@ class FileSlots {
     void WriteField(int slot, std::string_view text, bool unset = false);
     void WriteEnd(int slot);
 
+    // Flush one slot open for output or append (BadFileNumber when it is not open,
+    // BadFileMode when it is open for input); DeviceIOError when the bytes cannot be written,
+    // and the file is then noted and kept as it was.
+    void Flush(int slot);
     // Flush every open output and append file (the files stay open; a file for output
     // takes the old file's place only when it is closed).
     void FlushAll();
@@ -79,6 +90,8 @@ class FileSlots {
     // made), each once with the reason of its first failure, in the order they failed; the
     // list starts empty again.
     std::vector<WriteFailure> TakeWriteFailures();
+    // The list of such files for a message, one line each: the file, ": " and the reason.
+    static std::string DescribeWriteFailures(const std::vector<WriteFailure>& failures);
 
   private:
     struct Slot;

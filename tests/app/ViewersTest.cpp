@@ -12,6 +12,7 @@
 #include "app/Form1.h"
 #include "fixtures/CardBuilder.h"
 #include "model/Paths.h"
+#include "support/UnwritableFiles.h"
 #include "support/WindowHarness.h"
 #include "vb/Files.h"
 
@@ -88,6 +89,44 @@ TEST_F(Viewers, EachItemShowsItsFileAndWritesArchivesBat) {
         EXPECT_EQ(w().files().IsOpen(9), !c.closesOpenFiles);
         w().files().Close();
     }
+    EXPECT_TRUE(h.services.dialogs.messages().empty());
+}
+
+// Archives.bat that cannot be written: each item names it and why in one message, and shows
+// its file all the same.
+TEST_F(Viewers, AnArchivesBatThatCannotBeWrittenIsNamedAndTheFileShownAllTheSame) {
+    w().CardFileName = "NFLD_20191018.pmd";
+    const fs::path batchFile = h.paths.workFile("Archives.bat");
+    testsupport::unwritable::folderInPlaceOf(batchFile);
+    const std::string message =
+        testsupport::unwritable::message({{batchFile, testsupport::unwritable::kFolderInTheWay}});
+    std::vector<ViewerCase> cases = viewerCases();
+    cases.push_back({"View Heat",
+                     [this](app::Form1& window) {
+                         h.services.dialogs.answerInput("9");
+                         window.VHeat_Click();
+                     },
+                     CardFolder::Results, "RACE(9).txt", false, false});
+    for (const ViewerCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::size_t shownBefore = shown().size();
+        const std::size_t messagesBefore = h.services.dialogs.messages().size();
+        c.click(w());
+        EXPECT_EQ(shown().size(), shownBefore + 1);
+        ASSERT_EQ(h.services.dialogs.messages().size(), messagesBefore + 1);
+        EXPECT_EQ(h.services.dialogs.messages().back().prompt, message);
+    }
+    EXPECT_TRUE(fs::is_directory(batchFile));
+}
+
+TEST_F(Viewers, ATraceThatCannotBeStartedIsNamed) {
+    const fs::path trace = h.paths.workFile("TEST.txt");
+    testsupport::unwritable::folderInPlaceOf(trace);
+    w().Diagnostic_Click();
+    EXPECT_TRUE(w().Diagnostic.Checked);
+    EXPECT_EQ(h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{testsupport::unwritable::message(
+                  {{trace, testsupport::unwritable::kFolderInTheWay}})});
 }
 
 TEST_F(Viewers, WithoutACardTheExtensionAloneIsTheNameAndThePickSheetOpensNothing) {

@@ -164,16 +164,19 @@ TEST_F(Commands, ARaceCardsFolderThatCannotBeMadeIsReported) {
     EXPECT_EQ(h.readFile(folder), "a file where the folder belongs");
 }
 
-TEST_F(Commands, AnArchiveThatCannotBeWrittenIsNamed) {
+TEST_F(Commands, AnArchiveThatCannotBeWrittenIsNamedAndTheCardSavedBeforeStays) {
     tworace::setUp(w());
     fs::create_directories(archivePath("NFLD_20191018.pmx"));
+    std::ofstream(cardPath("NFLD_20191018.pmd"), std::ios::binary) << "card saved before\r\n";
 
     w().Save_Click();
 
     const auto prompts = h.services.dialogs.messagePrompts();
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_NE(prompts[0].find(archivePath("NFLD_20191018.pmx").string()), std::string::npos);
-    EXPECT_TRUE(fs::is_regular_file(cardPath("NFLD_20191018.pmd")));
+    // The card and its past lines are saved together or not at all.
+    EXPECT_EQ(h.readFile(cardPath("NFLD_20191018.pmd")), "card saved before\r\n");
+    EXPECT_FALSE(w().SaveItWroteCard);
 }
 
 TEST_F(Commands, CloseKeepsACardThatCouldNotBeSaved) {

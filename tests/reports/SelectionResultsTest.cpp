@@ -219,7 +219,13 @@ TEST(SummaryView, AReportThatCannotBeWrittenLeavesTheSummaryWhole) {
     EXPECT_EQ(card.cell(21, 11), "8.40");
     EXPECT_EQ(card.w.SuperRaces, 1);
     EXPECT_TRUE(card.w.Frame4.Visible.get());
-    EXPECT_TRUE(card.h.services.dialogs.messages().empty());
+    // One message names the report and why.
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{
+                  "These files could not be written; an earlier copy of each stays as it "
+                  "was:\n\n" +
+                  card.h.paths.workFile("Todays Results.txt").string() +
+                  ": a folder of that name is in the way\n"});
 }
 
 }  // namespace

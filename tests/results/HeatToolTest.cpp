@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "results/ResultsCard.h"
+#include "support/UnwritableFiles.h"
 
 namespace {
 
@@ -147,6 +151,47 @@ TEST(HeatTool, APostWithoutASlotEndsTheToolQuietly) {
     EXPECT_TRUE(w.Command2(10).Visible);  // the steps before the failure stay done
     EXPECT_EQ(card.heatFile("10"), "");
     EXPECT_TRUE(card.h.services.dialogs.messages().empty());
+}
+
+// A heat race file that cannot be written: the tool still carries the horse into the heat
+// race's slots, names the file and why at its end, and the file keeps what it held.
+TEST(HeatTool, AHeatRaceFileThatCannotBeWrittenIsNamedAndKeepsItsLines) {
+    namespace unwritable = testsupport::unwritable;
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;  // none: the file is written
+        bool fullDisk;
+    } cases[] = {
+        {"good folders", [](const std::filesystem::path&) {}, nullptr, false},
+        {"a folder in its place", unwritable::folderInPlaceOf, unwritable::kFolderInTheWay, false},
+        {"a full disk", [](const std::filesystem::path&) {}, unwritable::kDiskFull, true},
+    };
+    for (const auto& c : cases) {
+        HeatCard card;
+        app::Form1& w = card.window();
+        const std::filesystem::path file = card.h.paths.workFile("RACE(9).txt");
+        std::ofstream(file, std::ios::binary) << unwritable::earlierText(file);
+        c.make(file);
+        if (c.fullDisk) {
+            const unwritable::FileSizeLimit limit(64);
+            card.carry(4, "9", "2", "8");
+        } else {
+            card.carry(4, "9", "2", "8");
+        }
+        EXPECT_EQ(w.HeatRating(9, 8), "10.4") << c.name;
+        if (!c.reason) {
+            EXPECT_TRUE(card.h.services.dialogs.messages().empty()) << c.name;
+            EXPECT_NE(card.heatFile("9"), unwritable::earlierText(file)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{unwritable::message({{file, c.reason}})})
+            << c.name;
+        if (std::filesystem::is_regular_file(file)) {
+            EXPECT_EQ(card.heatFile("9"), unwritable::earlierText(file)) << c.name;
+        }
+    }
 }
 
 TEST(HeatTool, TheOptionButtonsRunTheTool) {

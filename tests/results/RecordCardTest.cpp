@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "results/ResultsCard.h"
+#include "support/UnwritableFiles.h"
 
 namespace {
 
@@ -193,6 +195,64 @@ TEST(RecordCard, AnArchiveThatCannotBeOpenedLeavesTheOtherUntouched) {
     EXPECT_EQ(card.starsText(), "EARLIER BLOCK\r\n");
     EXPECT_TRUE(card.window().Command8.Enabled);
     EXPECT_EQ(card.h.services.dialogs.messages().size(), 1u);
+}
+
+// Archives that cannot be written: one message names each with its reason, nothing reaches
+// either file (the other is taken back too), and Record may be pressed again.
+TEST(RecordCard, ArchivesThatCannotBeWrittenAreNamedAndNothingIsRecorded) {
+    namespace unwritable = testsupport::unwritable;
+    using Files = std::vector<std::pair<std::filesystem::path, std::string>>;
+    const struct {
+        const char* name;
+        std::function<void(ScoredCard&)> make;
+        std::function<Files(ScoredCard&)> unwritten;
+        bool fullDisk;
+    } cases[] = {
+        {"a folder in place of HRA.ini",
+         [](ScoredCard& c) { unwritable::folderInPlaceOf(c.archive()); },
+         [](ScoredCard& c) {
+             return Files{{c.archive(), unwritable::kFolderInTheWay}};
+         },
+         false},
+        {"a folder in place of Stars5.ini",
+         [](ScoredCard& c) { unwritable::folderInPlaceOf(c.stars()); },
+         [](ScoredCard& c) {
+             return Files{{c.stars(), unwritable::kFolderInTheWay}};
+         },
+         false},
+        {"a full disk", [](ScoredCard&) {},
+         [](ScoredCard& c) {
+             return Files{{c.archive(), unwritable::kDiskFull}, {c.stars(), unwritable::kDiskFull}};
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        ScoredCard card;
+        card.h.writeWorkFile("HRA.ini", unwritable::earlierText(card.archive()));
+        card.h.writeWorkFile("Stars5.ini", unwritable::earlierText(card.stars()));
+        c.make(card);
+        if (c.fullDisk) {
+            const unwritable::FileSizeLimit limit(64);
+            card.window().Command8_Click();
+        } else {
+            card.window().Command8_Click();
+        }
+        std::string list;
+        for (const auto& [file, reason] : c.unwritten(card))
+            list += file.string() + ": " + reason + "\n";
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{"The card could not be recorded; these files cannot be "
+                                           "written:\n\n" +
+                                           list + "\nNothing was recorded."})
+            << c.name;
+        for (const std::filesystem::path& file : {card.archive(), card.stars()}) {
+            if (std::filesystem::is_regular_file(file)) {
+                EXPECT_EQ(testsupport::WindowHarness::readFile(file), unwritable::earlierText(file))
+                    << c.name;
+            }
+        }
+        EXPECT_TRUE(card.window().Command8.Enabled) << c.name;
+    }
 }
 
 TEST(RecordCard, TheButtonRunsRecord) {

@@ -123,29 +123,36 @@ TEST_F(WriteFailuresTest, AReadOnlyFolderKeepsItsFile) {
     EXPECT_EQ(bytes(folder / "card.pms"), "old\r\n");
 }
 
+// A file size limit stands in for a full disk: a file that grows past it cannot be written.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit small = before_;
+        small.rlim_cur = bytes;
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit before_{};
+    void (*handler_)(int) = SIG_DFL;
+};
+
 // A file that cannot grow (a full disk, a file size limit) fails when it is flushed or
 // closed; the old file stays whole and no temporary file is left.
 TEST_F(WriteFailuresTest, AFileThatCannotGrowKeepsTheOldFile) {
     const fs::path file = dir_ / "sheet.txt";
     put(file, "old sheet\r\n");
 
-    struct Limit {
-        rlimit before{};
-        void (*handler)(int) = SIG_DFL;
-        Limit() {
-            ::getrlimit(RLIMIT_FSIZE, &before);
-            rlimit small = before;
-            small.rlim_cur = 64;
-            handler = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
-            ::setrlimit(RLIMIT_FSIZE, &small);
-        }
-        ~Limit() {
-            ::setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, handler);
-        }
-    };
     {
-        const Limit limit;
+        const FileSizeLimit limit(64);
         files_.Open(file, OpenMode::Output, 2);
         for (int k = 0; k < 10; ++k) files_.Print(2, std::string(40, 'x'));
         try {
@@ -161,6 +168,57 @@ TEST_F(WriteFailuresTest, AFileThatCannotGrowKeepsTheOldFile) {
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].path, file);
     EXPECT_EQ(failures[0].reason, "the file is larger than the system allows");
+}
+
+// Appending past the limit fails at the flush or the close: the file is cut back to where it
+// ended before, and a file the append would have created is not left behind.
+TEST_F(WriteFailuresTest, AFailedAppendIsTakenOffAgain) {
+    const fs::path grown = dir_ / "archive.ini";
+    put(grown, "earlier card\r\n");
+    const fs::path created = dir_ / "new.ini";
+    {
+        const FileSizeLimit limit(64);
+        files_.Open(grown, OpenMode::Append, 1);
+        files_.Open(created, OpenMode::Append, 2);
+        for (int k = 0; k < 10; ++k) {
+            vb::skip([&] { files_.Print(1, std::string(40, 'x')); });
+            vb::skip([&] { files_.Print(2, std::string(40, 'x')); });
+        }
+        EXPECT_FALSE(vb::skip([&] { files_.Close(1); }));
+        EXPECT_FALSE(vb::skip([&] { files_.Close(2); }));
+    }
+    EXPECT_EQ(bytes(grown), "earlier card\r\n");
+    EXPECT_FALSE(fs::exists(created));
+    const auto failures = files_.TakeWriteFailures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].path, grown);
+    EXPECT_EQ(failures[1].path, created);
+    EXPECT_EQ(vb::FileSlots::DescribeWriteFailures(failures),
+              grown.string() + ": the file is larger than the system allows\n" + created.string() +
+                  ": the file is larger than the system allows\n");
+}
+
+// Abandoning a slot keeps nothing of what was written through it, and notes nothing.
+TEST_F(WriteFailuresTest, AnAbandonedSlotLeavesItsFileAsItWas) {
+    const fs::path sheet = dir_ / "sheet.txt";
+    const fs::path archive = dir_ / "archive.ini";
+    const fs::path created = dir_ / "created.ini";
+    put(sheet, "old sheet\r\n");
+    put(archive, "old card\r\n");
+    files_.Open(sheet, OpenMode::Output, 1);
+    files_.Open(archive, OpenMode::Append, 2);
+    files_.Open(created, OpenMode::Append, 3);
+    for (int slot = 1; slot <= 3; ++slot) files_.Print(slot, "new");
+    files_.FlushAll();
+    for (int slot = 1; slot <= 3; ++slot) files_.Abandon(slot);
+    files_.Abandon(4);  // a slot that is not open
+    EXPECT_FALSE(files_.IsOpen(1));
+    EXPECT_EQ(bytes(sheet), "old sheet\r\n");
+    EXPECT_EQ(bytes(archive), "old card\r\n");
+    EXPECT_FALSE(fs::exists(created));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+    EXPECT_TRUE(files_.TakeWriteFailures().empty());
+    EXPECT_FALSE(vb::skip([&] { files_.Abandon(0); }));
 }
 
 TEST_F(WriteFailuresTest, AFailedRenameIsNotedAndReadingIsNot) {

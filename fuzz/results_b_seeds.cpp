@@ -1,0 +1,8 @@
+// Writes a starting corpus for results_b_fuzz into the folder given as the only argument
+// (ResultsSeeds.h).
+
+#include "ResultsSeeds.h"
+
+int main(int argc, char** argv) {
+    return fuzzresults::writeSeeds(argc, argv, "results_b_seeds");
+}
