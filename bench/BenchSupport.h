@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -174,6 +175,14 @@ inline double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The processor time this thread has used, in milliseconds (time spent waiting for the
+// processor while other work runs is not counted).
+inline double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 inline double median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -195,6 +204,15 @@ inline void reportTimes(benchmark::State& state, const CardSize& size,
     const double ms = median(milliseconds);
     state.counters["median_ms"] = ms;
     if (size.lines > 0) state.counters["us_per_line"] = ms * 1000 / static_cast<double>(size.lines);
+}
+
+// The figures that move least on a busy machine: the fastest iteration and the median of the
+// thread's processor time per iteration.
+inline void reportSteadyTimes(benchmark::State& state, const std::vector<double>& milliseconds,
+                              const std::vector<double>& cpuMilliseconds) {
+    if (!milliseconds.empty())
+        state.counters["min_ms"] = *std::min_element(milliseconds.begin(), milliseconds.end());
+    state.counters["cpu_ms"] = median(cpuMilliseconds);
 }
 
 // ---- The table-reading floor ----

@@ -9,7 +9,9 @@
 // cost per line and the peak resident size (the window made, loaded and run; the table-reading
 // floor counts from what is resident before it). The largest card's and the demo card's runs
 // also print the table-reading floor of their card (see table_read_bench) and the run's
-// median as a multiple of it, which is steadier than milliseconds on a busy machine.
+// median as a multiple of it, which is steadier than milliseconds on a busy machine. The
+// fastest run (min_ms) and the median of the thread's processor time (cpu_ms) are printed too:
+// on a machine shared with other work they move far less than the median.
 //
 //   start_run_bench [--benchmark_filter=...] [--benchmark_repetitions=N]
 
@@ -33,12 +35,15 @@ void runStart(benchmark::State& state, const std::function<fixtures::CardBuilder
 
     bench::resetPeakResident();
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (auto _ : state) {
         auto window = std::make_unique<app::Form1>(paths, world.services);
+        const double cpuStart = bench::threadCpuMilliseconds();
         const auto start = bench::Clock::now();
         window->Form_Load();
         window->Command1_Click();
         const double ms = bench::millisecondsSince(start);
+        cpuTimes.push_back(bench::threadCpuMilliseconds() - cpuStart);
         state.SetIterationTime(ms / 1000);
         times.push_back(ms);
         if (window->Command1.Caption != "Select Race")
@@ -47,6 +52,7 @@ void runStart(benchmark::State& state, const std::function<fixtures::CardBuilder
 
     bench::reportCard(state, root.size());
     bench::reportTimes(state, root.size(), times);
+    bench::reportSteadyTimes(state, times, cpuTimes);
     if (withFloor) {
         state.counters["floor_ms"] = floor;
         state.counters["x_floor"] = bench::median(times) / floor;

@@ -190,6 +190,63 @@ bool FlexGrid::TextRow::set(std::size_t col, std::size_t cols, std::string_view 
     return true;
 }
 
+bool FlexGrid::TextRow::setMany(std::size_t cols, const RowTexts& texts, bool& changed) {
+    changed = false;
+    if (holdsStrings() || bytes_.size() + texts.size_ > 0xFFFF) return false;
+    const std::size_t count = std::min(cols, texts.puts_.size());
+    if (spans_.empty()) {
+        // An empty row: its cells empty, so only the texts that are not change it.
+        std::size_t live = 0;
+        for (std::size_t c = 0; c < count; ++c) live += texts.puts_[c].length;
+        if (live == 0) return true;
+        spans_.resize(cols);
+        bytes_.reserve(std::max<std::size_t>(128, texts.size_));
+    }
+    for (std::size_t c = 0; c < count; ++c) {
+        const RowTexts::Put& put = texts.puts_[c];
+        if (!put.written) continue;
+        Span& span = spans_[c];
+        const std::string_view text = texts.view(put);
+        if (span.length == text.size() &&
+            (text.empty() ||
+             std::memcmp(bytes_.data() + span.offset, text.data(), text.size()) == 0))
+            continue;
+        live_ -= span.length;
+        span.offset = static_cast<std::uint16_t>(bytes_.size());
+        span.length = static_cast<std::uint16_t>(text.size());
+        bytes_.append(text.data(), text.size());
+        live_ += text.size();
+        changed = true;
+    }
+    return true;
+}
+
+void FlexGrid::RowTexts::grow(std::size_t more) {
+    const std::size_t capacity = std::max<std::size_t>({256, 2 * capacity_, size_ + more});
+    auto bytes = std::make_unique<char[]>(capacity);
+    if (size_ != 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
+}
+
+void FlexGrid::setRowTexts(int row, const RowTexts& texts) {
+    checkRow(row);
+    TextRow& line = cells_[static_cast<std::size_t>(row)];
+    if (bool changed = false;
+        !source_ && line.setMany(static_cast<std::size_t>(cols_), texts, changed)) {
+        if (changed) touch();
+        return;
+    }
+    const std::size_t count = std::min(static_cast<std::size_t>(cols_), texts.puts_.size());
+    std::string text;
+    for (std::size_t c = 0; c < count; ++c) {
+        const RowTexts::Put& put = texts.puts_[c];
+        if (!put.written) continue;
+        text.assign(texts.view(put));
+        setCellText(row, static_cast<int>(c), text);
+    }
+}
+
 void FlexGrid::TextRow::compact() {
     std::string kept;
     kept.reserve(live_ + 64);
@@ -350,6 +407,20 @@ void FlexGrid::setRowBackColor(int row, int firstCol, int lastCol, const Color& 
     bool changed = col_ != lastCol;
     col_ = lastCol;
     const auto change = backColorChange(color);
+    // The usual case, a row without formats coloured in a colour coloured before: every cell
+    // takes the format that change gave the last time.
+    auto& line = formatRows_[static_cast<std::size_t>(row)];
+    const FormatStep& last = lastFormatSteps_[0];
+    if (line.empty() && last.known && last.value == color.value && last.before == 0) {
+        if (last.after != 0) {
+            line.resize(static_cast<std::size_t>(cols_), 0);
+            std::fill(line.begin() + firstCol, line.begin() + lastCol + 1, last.after);
+            formattedCells_ += static_cast<std::size_t>(lastCol - firstCol + 1);
+            changed = true;
+        }
+        if (changed) touch();
+        return;
+    }
     for (int c = firstCol; c <= lastCol; ++c)
         changed = changeFormat(row, c, 0, color.value, change) || changed;
     if (changed) touch();

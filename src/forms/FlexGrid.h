@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -152,6 +153,51 @@ class FlexGrid : public Control {
     // Col are left on `row` and lastCol, as that loop leaves them. A row or column outside the
     // grid raises SubscriptOutOfRange before any cell changes.
     void setRowBackColor(int row, int firstCol, int lastCol, const Color& color);
+
+    // --- A row's texts at once ---
+    // The texts of some cells of one row, gathered before they are written into a grid with
+    // setRowTexts: a row of many cells written in one step, each text copied as it is put.
+    class RowTexts {
+      public:
+        // Forgets every text put (keeping the storage for the next row).
+        void clear() {
+            for (Put& put : puts_) put = Put{};
+            size_ = 0;
+        }
+        // The text of column `col` (0 or more); a column put again keeps its last text.
+        void put(int col, std::string_view text) {
+            if (col < 0) return;
+            const auto at = static_cast<std::size_t>(col);
+            if (at >= puts_.size()) puts_.resize(at + 1);
+            if (text.size() > capacity_ - size_) grow(text.size());
+            if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());
+            puts_[at] = {static_cast<std::uint32_t>(size_), static_cast<std::uint32_t>(text.size()),
+                         true};
+            size_ += text.size();
+        }
+
+      private:
+        friend class FlexGrid;
+        struct Put {
+            std::uint32_t offset = 0;
+            std::uint32_t length = 0;
+            bool written = false;
+        };
+        std::string_view view(const Put& put) const {
+            return std::string_view(bytes_.get() + put.offset, put.length);
+        }
+        void grow(std::size_t more);
+
+        std::unique_ptr<char[]> bytes_;  // the texts put, one after another
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+        std::vector<Put> puts_;  // by column
+    };
+    // Writes the texts put in `texts` into `row` as TextMatrix(row, c) = text would, column by
+    // column, for the columns the grid has; a column the grid lacks is left out, as its
+    // writing fails. A row outside the grid raises SubscriptOutOfRange before any cell
+    // changes.
+    void setRowTexts(int row, const RowTexts& texts);
 
     // --- Any cell ---
     // The text of cell (row, col), readable and writable: `g.TextMatrix(0, 1) = "ML";`.
@@ -318,6 +364,11 @@ class FlexGrid : public Control {
         void resize(std::size_t cols);
         void clear();
         bool anyText() const;
+        // The texts put in `texts` written into the columns below `cols` of a row of `cols`
+        // cells that holds no strings, in one step: `changed` tells whether any text changed.
+        // False (nothing changed) when the texts would not fit the row's compact storage, so
+        // that the caller writes them cell by cell.
+        bool setMany(std::size_t cols, const RowTexts& texts, bool& changed);
 
       private:
         struct Span {

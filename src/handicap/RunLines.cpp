@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/Form1.h"
 #include "forms/Color.h"
@@ -62,6 +63,9 @@ void Form1::StartRun_RunLines() {
     if (const auto index = Data3.table().findField("HN")) entryHorseField = *index + 1;
     const std::filesystem::path tracePath = paths().workFile("TEST.txt");
     bool traceOpened = false;  // file 1 is the trace, opened by this loop
+    // The texts of the line's grid row, gathered as the loop works them out and written into
+    // the row in one step once the row is complete (nothing reads the row before that).
+    forms::FlexGrid::RowTexts rowTexts;
 
     while (!Data1.Eof()) {
         // A line whose race index lies outside the races the model holds is a bad line: it
@@ -116,8 +120,9 @@ void Form1::StartRun_RunLines() {
         forms::FlexGrid* grid = nullptr;
         skip([&] { grid = &MSFlexGrid1(CurrentRace); });
         if (grid) skip([&] { handicap::ensurePastLineRow(*grid, CurrentRace, I); });
-        const auto put = [&](int col, const std::string& text) {
-            if (grid) skip([&] { grid->TextMatrix(I, col) = text; });
+        rowTexts.clear();
+        const auto put = [&](int col, std::string_view text) {
+            if (grid) rowTexts.put(col, text);
         };
 
         // 4. Row colouring: yellow for the entry's lines within 33 days, cyan for the further
@@ -150,13 +155,13 @@ void Form1::StartRun_RunLines() {
         put(4, Text40.Text.get());
         put(5, field(RunLineField::HN));
         const std::string& track = Text2.Text.get();
-        put(7, track == "M" ? "M1" : track);
+        put(7, track == "M" ? std::string_view("M1") : std::string_view(track));
         put(8, Text65.Text.get());
         put(9, field(RunLineField::COND));
         put(10, vb::CStr(vb::Val(field(RunLineField::PURSE)) * 1000));
         put(11, field(RunLineField::CLASS));
         const std::string& classRating = field(RunLineField::CR);
-        put(12, vb::Val(classRating) <= 0 ? "NA" : classRating);
+        put(12, vb::Val(classRating) <= 0 ? std::string_view("NA") : std::string_view(classRating));
         put(13, field(RunLineField::LEAD_TM_1Q));
         put(14, field(RunLineField::LEAD_TM_2Q));
 
@@ -198,9 +203,11 @@ void Form1::StartRun_RunLines() {
             Park2 = field(RunLineField::CALL_2Q_PK);
             Park3 = field(RunLineField::CALL_3Q_PK);
         }
-        put(17, hasPost ? post : kNoTime);
+        put(17, hasPost ? std::string_view(post) : std::string_view(kNoTime));
         put(18, field(RunLineField::CALL_1Q_BF));
-        const auto call = [&](int col, RunLineField f) { put(col, hasPost ? field(f) : "-"); };
+        const auto call = [&](int col, RunLineField f) {
+            put(col, hasPost ? std::string_view(field(f)) : std::string_view("-"));
+        };
         call(19, RunLineField::CALL_1Q_PO);
         call(20, RunLineField::CALL_1Q_PK);
         call(21, RunLineField::CALL_1Q_AF);
@@ -212,8 +219,8 @@ void Form1::StartRun_RunLines() {
         call(27, RunLineField::CALL_3Q_PO);
         call(28, RunLineField::CALL_3Q_PK);
         call(29, RunLineField::CALL_3Q_AF);
-        put(30, hasPost ? Text25.Text.get() : "-");
-        put(31, hasPost ? Text26.Text.get() : "-");
+        put(30, hasPost ? std::string_view(Text25.Text.get()) : std::string_view("-"));
+        put(31, hasPost ? std::string_view(Text26.Text.get()) : std::string_view("-"));
 
         const std::string& lastQuarter = Text27.Text.get();
         put(32, lastQuarter.size() == 2 ? lastQuarter + ".0" : lastQuarter);
@@ -234,6 +241,9 @@ void Form1::StartRun_RunLines() {
         skip([&] { RunLineRecordNo = raised(RunLineRecordNo); });
         skip([&] { LineCounter = raised(LineCounter); });
         put(39, vb::CStr(static_cast<long>(LineCounter)));
+        // The row's cells, each written as its own statement would write it (a cell the grid
+        // lacks is left out).
+        if (grid) skip([&] { grid->setRowTexts(I, rowTexts); });
 
         // 7. Line state for the rating. The diagnostic trace is file 1, open for appending for
         // every line whether or not it is written (so every run creates it). Nothing in the

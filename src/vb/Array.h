@@ -10,10 +10,16 @@
 // lines), so it costs memory only for the rows a card fills. A slot, once reached, stays where
 // it is for the life of the table, and the slots of one row lie side by side: for a table of
 // three dimensions &t(i, j, 0) + k is &t(i, j, k) for every k within the bounds.
+//
+// Rows are carved out of blocks that hold several rows each, so that a table filled row by
+// row costs few allocations: each new block holds as many rows as the table has made so far
+// (one at first), up to about 16 KiB, so a block never holds more unused rows than used ones.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "vb/Error.h"
@@ -38,23 +44,44 @@ class Array {
     Array(const Array& other) : upper_(other.upper_), rowLength_(other.rowLength_) {
         rows_.resize(other.rows_.size());
         for (std::size_t r = 0; r < rows_.size(); ++r)
-            if (other.rows_[r]) {
-                rows_[r] = std::make_unique<T[]>(rowLength_);
-                for (std::size_t c = 0; c < rowLength_; ++c) rows_[r][c] = other.rows_[r][c];
+            if (const T* from = other.rows_[r]) {
+                T* to = makeRow(r);
+                for (std::size_t c = 0; c < rowLength_; ++c) to[c] = from[c];
             }
     }
     Array& operator=(const Array& other) {
         if (this != &other) *this = Array(other);
         return *this;
     }
-    Array(Array&&) noexcept = default;
-    Array& operator=(Array&&) noexcept = default;
+    Array(Array&& other) noexcept
+        : upper_(other.upper_),
+          rowLength_(other.rowLength_),
+          rows_(std::move(other.rows_)),
+          blocks_(std::move(other.blocks_)),
+          nextRow_(std::exchange(other.nextRow_, nullptr)),
+          spareRows_(std::exchange(other.spareRows_, 0)),
+          rowsMade_(std::exchange(other.rowsMade_, 0)) {
+        other.rows_.clear();
+        other.blocks_.clear();
+    }
+    Array& operator=(Array&& other) noexcept {
+        if (this != &other) {
+            upper_ = other.upper_;
+            rowLength_ = other.rowLength_;
+            rows_ = std::exchange(other.rows_, {});
+            blocks_ = std::exchange(other.blocks_, {});
+            nextRow_ = std::exchange(other.nextRow_, nullptr);
+            spareRows_ = std::exchange(other.spareRows_, 0);
+            rowsMade_ = std::exchange(other.rowsMade_, 0);
+        }
+        return *this;
+    }
     ~Array() = default;
 
     template <class... Index>
     T& operator()(Index... index) {
         const Slot at = slot(static_cast<long>(index)...);
-        T* row = rows_[at.row].get();
+        T* row = rows_[at.row];
         if (!row) row = makeRow(at.row);
         return row[at.col];
     }
@@ -62,7 +89,7 @@ class Array {
     const T& operator()(Index... index) const {
         static const T kEmpty{};
         const Slot at = slot(static_cast<long>(index)...);
-        const std::unique_ptr<T[]>& row = rows_[at.row];
+        const T* row = rows_[at.row];
         return row ? row[at.col] : kEmpty;
     }
 
@@ -79,7 +106,7 @@ class Array {
 
     // Erase: every slot back to its empty value.
     void erase() {
-        for (auto& row : rows_)
+        for (T* row : rows_)
             if (row)
                 for (std::size_t c = 0; c < rowLength_; ++c) row[c] = T{};
     }
@@ -90,10 +117,24 @@ class Array {
         std::size_t col;
     };
 
-    // Makes row `row`, every slot empty (kept out of line: it runs once per row).
+    // Makes row `row`, every slot empty, in the last block or in a new one (kept out of line:
+    // it runs once per row).
     [[gnu::noinline]] T* makeRow(std::size_t row) {
-        rows_[row] = std::make_unique<T[]>(rowLength_);
-        return rows_[row].get();
+        if (spareRows_ == 0) {
+            constexpr std::size_t kBlockBytes = 16 * 1024;
+            const std::size_t most =
+                std::max<std::size_t>(1, kBlockBytes / (rowLength_ * sizeof(T)));
+            const std::size_t count = std::clamp<std::size_t>(rowsMade_, 1, most);
+            blocks_.push_back(std::make_unique<T[]>(count * rowLength_));
+            nextRow_ = blocks_.back().get();
+            spareRows_ = count;
+        }
+        T* made = nextRow_;
+        nextRow_ += rowLength_;
+        --spareRows_;
+        ++rowsMade_;
+        rows_[row] = made;
+        return made;
     }
 
     template <class... Index>
@@ -111,7 +152,11 @@ class Array {
 
     std::array<int, Rank> upper_;
     std::size_t rowLength_ = 0;
-    std::vector<std::unique_ptr<T[]>> rows_;  // a row is null until one of its slots is reached
+    std::vector<T*> rows_;                      // a row is null until one of its slots is reached
+    std::vector<std::unique_ptr<T[]>> blocks_;  // the rows' storage
+    T* nextRow_ = nullptr;                      // the next unused row of the last block
+    std::size_t spareRows_ = 0;                 // unused rows left in the last block
+    std::size_t rowsMade_ = 0;
 };
 
 }  // namespace vb
