@@ -240,6 +240,21 @@ std::int32_t CLng(double value) {
 
 namespace {
 
+// Writes the digits of n backwards so that they end at `end`, with the point before the last
+// `decimals` of them, zeros before those as needed and one digit at least before the point
+// (n = 5 with 2 decimals is "0.05"); gives the first character written. Room for 20 digits,
+// the point and the zeros is the caller's.
+char* digitsBackwards(std::uint64_t n, int decimals, char* end) {
+    char* at = end;
+    int written = 0;
+    do {
+        *--at = static_cast<char>('0' + n % 10);
+        n /= 10;
+        if (++written == decimals) *--at = '.';
+    } while (n != 0 || written <= decimals);
+    return at;
+}
+
 // The text of a number of at most three decimals below 10^12 (most numbers the program
 // writes: prices, times, figures): for the fewest decimals k whose whole number
 // n = value x 10^k gives back the value as n / 10^k, the digits of n with the point k places
@@ -253,22 +268,10 @@ bool fewDecimalsText(double value, std::string& text) {
     for (int k = 0; k <= 3; ++k) {
         const double whole = std::nearbyint(magnitude * kPowersOfTen[k]);
         if (whole / kPowersOfTen[k] != magnitude) continue;
-        char digits[20];  // the digits of n, the last one first, with zeros up to the point
-        auto n = static_cast<std::uint64_t>(whole);
-        int count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        while (count <= k) digits[count++] = '0';
-        char out[24];
-        std::size_t length = 0;
-        if (value < 0) out[length++] = '-';
-        for (int i = count - 1; i >= 0; --i) {
-            out[length++] = digits[i];
-            if (i == k && k > 0) out[length++] = '.';
-        }
-        text.assign(out, length);
+        char out[32];
+        char* first = digitsBackwards(static_cast<std::uint64_t>(whole), k, out + sizeof out);
+        if (value < 0) *--first = '-';
+        text.assign(first, out + sizeof out);
         return true;
     }
     return false;
@@ -291,8 +294,8 @@ bool fifteenDigitsText(double value, std::string& text) {
     // exponent of its first digit.
     static constexpr double kDecades[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
                                           1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
-    int exponent = 14;
-    while (exponent > -4 && magnitude < kDecades[exponent + 4]) --exponent;
+    int exponent = -4;
+    while (exponent < 14 && magnitude >= kDecades[exponent + 5]) ++exponent;
     const int k = 14 - exponent;
     const double scale = kPowersOfTen[k];
     const double scaled = magnitude * scale;
@@ -301,31 +304,18 @@ bool fifteenDigitsText(double value, std::string& text) {
     const double distance = (scaled - whole) + error;
     if (!(distance > -0.49 && distance < 0.49) || !(whole >= 1e14 && whole < 1e15)) return false;
 
-    // The 15 digits, the first one first; the last k of them (with zeros before them when k
-    // exceeds 15) are the decimals.
-    char digits[15];
+    // The 15 digits with the point k places from the right, the decimals' trailing zeros
+    // dropped (a number under 1, k above 14, gets "0." and zeros before its digits).
     auto n = static_cast<std::uint64_t>(whole);
-    for (int i = 14; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + n % 10);
+    int decimals = k;
+    while (decimals > 0 && n % 10 == 0) {
         n /= 10;
+        --decimals;
     }
-    const int decimalsFrom = 15 - k;  // below 0 for a number under 1
-    int end = 15;                     // trailing zeros of the decimals are not written
-    while (end > 0 && end > decimalsFrom && digits[end - 1] == '0') --end;
     char out[40];
-    std::size_t length = 0;
-    if (value < 0) out[length++] = '-';
-    if (decimalsFrom > 0) {
-        for (int i = 0; i < decimalsFrom; ++i) out[length++] = digits[i];
-        if (end > decimalsFrom) out[length++] = '.';
-        for (int i = decimalsFrom; i < end; ++i) out[length++] = digits[i];
-    } else {
-        out[length++] = '0';
-        out[length++] = '.';
-        for (int i = decimalsFrom; i < 0; ++i) out[length++] = '0';
-        for (int i = 0; i < end; ++i) out[length++] = digits[i];
-    }
-    text.assign(out, length);
+    char* first = digitsBackwards(n, decimals, out + sizeof out);
+    if (value < 0) *--first = '-';
+    text.assign(first, out + sizeof out);
     return true;
 }
 
