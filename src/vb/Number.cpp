@@ -91,6 +91,57 @@ bool plainDecimal(std::string_view number, double& value) {
     return true;
 }
 
+// Digits from `at` on, up to `end` or the first other character, added to `whole` (times ten
+// for each); gives where they end. `whole` wraps past 19 digits, where it is not used.
+[[gnu::always_inline]] inline const char* readDigits(const char* at, const char* end,
+                                                     std::uint64_t& whole) {
+    for (; at != end; ++at) {
+        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+        if (digit > 9) break;
+        whole = whole * 10 + digit;
+    }
+    return at;
+}
+
+// A plain decimal at the start of a text, read in one pass: an optional sign, then digits
+// with at most one decimal point. `stop` is where it ends (at the text's end or at the first
+// character that does not continue it), `digits` the count of its digits; `value` is its
+// value when it has 1 to 15 digits: the digits as a whole number divided by a power of ten,
+// both exact in a double, the one rounding of the division giving the double that reading the
+// text gives (never a negative zero).
+struct PlainReading {
+    const char* stop = nullptr;
+    long digits = 0;
+    double value = 0;
+};
+
+[[gnu::always_inline]] inline PlainReading readPlainDecimal(const char* at, const char* end) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+')) ++at;
+    std::uint64_t whole = 0;
+    const char* const digitsFrom = at;
+    at = readDigits(at, end, whole);
+    long digits = at - digitsFrom;
+    long decimals = 0;
+    if (at != end && *at == '.') {
+        const char* const decimalsFrom = ++at;
+        at = readDigits(at, end, whole);
+        decimals = at - decimalsFrom;
+        digits += decimals;
+    }
+    PlainReading reading;
+    reading.stop = at;
+    reading.digits = digits;
+    if (digits <= 15 && whole != 0) {
+        const double value =
+            static_cast<double>(static_cast<std::int64_t>(whole)) / kPowersOfTen[decimals];
+        reading.value = negative ? -value : value;
+    }
+    return reading;
+}
+
 // The double of a text that numberPrefix accepted whole, out of range giving infinity or 0.
 double toDouble(std::string_view number, bool* outOfRange = nullptr) {
     const bool negative = !number.empty() && number.front() == '-';
@@ -124,6 +175,20 @@ std::string_view strictNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     if (text.empty() || numberPrefix(text) != text.size()) return {};
     return text;
+}
+
+// The value of a text that is, blanks around it removed, a plain decimal of 1 to 15 digits
+// (the usual number of a card): the value the general reading gives it, in one pass. False
+// for any other text, which the general reading then handles.
+bool plainStrictValue(std::string_view text, double& value) {
+    const char* first = text.data();
+    const char* end = first + text.size();
+    while (first != end && isBlank(*first)) ++first;
+    while (end != first && isBlank(end[-1])) --end;
+    const PlainReading reading = readPlainDecimal(first, end);
+    if (reading.stop != end || reading.digits < 1 || reading.digits > 15) return false;
+    value = reading.value;
+    return true;
 }
 
 template <class Int>
@@ -164,44 +229,22 @@ bool skippedByVal(char c) {
 }  // namespace
 
 double Val(std::string_view text) {
-    std::size_t first = 0;
-    while (first < text.size() && skippedByVal(text[first])) ++first;
-    if (first == text.size()) return 0.0;
-    text.remove_prefix(first);
+    const char* first = text.data();
+    const char* const end = first + text.size();
+    while (first != end && skippedByVal(*first)) ++first;
+    if (first == end) return 0.0;
 
     // The usual text, a plain decimal of at most 15 digits ending the text or followed by a
-    // character that cannot continue it, is read in one pass: its digits as a whole number
-    // divided by a power of ten, the value plainDecimal gives.
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t at = 0;
-    const bool negative = text[0] == '-';
-    if (text[0] == '-' || text[0] == '+') ++at;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = -1;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (isDigit(c)) {
-            if (++count > 15) break;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (decimals >= 0) ++decimals;
-        } else if (c == '.' && decimals < 0) {
-            decimals = 0;
-        } else {
-            break;
-        }
-    }
-    if (count > 15 ||
-        (at < text.size() && (skippedByVal(text[at]) || text[at] == 'E' || text[at] == 'e')))
-        return valOfPacked(text);
-    if (count == 0) return 0.0;
-    const double value = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
-    if (value == 0) return 0.0;
-    return negative ? -value : value;
+    // character that cannot continue it, is read in one pass.
+    const PlainReading reading = readPlainDecimal(first, end);
+    const char* const stop = reading.stop;
+    if (reading.digits > 15 || (stop != end && (skippedByVal(*stop) || *stop == 'E' || *stop == 'e')))
+        return valOfPacked(std::string_view(first, static_cast<std::size_t>(end - first)));
+    return reading.value;
 }
 
 bool IsNumeric(std::string_view text) {
+    if (double plain = 0; plainStrictValue(text, plain)) return true;
     const std::string_view number = strictNumber(text);
     if (number.empty()) return false;
     bool overflow = false;
@@ -210,6 +253,7 @@ bool IsNumeric(std::string_view text) {
 }
 
 double CDbl(std::string_view text) {
+    if (double plain = 0; plainStrictValue(text, plain)) return plain;
     const std::string_view number = strictNumber(text);
     if (number.empty()) raise(ErrorCode::TypeMismatch, "\"" + std::string(text) + "\"");
     bool overflow = false;
@@ -219,6 +263,7 @@ double CDbl(std::string_view text) {
 }
 
 bool NumericValue(std::string_view text, double& value) {
+    if (plainStrictValue(text, value)) return true;
     const std::string_view number = strictNumber(text);
     if (number.empty()) return false;
     bool overflow = false;
