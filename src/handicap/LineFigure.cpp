@@ -130,24 +130,35 @@ std::string figureForm(std::string_view text, int width) {
     while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
     while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
     if (alreadyOneDecimal(trimmed)) return vb::AlignRight(trimmed, width);
-    if (!vb::IsNumeric(text)) return vb::AlignRight(text, width);
-    return vb::AlignRight(fixedDecimals(vb::CDbl(text), 1), width);
+    double value = 0;
+    if (!vb::NumericValue(text, value)) return vb::AlignRight(text, width);
+    return vb::AlignRight(fixedDecimals(value, 1), width);
 }
 
-void formFigure(std::string& figure, int width) {
+namespace {
+
+// The figure in its form: a number rounded to one decimal and right-aligned in `numberWidth`
+// positions, any other text right-aligned in `otherWidth`. A figure of one decimal already is
+// only moved within its blanks, in place.
+void formFigureIn(std::string& figure, int numberWidth, int otherWidth) {
     std::size_t begin = 0;
     std::size_t end = figure.size();
     while (begin < end && figure[begin] == ' ') ++begin;
     while (end > begin && figure[end - 1] == ' ') --end;
     if (!alreadyOneDecimal(std::string_view(figure).substr(begin, end - begin))) {
-        figure = figureForm(figure, width);
+        double value = 0;
+        if (vb::NumericValue(figure, value))
+            figure = vb::AlignRight(fixedDecimals(value, 1), numberWidth);
+        else
+            figure = vb::AlignRight(figure, otherWidth);
         return;
     }
     // The figure as it stands, right-aligned: its blanks before it as many as it lacks of
-    // `width`, none after it.
+    // the width, none after it.
     const std::size_t length = end - begin;
-    const std::size_t blanks =
-        static_cast<long>(length) < width ? static_cast<std::size_t>(width) - length : 0;
+    const std::size_t blanks = static_cast<long>(length) < numberWidth
+                                   ? static_cast<std::size_t>(numberWidth) - length
+                                   : 0;
     if (begin == blanks && end == figure.size()) return;
     figure.erase(end);
     if (begin > blanks)
@@ -156,14 +167,14 @@ void formFigure(std::string& figure, int width) {
         figure.insert(0, blanks - begin, ' ');
 }
 
+}  // namespace
+
+void formFigure(std::string& figure, int width) {
+    formFigureIn(figure, width, width);
+}
+
 void formFigure7Then5(std::string& figure) {
-    std::size_t begin = 0;
-    std::size_t end = figure.size();
-    while (begin < end && figure[begin] == ' ') ++begin;
-    while (end > begin && figure[end - 1] == ' ') --end;
-    const bool number = alreadyOneDecimal(std::string_view(figure).substr(begin, end - begin)) ||
-                        vb::IsNumeric(figure);
-    formFigure(figure, number ? 5 : 7);
+    formFigureIn(figure, 5, 7);
 }
 
 bool strictValue(std::string_view text, double& value) {
