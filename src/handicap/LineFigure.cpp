@@ -54,20 +54,29 @@ std::string fixedDecimals(double value, int places) {
     std::string decimals(static_cast<std::size_t>(places), '0');
     char next = '0';
     if (magnitude != 0) {
-        char buffer[40];
-        const auto [end, ec] =
-            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                          14);  // d.dddddddddddddde+XX: 15 significant digits
-        (void)ec;
         char digits[16];
         int count = 0;
-        const char* e = buffer;
-        for (; e < end && *e != 'e'; ++e)
-            if (*e != '.' && count < 16) digits[count++] = *e;
-        const char* exponentText = e + 1;
-        if (exponentText < end && *exponentText == '+') ++exponentText;
         long exponent = 0;
-        std::from_chars(exponentText, end, exponent);
+        std::uint64_t fifteen = 0;
+        int first = 0;
+        if (vb::FifteenDigits(magnitude, fifteen, first)) {
+            for (int i = 14; i >= 0; --i, fifteen /= 10)
+                digits[i] = static_cast<char>('0' + fifteen % 10);
+            count = 15;
+            exponent = first;
+        } else {
+            char buffer[40];
+            const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                                 std::chars_format::scientific,
+                                                 14);  // d.dddddddddddddde+XX: 15 digits
+            (void)ec;
+            const char* e = buffer;
+            for (; e < end && *e != 'e'; ++e)
+                if (*e != '.' && count < 16) digits[count++] = *e;
+            const char* exponentText = e + 1;
+            if (exponentText < end && *exponentText == '+') ++exponentText;
+            std::from_chars(exponentText, end, exponent);
+        }
         const long before = exponent + 1;   // digits before the point
         const auto digitAt = [&](long k) {  // k-th digit of the decimal form, 0 = first
             return k >= 0 && k < count ? digits[k] : '0';

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -136,16 +137,27 @@ struct Digits {
 Digits roundDecimal(double magnitude, std::size_t places) {
     Digits out;
     if (magnitude != 0) {
-        std::array<char, 64> buffer{};
-        const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                             magnitude, std::chars_format::scientific, 14);
-        (void)ec;
-        const std::string_view sci(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-        const auto e = sci.find('e');
         std::string digits;
-        for (char c : sci.substr(0, e))
-            if (c != '.') digits.push_back(c);
-        const long exponent = std::strtol(std::string(sci.substr(e + 1)).c_str(), nullptr, 10);
+        long exponent = 0;
+        std::uint64_t fifteen = 0;
+        int first = 0;
+        if (FifteenDigits(magnitude, fifteen, first)) {
+            digits.assign(15, '0');
+            for (std::size_t i = 15; i-- > 0; fifteen /= 10)
+                digits[i] = static_cast<char>('0' + fifteen % 10);
+            exponent = first;
+        } else {
+            std::array<char, 64> buffer{};
+            const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                 magnitude, std::chars_format::scientific, 14);
+            (void)ec;
+            const std::string_view sci(buffer.data(),
+                                       static_cast<std::size_t>(end - buffer.data()));
+            const auto e = sci.find('e');
+            for (char c : sci.substr(0, e))
+                if (c != '.') digits.push_back(c);
+            exponent = std::strtol(std::string(sci.substr(e + 1)).c_str(), nullptr, 10);
+        }
         const long before = exponent + 1;  // digits before the point
         const long size = static_cast<long>(digits.size());
         if (before <= 0) {

@@ -323,36 +323,17 @@ bool fewDecimalsText(double value, std::string& text) {
 }
 
 // The text of a number between 0.0001 and 10^15 in its general form of 15 significant digits
-// (what the general path below writes for it), worked out on a whole number: the number
-// scaled by 10^k to 15 digits before the point and rounded, with the point put back k places
-// from the right and trailing zeros dropped. The scaled number's rounding error is recovered
-// exactly (a fused multiply-add), so the whole number is the correctly rounded one; a number
-// that lies within a hair of a rounding tie, or that rounds up to 16 digits, is left to the
-// general path (false).
+// (what the general path below writes for it): the 15 digits with the point put back in
+// place and trailing zeros dropped. False for a number FifteenDigits leaves to the general
+// path.
 bool fifteenDigitsText(double value, std::string& text) {
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
-                                              1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
-                                              1e14, 1e15, 1e16, 1e17, 1e18};
     const double magnitude = value < 0 ? -value : value;
-    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return false;
-    // The power k that brings the number to 15 digits before the point: 14 less the decimal
-    // exponent of its first digit.
-    static constexpr double kDecades[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
-                                          1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
-    int exponent = -4;
-    while (exponent < 14 && magnitude >= kDecades[exponent + 5]) ++exponent;
-    const int k = 14 - exponent;
-    const double scale = kPowersOfTen[k];
-    const double scaled = magnitude * scale;
-    const double error = std::fma(magnitude, scale, -scaled);  // exact: scaled + error
-    const double whole = std::nearbyint(scaled);
-    const double distance = (scaled - whole) + error;
-    if (!(distance > -0.49 && distance < 0.49) || !(whole >= 1e14 && whole < 1e15)) return false;
-
-    // The 15 digits with the point k places from the right, the decimals' trailing zeros
-    // dropped (a number under 1, k above 14, gets "0." and zeros before its digits).
-    auto n = static_cast<std::uint64_t>(whole);
-    int decimals = k;
+    std::uint64_t n = 0;
+    int exponent = 0;
+    if (!FifteenDigits(magnitude, n, exponent)) return false;
+    // The point k places from the right, the decimals' trailing zeros dropped (a number under
+    // 1, k above 14, gets "0." and zeros before its digits).
+    int decimals = 14 - exponent;
     while (decimals > 0 && n % 10 == 0) {
         n /= 10;
         --decimals;
@@ -365,6 +346,29 @@ bool fifteenDigitsText(double value, std::string& text) {
 }
 
 }  // namespace
+
+bool FifteenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                              1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                              1e14, 1e15, 1e16, 1e17, 1e18};
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return false;
+    // The decimal exponent of the first digit, and the power k of ten that brings the number
+    // to 15 digits before the point.
+    static constexpr double kDecades[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                                          1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+    int first = -4;
+    while (first < 14 && magnitude >= kDecades[first + 5]) ++first;
+    const int k = 14 - first;
+    const double scale = kPowersOfTen[k];
+    const double scaled = magnitude * scale;
+    const double error = std::fma(magnitude, scale, -scaled);  // exact: scaled + error
+    const double whole = std::nearbyint(scaled);
+    const double distance = (scaled - whole) + error;
+    if (!(distance > -0.49 && distance < 0.49) || !(whole >= 1e14 && whole < 1e15)) return false;
+    digits = static_cast<std::uint64_t>(whole);
+    exponent = first;
+    return true;
+}
 
 std::string CStr(double value) {
     if (value == 0) return "0";

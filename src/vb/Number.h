@@ -36,6 +36,14 @@ std::int32_t CLng(double value);
 std::string CStr(double value);
 std::string CStr(long value);
 
+// The decimal form of 15 significant digits of a number from 0.0001 up to 10^15 (the digits
+// the general form writes, correctly rounded): its 15 digits as a whole number from 10^14 up
+// to 10^15 and the decimal exponent of the first of them (magnitude ~ digits x
+// 10^(exponent - 14)). Worked out on the number scaled by a power of ten, whose rounding error
+// is recovered exactly; false, for the caller's general path, outside that range, for a
+// number within a hair of a rounding tie and for one that rounds up to 16 digits.
+bool FifteenDigits(double magnitude, std::uint64_t& digits, int& exponent);
+
 // Str(number): like CStr but with a leading blank for a value that is not negative and no
 // "0" before the point (0.5 gives " .5", 28.75 gives " 28.75", -3 gives "-3").
 std::string Str(double value);
