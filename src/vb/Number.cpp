@@ -238,7 +238,8 @@ double Val(std::string_view text) {
     // character that cannot continue it, is read in one pass.
     const PlainReading reading = readPlainDecimal(first, end);
     const char* const stop = reading.stop;
-    if (reading.digits > 15 || (stop != end && (skippedByVal(*stop) || *stop == 'E' || *stop == 'e')))
+    if (reading.digits > 15 ||
+        (stop != end && (skippedByVal(*stop) || *stop == 'E' || *stop == 'e')))
         return valOfPacked(std::string_view(first, static_cast<std::size_t>(end - first)));
     return reading.value;
 }
