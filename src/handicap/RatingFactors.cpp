@@ -157,8 +157,9 @@ bool ParkOuts(app::Form1& w) {
 bool ParkOutsWind(app::Form1& w) {
     const std::array<const std::string*, 3> positions = {&w.Pos1, &w.Pos2, &w.Pos3};
     const std::array<const std::string*, 3> marks = {&w.Park1, &w.Park2, &w.Park3};
+    // The mark is looked at before the position is read (neither reading has an effect).
     for (std::size_t k = 0; k < 3; ++k)
-        if (vb::Val(*positions[k]) <= 2 && singleMark(*marks[k]) && !credit(w.LQC, kCallCredit[k]))
+        if (singleMark(*marks[k]) && vb::Val(*positions[k]) <= 2 && !credit(w.LQC, kCallCredit[k]))
             return false;
     return true;
 }
