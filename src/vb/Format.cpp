@@ -190,38 +190,66 @@ Digits roundDecimal(double magnitude, std::size_t places) {
     return out;
 }
 
-std::string formatNumber(double value, std::string_view pattern) {
-    if (!std::isfinite(value)) return CStr(value);
-    // The integer part of the pattern runs up to its first point, the decimals after it.
+// A number pattern split into what formatting needs: the tokens before its first point and
+// after it, how many decimal places it rounds to and how many decimals and whole digits it
+// forces.
+struct NumberPattern {
     std::vector<Token> whole;
     std::vector<Token> decimals;
     bool point = false;
     bool percent = false;
+    std::size_t places = 0;
+    std::size_t forcedPlaces = 0;
+    std::size_t forcedWhole = 0;
+    std::size_t wholeCount = 0;
+};
+
+NumberPattern splitNumberPattern(std::string_view pattern) {
+    // The integer part of the pattern runs up to its first point, the decimals after it.
+    NumberPattern split;
     for (Token token : tokenized(pattern, "#0.")) {
-        if (token.placeholder == 0 && token.literal.find('%') != std::string::npos) percent = true;
-        if (token.placeholder == '.' && !point) {
-            point = true;
+        if (token.placeholder == 0 && token.literal.find('%') != std::string::npos)
+            split.percent = true;
+        if (token.placeholder == '.' && !split.point) {
+            split.point = true;
             continue;
         }
         if (token.placeholder == '.') token = Token{0, "."};
-        (point ? decimals : whole).push_back(std::move(token));
+        (split.point ? split.decimals : split.whole).push_back(std::move(token));
     }
-    if (percent) value *= 100;
-
-    std::size_t places = 0;
-    std::size_t forcedPlaces = 0;
-    for (const Token& token : decimals) {
+    for (const Token& token : split.decimals) {
         if (token.placeholder == 0) continue;
-        ++places;
-        if (token.placeholder == '0') forcedPlaces = places;
+        ++split.places;
+        if (token.placeholder == '0') split.forcedPlaces = split.places;
     }
-    std::size_t forcedWhole = 0;
-    std::size_t wholeCount = 0;
-    for (auto it = whole.rbegin(); it != whole.rend(); ++it) {
+    for (auto it = split.whole.rbegin(); it != split.whole.rend(); ++it) {
         if (it->placeholder == 0) continue;
-        ++wholeCount;
-        if (it->placeholder == '0') forcedWhole = wholeCount;
+        ++split.wholeCount;
+        if (it->placeholder == '0') split.forcedWhole = split.wholeCount;
     }
+    // A pattern without integer placeholders still writes the number's whole digits, just
+    // before its point.
+    if (split.wholeCount == 0) split.whole.push_back({'#', {}});
+    return split;
+}
+
+// Each number pattern is split once and kept, as the tokens are.
+const NumberPattern& numberPattern(std::string_view pattern) {
+    thread_local std::unordered_map<std::string, NumberPattern> cache;
+    const std::string key(pattern);
+    auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    if (cache.size() > 512) cache.clear();  // only ever reached with patterns built at run time
+    return cache.emplace(key, splitNumberPattern(pattern)).first->second;
+}
+
+std::string formatNumber(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) return CStr(value);
+    const NumberPattern& split = numberPattern(pattern);
+    if (split.percent) value *= 100;
+    const std::size_t places = split.places;
+    const std::size_t forcedPlaces = split.forcedPlaces;
+    const std::size_t forcedWhole = split.forcedWhole;
 
     Digits digits = roundDecimal(value < 0 ? -value : value, places);
     if (digits.whole.size() < forcedWhole)
@@ -230,17 +258,14 @@ std::string formatNumber(double value, std::string_view pattern) {
     while (digits.fraction.size() > forcedPlaces && digits.fraction.back() == '0')
         digits.fraction.pop_back();
 
-    // A pattern without integer placeholders still writes the number's whole digits, just
-    // before its point.
-    if (wholeCount == 0) whole.push_back({'#', {}});
     // A negative number whose digits all round to zeros is written without its sign.
     const bool negative =
         value < 0 && (digits.whole + digits.fraction).find_first_not_of('0') != std::string::npos;
     std::string out = negative ? "-" : "";
-    out += fillFromRight(whole, digits.whole, "");
-    if (point) out += '.';
+    out += fillFromRight(split.whole, digits.whole, "");
+    if (split.point) out += '.';
     std::size_t j = 0;
-    for (const Token& token : decimals) {
+    for (const Token& token : split.decimals) {
         if (token.placeholder == 0)
             out += token.literal;
         else if (j < digits.fraction.size())
@@ -261,8 +286,9 @@ std::string Format(double value, std::string_view pattern) {
 std::string Format(std::string_view text, std::string_view pattern, EmptyAt empty) {
     if (onlyAts(pattern) || isTextPattern(pattern)) return formatText(text, pattern, empty);
     if (hasPlaceholder(pattern, '#') || hasPlaceholder(pattern, '0')) {
-        if (!IsNumeric(text)) return std::string(text);
-        return formatNumber(CDbl(text), pattern);
+        double value = 0;
+        if (!NumericValue(text, value)) return std::string(text);
+        return formatNumber(value, pattern);
     }
     return std::string(text);
 }
