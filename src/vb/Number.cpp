@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "vb/Error.h"
 
@@ -291,13 +292,31 @@ namespace {
 // (n = 5 with 2 decimals is "0.05"); gives the first character written. Room for 20 digits,
 // the point and the zeros is the caller's.
 char* digitsBackwards(std::uint64_t n, int decimals, char* end) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char* at = end;
-    int written = 0;
-    do {
+    // The decimals one by one, then the point, then the whole digits two at a time.
+    for (int written = 0; written < decimals; ++written) {
         *--at = static_cast<char>('0' + n % 10);
         n /= 10;
-        if (++written == decimals) *--at = '.';
-    } while (n != 0 || written <= decimals);
+    }
+    if (decimals > 0) *--at = '.';
+    while (n >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        at -= 2;
+        at[0] = kPairs[pair];
+        at[1] = kPairs[pair + 1];
+    }
+    if (n >= 10) {
+        at -= 2;
+        at[0] = kPairs[n * 2];
+        at[1] = kPairs[n * 2 + 1];
+    } else {
+        *--at = static_cast<char>('0' + n);
+    }
     return at;
 }
 
@@ -335,9 +354,12 @@ bool fifteenDigitsText(double value, std::string& text) {
     // The point k places from the right, the decimals' trailing zeros dropped (a number under
     // 1, k above 14, gets "0." and zeros before its digits).
     int decimals = 14 - exponent;
-    while (decimals > 0 && n % 10 == 0) {
-        n /= 10;
-        --decimals;
+    for (const auto& [zeros, power] :
+         {std::pair{8, 100000000u}, {4, 10000u}, {2, 100u}, {1, 10u}}) {
+        if (decimals >= zeros && n % power == 0) {
+            n /= power;
+            decimals -= zeros;
+        }
     }
     char out[40];
     char* first = digitsBackwards(n, decimals, out + sizeof out);
