@@ -230,6 +230,16 @@ bool skippedByVal(char c) {
 }  // namespace
 
 double Val(std::string_view text) {
+    // The most usual texts, one digit or two (a finish, a post, a call), directly.
+    if (!text.empty() && text.size() <= 2) {
+        const unsigned digit = static_cast<unsigned char>(text[0]) - unsigned{'0'};
+        if (digit <= 9) {
+            if (text.size() == 1) return digit;
+            const unsigned next = static_cast<unsigned char>(text[1]) - unsigned{'0'};
+            if (next <= 9) return digit * 10 + next;
+        }
+    }
+
     const char* first = text.data();
     const char* const end = first + text.size();
     while (first != end && skippedByVal(*first)) ++first;

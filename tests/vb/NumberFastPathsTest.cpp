@@ -249,6 +249,11 @@ TEST(PlainDecimals, OddTextsTakeTheGeneralPath) {
         {"5\n", false, 0, 5},
         {"--5", false, 0, 0},
         {"0x10", false, 0, 0},
+        {"05", true, 5, 5},
+        {"9.", true, 9, 9},
+        {"7 ", true, 7, 7},
+        {"4A", false, 0, 4},
+        {"A4", false, 0, 0},
     };
     for (const Case& c : cases) {
         double value = -1;
