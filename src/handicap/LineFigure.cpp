@@ -118,18 +118,18 @@ namespace {
 // writes (an optional "-", whole digits without a leading zero, the point, one digit), so that
 // formatting it again gives it back unchanged: the usual case of a figure rewritten between two
 // steps. "-" before a figure whose digits are all zeros is not that form (it is written ".0").
-bool alreadyOneDecimal(std::string_view number) {
-    std::size_t at = 0;
-    const bool negative = at < number.size() && number[at] == '-';
-    if (negative) ++at;
-    const std::size_t firstDigit = at;
-    while (at < number.size() && number[at] >= '0' && number[at] <= '9') ++at;
-    const std::size_t wholeDigits = at - firstDigit;
+[[gnu::always_inline]] inline bool alreadyOneDecimal(std::string_view number) {
+    const auto isDigit = [](char c) { return static_cast<unsigned char>(c) - unsigned{'0'} <= 9; };
+    const std::size_t size = number.size();
+    if (size < 2 || number[size - 2] != '.' || !isDigit(number[size - 1])) return false;
+    // Before the point: an optional "-" (never the point itself, at size 2), then whole digits
+    // without a leading zero.
+    const std::size_t firstDigit = number[0] == '-' ? 1 : 0;
+    const std::size_t wholeDigits = size - 2 - firstDigit;
     if (wholeDigits > 12 || (wholeDigits > 0 && number[firstDigit] == '0')) return false;
-    if (number.size() != at + 2 || number[at] != '.' || number[at + 1] < '0' ||
-        number[at + 1] > '9')
-        return false;
-    return !(negative && wholeDigits == 0 && number[at + 1] == '0');
+    for (std::size_t at = firstDigit; at < size - 2; ++at)
+        if (!isDigit(number[at])) return false;
+    return !(firstDigit == 1 && wholeDigits == 0 && number[size - 1] == '0');
 }
 
 }  // namespace
