@@ -181,7 +181,7 @@ std::string_view strictNumber(std::string_view text) {
 // The value of a text that is, blanks around it removed, a plain decimal of 1 to 15 digits
 // (the usual number of a card): the value the general reading gives it, in one pass. False
 // for any other text, which the general reading then handles.
-bool plainStrictValue(std::string_view text, double& value) {
+[[gnu::always_inline]] inline bool plainStrictValue(std::string_view text, double& value) {
     const char* first = text.data();
     const char* end = first + text.size();
     while (first != end && isBlank(*first)) ++first;
