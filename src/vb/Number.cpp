@@ -301,7 +301,7 @@ namespace {
 // `decimals` of them, zeros before those as needed and one digit at least before the point
 // (n = 5 with 2 decimals is "0.05"); gives the first character written. Room for 20 digits,
 // the point and the zeros is the caller's.
-char* digitsBackwards(std::uint64_t n, int decimals, char* end) {
+[[gnu::always_inline]] inline char* digitsBackwards(std::uint64_t n, int decimals, char* end) {
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
