@@ -197,12 +197,21 @@ bool FlexGrid::TextRow::setMany(std::size_t cols, const RowTexts& texts, bool& c
     if (holdsStrings() || bytes_.size() + texts.size_ > 0xFFFF) return false;
     const std::size_t count = std::min(cols, texts.puts_.size());
     if (spans_.empty()) {
-        // An empty row: its cells empty, so only the texts that are not change it.
+        // An empty row: its cells empty, so only the texts that are not change it. The row
+        // takes the texts as they lie in `texts`, in one copy (with the bytes of a column put
+        // twice or lying beyond the row, which no cell points at).
         std::size_t live = 0;
         for (std::size_t c = 0; c < count; ++c) live += texts.puts_[c].length;
         if (live == 0) return true;
         spans_.resize(cols);
-        bytes_.reserve(std::max<std::size_t>(128, texts.size_));
+        bytes_.assign(texts.bytes_.get(), texts.size_);
+        for (std::size_t c = 0; c < count; ++c)
+            if (const RowTexts::Put& put = texts.puts_[c]; put.length != 0)
+                spans_[c] = {static_cast<std::uint16_t>(put.offset),
+                             static_cast<std::uint16_t>(put.length)};
+        live_ = live;
+        changed = true;
+        return true;
     }
     for (std::size_t c = 0; c < count; ++c) {
         const RowTexts::Put& put = texts.puts_[c];
