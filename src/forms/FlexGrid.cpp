@@ -200,15 +200,19 @@ bool FlexGrid::TextRow::setMany(std::size_t cols, const RowTexts& texts, bool& c
         // An empty row: its cells empty, so only the texts that are not change it. The row
         // takes the texts as they lie in `texts`, in one copy (with the bytes of a column put
         // twice or lying beyond the row, which no cell points at).
-        std::size_t live = 0;
-        for (std::size_t c = 0; c < count; ++c) live += texts.puts_[c].length;
-        if (live == 0) return true;
         spans_.resize(cols);
+        std::size_t live = 0;
+        for (std::size_t c = 0; c < count; ++c) {
+            const RowTexts::Put& put = texts.puts_[c];
+            spans_[c] = {static_cast<std::uint16_t>(put.offset),
+                         static_cast<std::uint16_t>(put.length)};
+            live += put.length;
+        }
+        if (live == 0) {
+            spans_.clear();
+            return true;
+        }
         bytes_.assign(texts.bytes_.get(), texts.size_);
-        for (std::size_t c = 0; c < count; ++c)
-            if (const RowTexts::Put& put = texts.puts_[c]; put.length != 0)
-                spans_[c] = {static_cast<std::uint16_t>(put.offset),
-                             static_cast<std::uint16_t>(put.length)};
         live_ = live;
         changed = true;
         return true;
@@ -232,7 +236,9 @@ bool FlexGrid::TextRow::setMany(std::size_t cols, const RowTexts& texts, bool& c
     return true;
 }
 
-void FlexGrid::RowTexts::grow(std::size_t more) {
+void FlexGrid::RowTexts::makeRoom(std::size_t at, std::size_t more) {
+    if (at >= puts_.size()) puts_.resize(at + 1);
+    if (more <= capacity_ - size_) return;
     const std::size_t capacity = std::max<std::size_t>({256, 2 * capacity_, size_ + more});
     auto bytes = std::make_unique<char[]>(capacity);
     if (size_ != 0) std::memcpy(bytes.get(), bytes_.get(), size_);

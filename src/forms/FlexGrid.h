@@ -39,6 +39,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "forms/BasicControls.h"
@@ -160,15 +161,18 @@ class FlexGrid : public Control {
       public:
         // Forgets every text put (keeping the storage for the next row).
         void clear() {
-            for (Put& put : puts_) put = Put{};
+            // Put{} is all zero bits: one fill forgets every column.
+            static_assert(std::is_trivially_copyable_v<Put>);
+            if (!puts_.empty())
+                std::memset(static_cast<void*>(puts_.data()), 0, puts_.size() * sizeof(Put));
             size_ = 0;
         }
         // The text of column `col` (0 or more); a column put again keeps its last text.
         void put(int col, std::string_view text) {
             if (col < 0) return;
             const auto at = static_cast<std::size_t>(col);
-            if (at >= puts_.size()) puts_.resize(at + 1);
-            if (text.size() > capacity_ - size_) grow(text.size());
+            if (at >= puts_.size() || text.size() > capacity_ - size_) [[unlikely]]
+                makeRoom(at, text.size());
             if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());
             puts_[at] = {static_cast<std::uint32_t>(size_), static_cast<std::uint32_t>(text.size()),
                          true};
@@ -185,7 +189,8 @@ class FlexGrid : public Control {
         std::string_view view(const Put& put) const {
             return std::string_view(bytes_.get() + put.offset, put.length);
         }
-        void grow(std::size_t more);
+        // Room for column `at` and `more` bytes of text.
+        void makeRoom(std::size_t at, std::size_t more);
 
         std::unique_ptr<char[]> bytes_;  // the texts put, one after another
         std::size_t size_ = 0;
