@@ -237,7 +237,8 @@ bool FlexGrid::TextRow::setMany(std::size_t cols, const RowTexts& texts, bool& c
 }
 
 void FlexGrid::RowTexts::makeRoom(std::size_t at, std::size_t more) {
-    if (at >= puts_.size()) puts_.resize(at + 1);
+    // Room for the columns of a usual grid at once (columns not put stay unwritten).
+    if (at >= puts_.size()) puts_.resize(std::max<std::size_t>({at + 1, 2 * puts_.size(), 48}));
     if (more <= capacity_ - size_) return;
     const std::size_t capacity = std::max<std::size_t>({256, 2 * capacity_, size_ + more});
     auto bytes = std::make_unique<char[]>(capacity);
