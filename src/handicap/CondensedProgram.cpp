@@ -7,6 +7,7 @@
 // caller goes on; the file then holds what was written so far, complete on disk.
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -136,11 +137,18 @@ void Form1::Condensed_PPP() {
         alignRight(purse, 7);
         alignRight(line(kClass), 12);
 
-        // The row is put together piece by piece in one text.
+        // The row is put together piece by piece in one text, a group of pieces at a time.
         std::string row;
         row.reserve(160);
         const auto add = [&row](std::initializer_list<std::string_view> pieces) {
-            for (const std::string_view piece : pieces) row += piece;
+            std::size_t at = row.size();
+            std::size_t size = at;
+            for (const std::string_view piece : pieces) size += piece.size();
+            row.resize(size);
+            for (const std::string_view piece : pieces) {
+                if (!piece.empty()) std::memcpy(row.data() + at, piece.data(), piece.size());
+                at += piece.size();
+            }
         };
         const std::string& date = line(kDate);
         add({vb::Mid(date, 5, 2), "-", vb::Right(date, 2), "-", vb::Mid(date, 3, 2)});
