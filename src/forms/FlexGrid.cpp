@@ -394,10 +394,10 @@ class FormatTable {
     };
     struct StepHash {
         std::size_t operator()(const StepKey& key) const noexcept {
+            const std::uint64_t place =
+                static_cast<std::uint64_t>(key.before) << 3 | static_cast<std::uint64_t>(key.kind);
             const std::uint64_t mixed =
-                (key.value * 0x9E3779B97F4A7C15ULL) ^
-                ((static_cast<std::uint64_t>(key.before) << 3 | static_cast<std::uint64_t>(key.kind)) *
-                 0xC2B2AE3D27D4EB4FULL);
+                key.value * 0x9E3779B97F4A7C15ULL ^ place * 0xC2B2AE3D27D4EB4FULL;
             return static_cast<std::size_t>(mixed ^ (mixed >> 29));
         }
     };

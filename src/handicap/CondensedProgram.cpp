@@ -75,21 +75,21 @@ enum PrintedTable {
     kPrintedTableCount
 };
 using LineTable = vb::Array<std::string, 3>;
-constexpr LineTable model::PastLines::* kPrintedTables[kPrintedTableCount] = {
-    &model::PastLines::LineDate,         &model::PastLines::LineTrack,
-    &model::PastLines::LineCondition,    &model::PastLines::LinePurse,
-    &model::PastLines::LineClass,        &model::PastLines::LineClassRating,
-    &model::PastLines::LineLeadTime1Q,   &model::PastLines::LineLeadTime2Q,
-    &model::PastLines::LineLeadTime3Q,   &model::PastLines::LineLeadTimeFin,
-    &model::PastLines::LinePost,         &model::PastLines::LineCall1Q_BF,
-    &model::PastLines::LineCall1Q_PO,    &model::PastLines::LineCall1Q_PK,
-    &model::PastLines::LineCall1Q_AF,    &model::PastLines::LineCall2Q_BF,
-    &model::PastLines::LineCall2Q_PO,    &model::PastLines::LineCall2Q_PK,
-    &model::PastLines::LineCall2Q_AF,    &model::PastLines::LineCall3Q_BF,
-    &model::PastLines::LineCall3Q_PO,    &model::PastLines::LineCall3Q_PK,
-    &model::PastLines::LineCall3Q_AF,    &model::PastLines::LineCallStretchPO,
-    &model::PastLines::LineFinishPos,    &model::PastLines::LineLastQuarter,
-    &model::PastLines::LineFinalTime,    &model::PastLines::LineRating,
+constexpr LineTable model::PastLines::*kPrintedTables[kPrintedTableCount] = {
+    &model::PastLines::LineDate,       &model::PastLines::LineTrack,
+    &model::PastLines::LineCondition,  &model::PastLines::LinePurse,
+    &model::PastLines::LineClass,      &model::PastLines::LineClassRating,
+    &model::PastLines::LineLeadTime1Q, &model::PastLines::LineLeadTime2Q,
+    &model::PastLines::LineLeadTime3Q, &model::PastLines::LineLeadTimeFin,
+    &model::PastLines::LinePost,       &model::PastLines::LineCall1Q_BF,
+    &model::PastLines::LineCall1Q_PO,  &model::PastLines::LineCall1Q_PK,
+    &model::PastLines::LineCall1Q_AF,  &model::PastLines::LineCall2Q_BF,
+    &model::PastLines::LineCall2Q_PO,  &model::PastLines::LineCall2Q_PK,
+    &model::PastLines::LineCall2Q_AF,  &model::PastLines::LineCall3Q_BF,
+    &model::PastLines::LineCall3Q_PO,  &model::PastLines::LineCall3Q_PK,
+    &model::PastLines::LineCall3Q_AF,  &model::PastLines::LineCallStretchPO,
+    &model::PastLines::LineFinishPos,  &model::PastLines::LineLastQuarter,
+    &model::PastLines::LineFinalTime,  &model::PastLines::LineRating,
     &model::PastLines::LineDriver,
 };
 
@@ -154,12 +154,11 @@ void Form1::Condensed_PPP() {
         add({vb::Mid(date, 5, 2), "-", vb::Right(date, 2), "-", vb::Mid(date, 3, 2)});
         add({" ", line(kTrack), " ", line(kCondition), " ", purse, " ", line(kClass), " ",
              line(kClassRating)});
-        add({" ", line(kLead1Q), " ", line(kLead2Q), " ", line(kLead3Q), " ", line(kLeadFin),
-             " "});
+        add({" ", line(kLead1Q), " ", line(kLead2Q), " ", line(kLead3Q), " ", line(kLeadFin), " "});
         add({line(kPost), " "});
-        add({line(kCall1QBF), line(kCall1QPO), line(kCall1QPK), line(kCall1QAF),
-             line(kCall2QBF), line(kCall2QPO), line(kCall2QPK), line(kCall2QAF),
-             line(kCall3QBF), line(kCall3QPO), line(kCall3QPK), line(kCall3QAF)});
+        add({line(kCall1QBF), line(kCall1QPO), line(kCall1QPK), line(kCall1QAF), line(kCall2QBF),
+             line(kCall2QPO), line(kCall2QPK), line(kCall2QAF), line(kCall3QBF), line(kCall3QPO),
+             line(kCall3QPK), line(kCall3QAF)});
         add({" ", line(kCallStretch), " ", line(kFinish), "  ", line(kLastQuarter), " ",
              line(kFinalTime), " "});
 

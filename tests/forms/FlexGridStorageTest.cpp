@@ -179,8 +179,8 @@ TEST(FlexGridRows, TextsWrittenInOneStepAreTheTextsWrittenCellByCell) {
 
     // Later writes, views and references read the same in both.
     for (int k = 0; k < 200; ++k) {
-        const std::string text = std::string(static_cast<std::size_t>(k % 29), 'y') +
-                                 std::to_string(k);
+        const std::string text =
+            std::string(static_cast<std::size_t>(k % 29), 'y') + std::to_string(k);
         for (GridForm* f : {&byCell, &inOneStep}) f->g.TextMatrix(1, k % 5) = text;
         ASSERT_EQ(inOneStep.g.cellView(1, k % 5), text) << k;
     }
