@@ -141,10 +141,11 @@ void Form1::Form_Load() {
     skip([&] { services().printer.PrintQuality = forms::kPrintQualityHigh; });
 
     // Past-line grids: room for 199 lines per race; the running-line loop grows a grid whose
-    // race has more.
+    // race has more. The rows go first, so that the columns are cut on the rows that stay (the
+    // grid ends the same either way).
     for (int k = 1; k <= 23; ++k) {
-        skip([&] { MSFlexGrid1(k).Cols = 40; });
         skip([&] { MSFlexGrid1(k).Rows = 200; });
+        skip([&] { MSFlexGrid1(k).Cols = 40; });
     }
 
     for (int k = 0; k <= 23; ++k)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <unordered_map>
 
 #include "vb/Error.h"
 
@@ -195,12 +197,25 @@ bool FlexGrid::TextRow::setMany(std::size_t cols, const RowTexts& texts, bool& c
     if (holdsStrings() || bytes_.size() + texts.size_ > 0xFFFF) return false;
     const std::size_t count = std::min(cols, texts.puts_.size());
     if (spans_.empty()) {
-        // An empty row: its cells empty, so only the texts that are not change it.
-        std::size_t live = 0;
-        for (std::size_t c = 0; c < count; ++c) live += texts.puts_[c].length;
-        if (live == 0) return true;
+        // An empty row: its cells empty, so only the texts that are not change it. The row
+        // takes the texts as they lie in `texts`, in one copy (with the bytes of a column put
+        // twice or lying beyond the row, which no cell points at).
         spans_.resize(cols);
-        bytes_.reserve(std::max<std::size_t>(128, texts.size_));
+        std::size_t live = 0;
+        for (std::size_t c = 0; c < count; ++c) {
+            const RowTexts::Put& put = texts.puts_[c];
+            spans_[c] = {static_cast<std::uint16_t>(put.offset),
+                         static_cast<std::uint16_t>(put.length)};
+            live += put.length;
+        }
+        if (live == 0) {
+            spans_.clear();
+            return true;
+        }
+        bytes_.assign(texts.bytes_.get(), texts.size_);
+        live_ = live;
+        changed = true;
+        return true;
     }
     for (std::size_t c = 0; c < count; ++c) {
         const RowTexts::Put& put = texts.puts_[c];
@@ -221,7 +236,10 @@ bool FlexGrid::TextRow::setMany(std::size_t cols, const RowTexts& texts, bool& c
     return true;
 }
 
-void FlexGrid::RowTexts::grow(std::size_t more) {
+void FlexGrid::RowTexts::makeRoom(std::size_t at, std::size_t more) {
+    // Room for the columns of a usual grid at once (columns not put stay unwritten).
+    if (at >= puts_.size()) puts_.resize(std::max<std::size_t>({at + 1, 2 * puts_.size(), 48}));
+    if (more <= capacity_ - size_) return;
     const std::size_t capacity = std::max<std::size_t>({256, 2 * capacity_, size_ + more});
     auto bytes = std::make_unique<char[]>(capacity);
     if (size_ != 0) std::memcpy(bytes.get(), bytes_.get(), size_);
@@ -310,34 +328,98 @@ const CellFormat* FlexGrid::cellFormat(int row, int col) const noexcept {
     const auto& line = formatRows_[static_cast<std::size_t>(row)];
     if (line.empty()) return nullptr;
     const std::uint32_t at = line[static_cast<std::size_t>(col)];
-    return at == 0 ? nullptr : &formatPool_[at - 1];
+    return at == 0 ? nullptr : &formatAt(at);
 }
 
-std::size_t FlexGrid::CellFormatHash::operator()(const CellFormat& format) const noexcept {
-    std::size_t hash = 0;
-    const auto mix = [&hash](std::size_t value) {
-        hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
-    };
-    const auto mixOptional = [&](const auto& value) {
-        using Value = typename std::decay_t<decltype(value)>::value_type;
-        mix(value ? std::hash<Value>{}(*value) + 1 : 0);
-    };
-    mix(format.backColor ? static_cast<std::size_t>(format.backColor->value) + 1 : 0);
-    mix(format.foreColor ? static_cast<std::size_t>(format.foreColor->value) + 1 : 0);
-    mixOptional(format.fontName);
-    mixOptional(format.fontSize);
-    mixOptional(format.fontBold);
-    mixOptional(format.alignment);
-    return hash;
-}
+namespace {
 
-std::uint32_t FlexGrid::formatIndex(const CellFormat& format) {
-    const auto at = formatPoolIndex_.find(format);
-    if (at != formatPoolIndex_.end()) return at->second;
-    formatPool_.push_back(format);
-    const auto index = static_cast<std::uint32_t>(formatPool_.size());
-    formatPoolIndex_.emplace(format, index);
-    return index;
+// The distinct formats of grid cells, each kept once for the program's life (a deque, so that
+// they never move), with the steps from one to another (see FlexGrid::changeCurrentFormat).
+// A program formats its cells in a handful of fixed colours and fonts, so the table stays
+// small; sharing it between the grids means that formats and steps are worked out once, not
+// once for every grid.
+class FormatTable {
+  public:
+    static FormatTable& shared() {
+        static FormatTable table;
+        return table;
+    }
+
+    const CellFormat& at(std::uint32_t index) const { return pool_[index - 1]; }
+
+    // The index of the formats that `change` (of `kind` to `value`) makes of the formats with
+    // index `before`, 0 for none.
+    template <class Change>
+    std::uint32_t step(std::uint32_t before, int kind, std::uint64_t value, Change&& change) {
+        const StepKey key{before, kind, value};
+        if (const auto known = steps_.find(key); known != steps_.end()) return known->second;
+        CellFormat format = before == 0 ? CellFormat{} : at(before);
+        change(format);
+        std::uint32_t after = 0;
+        if (!format.empty()) after = before != 0 && format == at(before) ? before : indexOf(format);
+        steps_.emplace(key, after);
+        return after;
+    }
+
+    // The number that stands for a font name in the steps of kind 5.
+    std::uint64_t fontNameValue(const std::string& name) {
+        return fontNames_.try_emplace(name, fontNames_.size()).first->second;
+    }
+
+  private:
+    struct FormatHash {
+        std::size_t operator()(const CellFormat& format) const noexcept {
+            std::size_t hash = 0;
+            const auto mix = [&hash](std::size_t value) {
+                hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+            };
+            const auto mixOptional = [&](const auto& value) {
+                using Value = typename std::decay_t<decltype(value)>::value_type;
+                mix(value ? std::hash<Value>{}(*value) + 1 : 0);
+            };
+            mix(format.backColor ? static_cast<std::size_t>(format.backColor->value) + 1 : 0);
+            mix(format.foreColor ? static_cast<std::size_t>(format.foreColor->value) + 1 : 0);
+            mixOptional(format.fontName);
+            mixOptional(format.fontSize);
+            mixOptional(format.fontBold);
+            mixOptional(format.alignment);
+            return hash;
+        }
+    };
+    struct StepKey {
+        std::uint32_t before;
+        int kind;
+        std::uint64_t value;
+        friend bool operator==(const StepKey&, const StepKey&) = default;
+    };
+    struct StepHash {
+        std::size_t operator()(const StepKey& key) const noexcept {
+            const std::uint64_t place =
+                static_cast<std::uint64_t>(key.before) << 3 | static_cast<std::uint64_t>(key.kind);
+            const std::uint64_t mixed =
+                key.value * 0x9E3779B97F4A7C15ULL ^ place * 0xC2B2AE3D27D4EB4FULL;
+            return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+        }
+    };
+
+    // The index (from 1) of `format`, added when new.
+    std::uint32_t indexOf(const CellFormat& format) {
+        const auto [at, added] =
+            index_.try_emplace(format, static_cast<std::uint32_t>(pool_.size() + 1));
+        if (added) pool_.push_back(format);
+        return at->second;
+    }
+
+    std::deque<CellFormat> pool_;
+    std::unordered_map<CellFormat, std::uint32_t, FormatHash> index_;
+    std::unordered_map<StepKey, std::uint32_t, StepHash> steps_;
+    std::unordered_map<std::string, std::uint64_t> fontNames_;
+};
+
+}  // namespace
+
+const CellFormat& FlexGrid::formatAt(std::uint32_t at) noexcept {
+    return FormatTable::shared().at(at);
 }
 
 const CellFormat* FlexGrid::currentFormat() const {
@@ -352,20 +434,20 @@ void FlexGrid::changeCurrentFormat(int kind, std::uint64_t value, Change&& chang
 }
 
 template <class Change>
+std::uint32_t FlexGrid::formatStep(std::uint32_t before, int kind, std::uint64_t value,
+                                   Change&& change) {
+    FormatStep& last = lastFormatSteps_[static_cast<std::size_t>(kind)];
+    if (last.known && last.value == value && last.before == before) return last.after;
+    const std::uint32_t after = FormatTable::shared().step(before, kind, value, change);
+    last = {true, value, before, after};
+    return after;
+}
+
+template <class Change>
 bool FlexGrid::changeFormat(int row, int col, int kind, std::uint64_t value, Change&& change) {
     auto& line = formatRows_[static_cast<std::size_t>(row)];
     const std::uint32_t before = line.empty() ? 0 : line[static_cast<std::size_t>(col)];
-    std::uint32_t after = 0;
-    FormatStep* last = kind >= 0 ? &lastFormatSteps_[static_cast<std::size_t>(kind)] : nullptr;
-    if (last && last->known && last->value == value && last->before == before) {
-        after = last->after;
-    } else {
-        CellFormat format = before == 0 ? CellFormat{} : formatPool_[before - 1];
-        change(format);
-        if (!format.empty())
-            after = before != 0 && format == formatPool_[before - 1] ? before : formatIndex(format);
-        if (last) *last = {true, value, before, after};
-    }
+    const std::uint32_t after = formatStep(before, kind, value, change);
     if (after == before) return false;
     if (line.empty()) line.resize(static_cast<std::size_t>(cols_), 0);
     line[static_cast<std::size_t>(col)] = after;
@@ -407,14 +489,12 @@ void FlexGrid::setRowBackColor(int row, int firstCol, int lastCol, const Color& 
     bool changed = col_ != lastCol;
     col_ = lastCol;
     const auto change = backColorChange(color);
-    // The usual case, a row without formats coloured in a colour coloured before: every cell
-    // takes the format that change gave the last time.
+    // The usual case, a row without formats: every cell takes the same formats.
     auto& line = formatRows_[static_cast<std::size_t>(row)];
-    const FormatStep& last = lastFormatSteps_[0];
-    if (line.empty() && last.known && last.value == color.value && last.before == 0) {
-        if (last.after != 0) {
+    if (line.empty()) {
+        if (const std::uint32_t after = formatStep(0, 0, color.value, change); after != 0) {
             line.resize(static_cast<std::size_t>(cols_), 0);
-            std::fill(line.begin() + firstCol, line.begin() + lastCol + 1, last.after);
+            std::fill(line.begin() + firstCol, line.begin() + lastCol + 1, after);
             formattedCells_ += static_cast<std::size_t>(lastCol - firstCol + 1);
             changed = true;
         }
@@ -446,13 +526,8 @@ const std::string& FlexGrid::cellFontName() const {
 }
 
 void FlexGrid::setCellFontName(const std::string& name) {
-    // A font name is remembered with the change that set it last (kind 5 stands for
-    // "fontName = lastFontName_").
-    if (name != lastFontName_) {
-        lastFormatSteps_[5] = {};
-        lastFontName_ = name;
-    }
-    changeCurrentFormat(5, 0, [&](CellFormat& f) { f.fontName = name; });
+    changeCurrentFormat(5, FormatTable::shared().fontNameValue(name),
+                        [&](CellFormat& f) { f.fontName = name; });
 }
 
 double FlexGrid::cellFontSize() const {
@@ -540,9 +615,6 @@ void FlexGrid::Clear() {
     bool changed = formattedCells_ > 0 || source_ != nullptr;
     for (auto& line : formatRows_) std::vector<std::uint32_t>().swap(line);
     formattedCells_ = 0;
-    formatPool_.clear();
-    formatPoolIndex_.clear();
-    lastFormatSteps_ = {};
     source_.reset();
     sourceRows_ = sourceCols_ = 0;
     for (TextRow& line : cells_) {

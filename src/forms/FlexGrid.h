@@ -24,8 +24,9 @@
 // in it, until a reference to one of them is asked for (cellText, TextMatrix); from then on it
 // keeps one string per cell, so that every reference handed out stays valid as long as it
 // always did (until the cell is written or the grid's size changes). cellView reads a text
-// without asking for a reference. A cell's formats are an index into the grid's table of the
-// distinct formats its cells have (a whole row coloured yellow is one format, not forty).
+// without asking for a reference. A cell's formats are an index into the program's table of
+// the distinct formats grid cells have (a whole row coloured yellow is one format, not forty,
+// and the same in every grid).
 //
 // A grid may show the texts of a CellSource instead of holding them (the grid bound to a
 // table shows the table's records through one): see showSource.
@@ -33,13 +34,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 #include "forms/BasicControls.h"
@@ -161,15 +161,18 @@ class FlexGrid : public Control {
       public:
         // Forgets every text put (keeping the storage for the next row).
         void clear() {
-            for (Put& put : puts_) put = Put{};
+            // Put{} is all zero bits: one fill forgets every column.
+            static_assert(std::is_trivially_copyable_v<Put>);
+            if (!puts_.empty())
+                std::memset(static_cast<void*>(puts_.data()), 0, puts_.size() * sizeof(Put));
             size_ = 0;
         }
         // The text of column `col` (0 or more); a column put again keeps its last text.
         void put(int col, std::string_view text) {
             if (col < 0) return;
             const auto at = static_cast<std::size_t>(col);
-            if (at >= puts_.size()) puts_.resize(at + 1);
-            if (text.size() > capacity_ - size_) grow(text.size());
+            if (at >= puts_.size() || text.size() > capacity_ - size_) [[unlikely]]
+                makeRoom(at, text.size());
             if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());
             puts_[at] = {static_cast<std::uint32_t>(size_), static_cast<std::uint32_t>(text.size()),
                          true};
@@ -186,7 +189,8 @@ class FlexGrid : public Control {
         std::string_view view(const Put& put) const {
             return std::string_view(bytes_.get() + put.offset, put.length);
         }
-        void grow(std::size_t more);
+        // Room for column `at` and `more` bytes of text.
+        void makeRoom(std::size_t at, std::size_t more);
 
         std::unique_ptr<char[]> bytes_;  // the texts put, one after another
         std::size_t size_ = 0;
@@ -330,7 +334,7 @@ class FlexGrid : public Control {
             const auto& line = formatRows_[static_cast<std::size_t>(r)];
             for (int c = 0; c < static_cast<int>(line.size()); ++c)
                 if (const std::uint32_t at = line[static_cast<std::size_t>(c)]; at != 0)
-                    f(r, c, formatPool_[at - 1]);
+                    f(r, c, formatAt(at));
         }
     }
     std::size_t formattedCellCount() const { return formattedCells_; }
@@ -339,9 +343,8 @@ class FlexGrid : public Control {
     friend class CellText;
     friend class Extent;
 
-    struct CellFormatHash {
-        std::size_t operator()(const CellFormat& format) const noexcept;
-    };
+    // The formats with index `at` (from 1) in the table of distinct formats.
+    static const CellFormat& formatAt(std::uint32_t at) noexcept;
 
     // The texts of one row: none (every cell empty), compact (the texts one after another in
     // one text, each cell's offset and length beside it), or one string per cell.
@@ -399,19 +402,22 @@ class FlexGrid : public Control {
     void setCellText(int row, int col, const std::string& text);
     void setExtent(bool column, int at, int twips);
     const CellFormat* currentFormat() const;
-    // Applies `change` to the current cell's formats; drops a format left empty. A change
-    // that sets one format of kind `kind` (0 to 5) to a value given by the bits `value` is
-    // remembered, per kind, with the formats it led from and to, so that the same change of the
-    // next cell with the same formats (a whole row coloured, a header row's fonts set) costs no
-    // lookup; kind -1 is never remembered.
+    // Applies `change` to the current cell's formats; drops a format left empty. `change`
+    // sets one format of kind `kind` (0 back colour, 1 fore colour, 2 font size, 3 bold,
+    // 4 alignment, 5 font name) to the value given by the bits `value`, so that the formats it
+    // leads to follow from the formats before, `kind` and `value`: the table of formats
+    // remembers each such step, and the grid its last step of each kind, so that the same
+    // change of the next cell with the same formats (a whole row coloured, a header row's
+    // fonts set) costs no lookup.
     template <class Change>
     void changeCurrentFormat(int kind, std::uint64_t value, Change&& change);
     // The same change of cell (row, col), which must lie in the grid; true when its formats
     // changed. The caller stamps the grid.
     template <class Change>
     bool changeFormat(int row, int col, int kind, std::uint64_t value, Change&& change);
-    // The index (from 1) of `format` in the table of distinct formats, added when new.
-    std::uint32_t formatIndex(const CellFormat& format);
+    // The index of the formats `change` makes of the formats with index `before` (0 for none).
+    template <class Change>
+    std::uint32_t formatStep(std::uint32_t before, int kind, std::uint64_t value, Change&& change);
     // The source's texts copied into the grid's own cells, and the source dropped.
     void takeSourceTexts();
     // A cell's text from the source (the cell lies in the grid).
@@ -428,11 +434,7 @@ class FlexGrid : public Control {
     // empty until one of its cells has formats.
     std::vector<std::vector<std::uint32_t>> formatRows_;
     std::size_t formattedCells_ = 0;
-    // The distinct formats of the grid's cells (a deque, so that they never move), and where
-    // each is in it. Emptied by Clear().
-    std::deque<CellFormat> formatPool_;
-    std::unordered_map<CellFormat, std::uint32_t, CellFormatHash> formatPoolIndex_;
-    // The last remembered change of each kind (see changeCurrentFormat).
+    // The last change of each kind (see changeCurrentFormat).
     struct FormatStep {
         bool known = false;
         std::uint64_t value = 0;
@@ -440,7 +442,6 @@ class FlexGrid : public Control {
         std::uint32_t after = 0;
     };
     std::array<FormatStep, 6> lastFormatSteps_{};
-    std::string lastFontName_;  // the font name of a remembered change of kind 5
     // The texts shown in place of the grid's own, within sourceRows_ x sourceCols_.
     std::shared_ptr<const CellSource> source_;
     int sourceRows_ = 0;

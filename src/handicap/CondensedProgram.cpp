@@ -6,6 +6,8 @@
 // entries it lists. It has no error handling of its own: a failing step ends it and its
 // caller goes on; the file then holds what was written so far, complete on disk.
 
+#include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -39,6 +41,64 @@ std::string classTextShown(std::string_view classText) {
     return vb::Left(classText, end);
 }
 
+// The past-line tables a row prints, in the order of kPrintedTables.
+enum PrintedTable {
+    kDate,
+    kTrack,
+    kCondition,
+    kPurse,
+    kClass,
+    kClassRating,
+    kLead1Q,
+    kLead2Q,
+    kLead3Q,
+    kLeadFin,
+    kPost,
+    kCall1QBF,
+    kCall1QPO,
+    kCall1QPK,
+    kCall1QAF,
+    kCall2QBF,
+    kCall2QPO,
+    kCall2QPK,
+    kCall2QAF,
+    kCall3QBF,
+    kCall3QPO,
+    kCall3QPK,
+    kCall3QAF,
+    kCallStretch,
+    kFinish,
+    kLastQuarter,
+    kFinalTime,
+    kRating,
+    kDriver,
+    kPrintedTableCount
+};
+using LineTable = vb::Array<std::string, 3>;
+constexpr LineTable model::PastLines::*kPrintedTables[kPrintedTableCount] = {
+    &model::PastLines::LineDate,       &model::PastLines::LineTrack,
+    &model::PastLines::LineCondition,  &model::PastLines::LinePurse,
+    &model::PastLines::LineClass,      &model::PastLines::LineClassRating,
+    &model::PastLines::LineLeadTime1Q, &model::PastLines::LineLeadTime2Q,
+    &model::PastLines::LineLeadTime3Q, &model::PastLines::LineLeadTimeFin,
+    &model::PastLines::LinePost,       &model::PastLines::LineCall1Q_BF,
+    &model::PastLines::LineCall1Q_PO,  &model::PastLines::LineCall1Q_PK,
+    &model::PastLines::LineCall1Q_AF,  &model::PastLines::LineCall2Q_BF,
+    &model::PastLines::LineCall2Q_PO,  &model::PastLines::LineCall2Q_PK,
+    &model::PastLines::LineCall2Q_AF,  &model::PastLines::LineCall3Q_BF,
+    &model::PastLines::LineCall3Q_PO,  &model::PastLines::LineCall3Q_PK,
+    &model::PastLines::LineCall3Q_AF,  &model::PastLines::LineCallStretchPO,
+    &model::PastLines::LineFinishPos,  &model::PastLines::LineLastQuarter,
+    &model::PastLines::LineFinalTime,  &model::PastLines::LineRating,
+    &model::PastLines::LineDriver,
+};
+
+// Right-aligns a text in place, as an "@" pattern of `width` "@" does (a longer text stays
+// whole, an empty one becomes blanks).
+void alignRight(std::string& text, std::size_t width) {
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+}
+
 }  // namespace
 
 void Form1::Condensed_PPP() {
@@ -66,38 +126,48 @@ void Form1::Condensed_PPP() {
         print("");
     };
 
-    // The row of past line l of entry e of race r, after bringing its purse, class and rating
-    // to their printed forms.
-    const auto printPastLine = [&](int r, int e, int l) {
-        if (LinePurse(r, e, l).size() > 7) LinePurse(r, e, l) = vb::Left(LinePurse(r, e, l), 7);
-        LinePurse(r, e, l) = vb::Format(LinePurse(r, e, l), "@@@@@@@");
-        LineClass(r, e, l) = vb::Format(LineClass(r, e, l), "@@@@@@@@@@@@");
+    // The row of past line l of the entry whose lines `lines` reaches, after bringing its
+    // purse, class and rating to their printed forms. An entry's lines of a table lie side by
+    // side in it: lines[t] is the entry's line 0 of table t, its line l at lines[t][l].
+    using EntryLines = std::array<std::string*, kPrintedTableCount>;
+    const auto printPastLine = [&](const EntryLines& lines, int l) {
+        const auto line = [&](PrintedTable t) -> std::string& { return lines[t][l]; };
+        std::string& purse = line(kPurse);
+        if (purse.size() > 7) purse = vb::Left(purse, 7);
+        alignRight(purse, 7);
+        alignRight(line(kClass), 12);
 
-        // The row is put together piece by piece in one text.
+        // The row is put together piece by piece in one text, a group of pieces at a time.
         std::string row;
         row.reserve(160);
         const auto add = [&row](std::initializer_list<std::string_view> pieces) {
-            for (const std::string_view piece : pieces) row += piece;
+            std::size_t at = row.size();
+            std::size_t size = at;
+            for (const std::string_view piece : pieces) size += piece.size();
+            row.resize(size);
+            for (const std::string_view piece : pieces) {
+                if (!piece.empty()) std::memcpy(row.data() + at, piece.data(), piece.size());
+                at += piece.size();
+            }
         };
-        const std::string& date = LineDate(r, e, l);
+        const std::string& date = line(kDate);
         add({vb::Mid(date, 5, 2), "-", vb::Right(date, 2), "-", vb::Mid(date, 3, 2)});
-        add({" ", LineTrack(r, e, l), " ", LineCondition(r, e, l), " ", LinePurse(r, e, l), " ",
-             LineClass(r, e, l), " ", LineClassRating(r, e, l)});
-        add({" ", LineLeadTime1Q(r, e, l), " ", LineLeadTime2Q(r, e, l), " ",
-             LineLeadTime3Q(r, e, l), " ", LineLeadTimeFin(r, e, l), " "});
-        add({LinePost(r, e, l), " "});
-        add({LineCall1Q_BF(r, e, l), LineCall1Q_PO(r, e, l), LineCall1Q_PK(r, e, l),
-             LineCall1Q_AF(r, e, l), LineCall2Q_BF(r, e, l), LineCall2Q_PO(r, e, l),
-             LineCall2Q_PK(r, e, l), LineCall2Q_AF(r, e, l), LineCall3Q_BF(r, e, l),
-             LineCall3Q_PO(r, e, l), LineCall3Q_PK(r, e, l), LineCall3Q_AF(r, e, l)});
-        add({" ", LineCallStretchPO(r, e, l), " ", LineFinishPos(r, e, l), "  ",
-             LineLastQuarter(r, e, l), " ", LineFinalTime(r, e, l), " "});
+        add({" ", line(kTrack), " ", line(kCondition), " ", purse, " ", line(kClass), " ",
+             line(kClassRating)});
+        add({" ", line(kLead1Q), " ", line(kLead2Q), " ", line(kLead3Q), " ", line(kLeadFin), " "});
+        add({line(kPost), " "});
+        add({line(kCall1QBF), line(kCall1QPO), line(kCall1QPK), line(kCall1QAF), line(kCall2QBF),
+             line(kCall2QPO), line(kCall2QPK), line(kCall2QAF), line(kCall3QBF), line(kCall3QPO),
+             line(kCall3QPK), line(kCall3QAF)});
+        add({" ", line(kCallStretch), " ", line(kFinish), "  ", line(kLastQuarter), " ",
+             line(kFinalTime), " "});
 
         // The rating as Format(Format(rating, "##.0"), "@@@@") writes it: figureForm's form
         // (how many "#" stand before the point does not change what a pattern writes).
-        if (vb::Val(LineRating(r, e, l)) >= 100) LineRating(r, e, l) = "99.9";
-        handicap::formFigure(LineRating(r, e, l), 4);
-        add({LineDriver(r, e, l), vb::Left(LineRating(r, e, l), 4)});
+        std::string& rating = line(kRating);
+        if (vb::Val(rating) >= 100) rating = "99.9";
+        handicap::formFigure(rating, 4);
+        add({line(kDriver), vb::Left(rating, 4)});
         print(row);
     };
 
@@ -124,12 +194,16 @@ void Form1::Condensed_PPP() {
 
             for (EntryIndex = 1; EntryIndex <= 12; ++EntryIndex) {
                 const int e = EntryIndex;
+                EntryLines lines{};
+                for (std::size_t t = 0; t < lines.size(); ++t)
+                    lines[t] = &(this->*kPrintedTables[t])(r, e, 0);
                 for (I = 1; I <= 4; ++I) {
                     const int l = I;
                     if (l > RecentLineCount50(r, e)) continue;
-                    LineDriver(r, e, l) = vb::PadRight(LineDriver(r, e, l), 14);
+                    std::string& driver = lines[kDriver][l];
+                    driver = vb::PadRight(driver, 14);
                     if (l == 1 && HorseName(r, e) > "A") printEntryLine(r, e);
-                    if (!LineDate(r, e, l).empty()) printPastLine(r, e, l);
+                    if (!lines[kDate][l].empty()) printPastLine(lines, l);
                 }
             }
 

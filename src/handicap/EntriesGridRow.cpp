@@ -4,9 +4,14 @@
 // line's record through MSFlexGrid1(24), the grid bound to RUNLINHR (row n = record n, column
 // c = field c), not from the Best* tables. A saved card takes these cells back.
 //
-// The run is in skip mode: a statement that fails is skipped and the row goes on.
+// The run is in skip mode: a statement that fails is skipped and the row goes on. The row's
+// texts are gathered as they are worked out and written in one step at the end, as writing
+// each at once would leave them: nothing reads the row before, and only a statement that is
+// skipped can fail on the way (a text whose statement fails is not put, and its cell keeps
+// what it held).
 
 #include <string>
+#include <string_view>
 
 #include "app/Form1.h"
 #include "vb/Number.h"
@@ -64,9 +69,8 @@ void Form1::StartRun_EntriesGridRow() {
     const int record = BestLineRecordNo(r, e);
     forms::FlexGrid& grid = MSFlexGrid2(r);
     const forms::FlexGrid& lines = MSFlexGrid1(kRunLineGrid);
-    const auto put = [&](int column, const std::string& text) {
-        vb::skip([&] { grid.TextMatrix(e, column) = text; });
-    };
+    forms::FlexGrid::RowTexts texts;
+    const auto put = [&](int column, std::string_view text) { texts.put(column, text); };
     const auto align = [&](int column, int alignment) {
         vb::skip([&] {
             grid.Row = e;
@@ -93,28 +97,28 @@ void Form1::StartRun_EntriesGridRow() {
             continue;
         }
         vb::skip([&] {
-            const std::string& text = lines.TextMatrix(record, cell.field);
+            const std::string_view text = lines.TextMatrixView(record, cell.field);
             switch (cell.column) {
                 case 5:  // a purse that is not a number leaves the cell as it was
-                    grid.TextMatrix(e, 5) = vb::CStr(vb::CDbl(text) * 1000);
+                    put(5, vb::CStr(vb::CDbl(text) * 1000));
                     break;
                 case 7:
-                    if (vb::test([&] { return vb::CDbl(text) <= 0; }))
-                        grid.TextMatrix(e, 7) = "NA";
-                    else
-                        grid.TextMatrix(e, 7) = text;
+                    put(7, vb::test([&] { return vb::CDbl(text) <= 0; }) ? "NA" : text);
                     break;
                 case 27:
-                    grid.TextMatrix(e, 27) = vb::Len(text) == 2 ? text + ".0" : text;
+                    put(27, vb::Len(text) == 2 ? std::string(text) + ".0" : std::string(text));
                     break;
                 default:
-                    grid.TextMatrix(e, cell.column) = text;
+                    put(cell.column, text);
                     break;
             }
         });
     }
 
     put(32, PowerRating(r, e));
+    // A row outside the grid fails here, as each of its cells would (a column the grid lacks
+    // is left out).
+    vb::skip([&] { grid.setRowTexts(e, texts); });
     vb::skip([&] { grid.Width = kGridWidth; });
 }
 

@@ -148,6 +148,78 @@ TEST(FlexGridRows, LongTextsAndSizeChangesKeepEveryText) {
     }());
 }
 
+TEST(FlexGridRows, TextsWrittenInOneStepAreTheTextsWrittenCellByCell) {
+    GridForm byCell;
+    GridForm inOneStep;
+    // Row 1 empty before, row 2 with texts of its own; a column put twice keeps its last
+    // text, a column the grid lacks (5) is left out, an empty text empties its cell.
+    for (GridForm* f : {&byCell, &inOneStep}) {
+        f->g.TextMatrix(2, 1) = "kept";
+        f->g.TextMatrix(2, 2) = "replaced";
+    }
+    const std::vector<std::pair<int, std::string>> puts = {
+        {0, "zero"}, {2, "first"}, {3, ""}, {2, "second"}, {5, "beyond"}, {4, "four"}};
+    forms::FlexGrid::RowTexts texts;
+    for (int row : {1, 2}) {
+        texts.clear();
+        for (const auto& [col, text] : puts) {
+            texts.put(col, text);
+            if (col < 5) byCell.g.TextMatrix(row, col) = text;
+        }
+        inOneStep.g.setRowTexts(row, texts);
+    }
+    // Only empty texts put into an empty row: the row stays without texts.
+    texts.clear();
+    texts.put(1, "");
+    texts.put(3, "");
+    inOneStep.g.setRowTexts(4, texts);
+    EXPECT_EQ(allTexts(inOneStep.g), allTexts(byCell.g));
+    EXPECT_EQ(inOneStep.g.cellView(1, 2), "second");
+    EXPECT_EQ(inOneStep.g.cellView(2, 1), "kept");
+
+    // Later writes, views and references read the same in both.
+    for (int k = 0; k < 200; ++k) {
+        const std::string text =
+            std::string(static_cast<std::size_t>(k % 29), 'y') + std::to_string(k);
+        for (GridForm* f : {&byCell, &inOneStep}) f->g.TextMatrix(1, k % 5) = text;
+        ASSERT_EQ(inOneStep.g.cellView(1, k % 5), text) << k;
+    }
+    for (int c = 0; c <= 4; ++c)
+        EXPECT_EQ(std::as_const(inOneStep.g).TextMatrix(1, c),
+                  std::as_const(byCell.g).TextMatrix(1, c))
+            << c;
+    EXPECT_EQ(allTexts(inOneStep.g), allTexts(byCell.g));
+    EXPECT_THROW(inOneStep.g.setRowTexts(6, texts), vb::Error);
+}
+
+TEST(FlexGridFormats, GridsWithTheSameFormatsKeepThemApart) {
+    GridForm one;
+    GridForm other;
+    for (GridForm* f : {&one, &other}) {
+        f->g.Row = 1;
+        f->g.Col = 2;
+        f->g.CellBackColor = RGB(255, 255, 0);
+        f->g.CellFontName = "Bookman Old Style";
+        f->g.setRowBackColor(2, 1, 4, RGB(255, 255, 0));
+    }
+    EXPECT_EQ(*one.g.cellFormat(1, 2), *other.g.cellFormat(1, 2));
+    other.g.Row = 1;
+    other.g.Col = 2;
+    other.g.CellFontSize = 14;
+    other.g.Row = 2;
+    other.g.Col = 3;
+    other.g.CellBackColor = RGB(0, 0, 0);
+    EXPECT_EQ(one.g.cellFormat(1, 2)->fontSize, std::nullopt);
+    EXPECT_EQ(one.g.cellFormat(1, 2)->fontName, "Bookman Old Style");
+    EXPECT_EQ(other.g.cellFormat(1, 2)->fontSize, 14.0);
+    EXPECT_EQ(one.g.cellFormat(2, 3)->backColor, RGB(255, 255, 0));
+    EXPECT_EQ(other.g.cellFormat(2, 3), nullptr);
+    other.g.Clear();
+    EXPECT_EQ(one.g.formattedCellCount(), 5u);
+    EXPECT_EQ(one.g.cellFormat(2, 4)->backColor, RGB(255, 255, 0));
+    EXPECT_EQ(other.g.formattedCellCount(), 0u);
+}
+
 TEST(FlexGridFormats, SharedFormatsStayEachCellsOwn) {
     GridForm f;
     f.g.Row = 2;
