@@ -83,6 +83,12 @@ class DataControl {
         table_->textInto(static_cast<std::size_t>(position_),
                          static_cast<std::size_t>(position - 1), out);
     }
+    // The current record's index in table() (from 0), for a reader that takes several of its
+    // fields through the table at once. Raises vb::Error(NoCurrentRecord) when there is none.
+    std::size_t currentIndex() const {
+        if (position_ < 0 || position_ >= RecordCount()) noCurrentRecord();
+        return static_cast<std::size_t>(position_);
+    }
     long fieldCount() const { return static_cast<long>(table_->fieldCount()); }
     std::string fieldName(long position) const;
 

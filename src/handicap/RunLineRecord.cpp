@@ -1,5 +1,6 @@
 #include "handicap/RunLineRecord.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "vb/Error.h"
@@ -19,15 +20,34 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(RunLineField::Co
 }  // namespace
 
 void RunLineRecord::locate(const data::DataControl& table) {
+    presentCount_ = 0;
+    lastPosition_ = 0;
     for (std::size_t f = 0; f < kCount; ++f) {
         const auto index = table.table().findField(kNames[f]);
         positions_[f] = index ? static_cast<long>(*index) + 1 : 0;
+        if (!index) continue;
+        present_[presentCount_] = *index;
+        slots_[presentCount_] = f;
+        ++presentCount_;
+        lastPosition_ = std::max(lastPosition_, positions_[f]);
     }
 }
 
 void RunLineRecord::read(const data::DataControl& table) {
-    for (std::size_t f = 0; f < kCount; ++f)
-        if (positions_[f] > 0) table.readFieldAt(positions_[f], texts_[f]);
+    if (presentCount_ == 0) return;
+    if (lastPosition_ > table.fieldCount()) {
+        // The table has changed its layout since locate: each field read by its position,
+        // failing as that reading fails.
+        for (std::size_t f = 0; f < kCount; ++f)
+            if (positions_[f] > 0) table.readFieldAt(positions_[f], texts_[f]);
+        return;
+    }
+    // Every position lies within the table, so each reading could only fail for want of a
+    // current record, which the first one would: that is checked once for all.
+    const std::size_t record = table.currentIndex();
+    const data::DbfTable& fields = table.table();
+    for (std::size_t i = 0; i < presentCount_; ++i)
+        fields.textInto(record, present_[i], texts_[slots_[i]]);
 }
 
 const std::string& RunLineRecord::textOrEmpty(RunLineField field) const {

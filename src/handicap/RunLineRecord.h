@@ -72,6 +72,12 @@ class RunLineRecord {
     static constexpr std::size_t kCount = static_cast<std::size_t>(RunLineField::Count);
     std::array<long, kCount> positions_{};  // 1-based; 0 for a field the table lacks
     std::array<std::string, kCount> texts_;
+    // The fields the table has, as field indexes of the table and the slots of texts_ they go
+    // to, and the highest position among them.
+    std::array<std::size_t, kCount> present_{};
+    std::array<std::size_t, kCount> slots_{};
+    std::size_t presentCount_ = 0;
+    long lastPosition_ = 0;
 };
 
 }  // namespace handicap
