@@ -25,7 +25,10 @@ void RunLineRecord::locate(const data::DataControl& table) {
     for (std::size_t f = 0; f < kCount; ++f) {
         const auto index = table.table().findField(kNames[f]);
         positions_[f] = index ? static_cast<long>(*index) + 1 : 0;
-        if (!index) continue;
+        if (!index) {
+            texts_[f].clear();  // what textOrEmpty gives for it
+            continue;
+        }
         present_[presentCount_] = *index;
         slots_[presentCount_] = f;
         ++presentCount_;
@@ -48,12 +51,6 @@ void RunLineRecord::read(const data::DataControl& table) {
     const data::DbfTable& fields = table.table();
     for (std::size_t i = 0; i < presentCount_; ++i)
         fields.textInto(record, present_[i], texts_[slots_[i]]);
-}
-
-const std::string& RunLineRecord::textOrEmpty(RunLineField field) const {
-    static const std::string kNone;
-    const auto f = static_cast<std::size_t>(field);
-    return positions_[f] == 0 ? kNone : texts_[f];
 }
 
 const std::string& RunLineRecord::operator[](RunLineField field) const {

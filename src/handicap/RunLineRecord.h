@@ -62,7 +62,10 @@ class RunLineRecord {
     const std::string& operator[](RunLineField field) const;
     // The field's text, or "" for a field the table lacks (what a statement reading it in
     // skip mode leaves in its target).
-    const std::string& textOrEmpty(RunLineField field) const;
+    // (A field the table lacks keeps an empty text, which locate leaves in its slot.)
+    const std::string& textOrEmpty(RunLineField field) const {
+        return texts_[static_cast<std::size_t>(field)];
+    }
 
     // The line's final time as the loop holds it: HRSE_TM_FN, or "  --  " when the loop
     // replaced a missing time.
