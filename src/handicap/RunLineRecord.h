@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "data/DataControl.h"
@@ -76,11 +77,18 @@ class RunLineRecord {
     std::array<long, kCount> positions_{};  // 1-based; 0 for a field the table lacks
     std::array<std::string, kCount> texts_;
     // The fields the table has, as field indexes of the table and the slots of texts_ they go
-    // to, and the highest position among them.
+    // to.
     std::array<std::size_t, kCount> present_{};
     std::array<std::size_t, kCount> slots_{};
     std::size_t presentCount_ = 0;
-    long lastPosition_ = 0;
+    // The table the fields were found in: its control and the control's table generation.
+    const data::DataControl* located_ = nullptr;
+    std::uint64_t generation_ = 0;
+    // The stored bytes of the record the texts were last read from (when `previousRead_`): a
+    // field whose bytes are the same in the next record keeps its text, which would come out
+    // the same (lines of one race, one horse, blank columns).
+    std::string previous_;
+    bool previousRead_ = false;
 };
 
 }  // namespace handicap
