@@ -131,7 +131,7 @@ class DataControl {
 
     std::shared_ptr<const DbfTable> table_;  // never null
     std::optional<DbfError> openError_;
-    std::string name_;   // the table's name as opened, for messages
+    std::string name_;  // the table's name as opened, for messages
     std::uint64_t generation_ = 0;
     long position_ = 0;  // index of the current record; -1 before the first, count at the end
     std::deque<Bound> bindings_;  // a deque: a binding may bind another while it runs
