@@ -16,6 +16,7 @@ DataControl::DataControl() : DataControl(std::cerr) {}
 
 bool DataControl::open(const std::filesystem::path& folder, std::string_view tableName) {
     name_ = std::string(tableName);
+    ++generation_;
     try {
         table_ = std::make_shared<const DbfTable>(DbfTable::read(findTableFile(folder, tableName)));
     } catch (const DbfError& error) {
@@ -33,6 +34,7 @@ bool DataControl::open(const std::filesystem::path& folder, std::string_view tab
 
 void DataControl::open(DbfTable table) {
     table_ = std::make_shared<const DbfTable>(std::move(table));
+    ++generation_;
     openError_.reset();
     name_ = table_->fileName();
     for (Bound& bound : bindings_) resolveBinding(bound);
@@ -42,6 +44,7 @@ void DataControl::open(DbfTable table) {
 
 void DataControl::close() {
     table_ = std::make_shared<const DbfTable>();
+    ++generation_;
     openError_.reset();
     position_ = 0;
     for (Bound& bound : bindings_) bound.field.reset();

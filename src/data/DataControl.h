@@ -19,6 +19,7 @@
 // (openError), so that the window can tell the user which table cannot be used and why.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -83,7 +84,16 @@ class DataControl {
         table_->textInto(static_cast<std::size_t>(position_),
                          static_cast<std::size_t>(position - 1), out);
     }
+    // The current record's index in table() (from 0), for a reader that takes several of its
+    // fields through the table at once. Raises vb::Error(NoCurrentRecord) when there is none.
+    std::size_t currentIndex() const {
+        if (position_ < 0 || position_ >= RecordCount()) noCurrentRecord();
+        return static_cast<std::size_t>(position_);
+    }
     long fieldCount() const { return static_cast<long>(table_->fieldCount()); }
+    // A number that changes whenever the control opens a table or is closed: a reader that
+    // keeps something of the open table can tell whether it is still the table it read.
+    std::uint64_t tableGeneration() const { return generation_; }
     std::string fieldName(long position) const;
 
     // Any record's field without moving, both numbered from 1: what the grid bound to the
@@ -121,7 +131,8 @@ class DataControl {
 
     std::shared_ptr<const DbfTable> table_;  // never null
     std::optional<DbfError> openError_;
-    std::string name_;   // the table's name as opened, for messages
+    std::string name_;  // the table's name as opened, for messages
+    std::uint64_t generation_ = 0;
     long position_ = 0;  // index of the current record; -1 before the first, count at the end
     std::deque<Bound> bindings_;  // a deque: a binding may bind another while it runs
     std::ostream* diagnostics_;

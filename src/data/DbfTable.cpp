@@ -281,6 +281,13 @@ std::string_view DbfTable::raw(std::size_t record, std::size_t field) const {
     return std::string_view(bytes_).substr(records_[record] + f.offset, f.length);
 }
 
+std::string_view DbfTable::recordBytes(std::size_t record) const {
+    if (record >= records_.size())
+        throw std::out_of_range(fileName_ + ": no record " + std::to_string(record));
+    const DbfField& last = fields_.back();  // a table with records has fields
+    return std::string_view(bytes_).substr(records_[record], last.offset + last.length);
+}
+
 void DbfTable::convert(std::size_t field, std::string_view bytes, std::string& out) const {
     if (fields_[field].type == 'M')
         out = memoText(bytes, fields_[field].length);

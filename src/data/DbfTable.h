@@ -62,6 +62,9 @@ class DbfTable {
     // Both raise std::out_of_range for a record or field that does not exist. The text stays
     // valid as long as the table.
     std::string_view raw(std::size_t record, std::size_t field) const;
+    // The stored bytes of a whole record, its deleted flag first (each field at its offset).
+    // Raises std::out_of_range for a record that does not exist.
+    std::string_view recordBytes(std::size_t record) const;
     const std::string& text(std::size_t record, std::size_t field) const;
     // The same text as text(), written into `out` (whose storage is reused) and not kept.
     void textInto(std::size_t record, std::size_t field, std::string& out) const;

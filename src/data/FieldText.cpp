@@ -127,21 +127,33 @@ bool usualDecimalText(std::string_view raw, std::string& out) {
     if ((wholeBegin == wholeEnd || p[wholeEnd - 1] == '0') && fractionEnd - fractionBegin >= 3 &&
         p[fractionBegin] == '0' && p[fractionBegin + 1] == '0' && p[fractionBegin + 2] == '0')
         return false;
-    out.clear();
-    if (negative) out += '-';
-    if (wholeBegin == wholeEnd)
-        out += '0';
-    else
-        out.append(p + wholeBegin, wholeEnd - wholeBegin);
-    if (fractionBegin != fractionEnd) {
-        out += '.';
-        out.append(p + fractionBegin, fractionEnd - fractionBegin);
+    // Mostly the text is a piece of the stored bytes as it stands (no zero dropped before the
+    // digits, none added before a bare point): then it is copied in one step.
+    if (wholeBegin != wholeEnd && (!negative || wholeBegin == begin + 1)) {
+        const std::size_t from = negative ? begin : wholeBegin;
+        const std::size_t to = fractionBegin != fractionEnd ? fractionEnd : wholeEnd;
+        out.assign(p + from, to - from);
+        return true;
     }
+    // Otherwise it is put together: at most a sign, 15 significant digits, two zeros after
+    // the point before them, the point and a zero before it.
+    char text[24];
+    std::size_t length = 0;
+    if (negative) text[length++] = '-';
+    if (wholeBegin == wholeEnd)
+        text[length++] = '0';
+    else
+        for (std::size_t k = wholeBegin; k < wholeEnd; ++k) text[length++] = p[k];
+    if (fractionBegin != fractionEnd) {
+        text[length++] = '.';
+        for (std::size_t k = fractionBegin; k < fractionEnd; ++k) text[length++] = p[k];
+    }
+    out.assign(text, length);
     return true;
 }
 
-void numberText(std::string_view raw, std::string& out) {
-    if (usualDecimalText(raw, out)) return;
+// The text of any numeric field that is not a usual decimal.
+[[gnu::noinline]] void otherNumberText(std::string_view raw, std::string& out) {
     std::string_view text = trimBlanks(raw);
     if (!isNumberText(text)) return out.clear();
     // Fixed-width numeric fields hold plain decimals: most need no conversion at all.
@@ -203,7 +215,8 @@ void fieldTextInto(char type, std::string_view raw, std::string& out) {
             return characterText(raw, out);
         case 'N':
         case 'F':
-            return numberText(raw, out);
+            if (usualDecimalText(raw, out)) return;
+            return otherNumberText(raw, out);
         case 'D':
             return dateText(raw, out);
         case 'L':

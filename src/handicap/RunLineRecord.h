@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "data/DataControl.h"
@@ -62,7 +63,10 @@ class RunLineRecord {
     const std::string& operator[](RunLineField field) const;
     // The field's text, or "" for a field the table lacks (what a statement reading it in
     // skip mode leaves in its target).
-    const std::string& textOrEmpty(RunLineField field) const;
+    // (A field the table lacks keeps an empty text, which locate leaves in its slot.)
+    const std::string& textOrEmpty(RunLineField field) const {
+        return texts_[static_cast<std::size_t>(field)];
+    }
 
     // The line's final time as the loop holds it: HRSE_TM_FN, or "  --  " when the loop
     // replaced a missing time.
@@ -72,6 +76,19 @@ class RunLineRecord {
     static constexpr std::size_t kCount = static_cast<std::size_t>(RunLineField::Count);
     std::array<long, kCount> positions_{};  // 1-based; 0 for a field the table lacks
     std::array<std::string, kCount> texts_;
+    // The fields the table has, as field indexes of the table and the slots of texts_ they go
+    // to.
+    std::array<std::size_t, kCount> present_{};
+    std::array<std::size_t, kCount> slots_{};
+    std::size_t presentCount_ = 0;
+    // The table the fields were found in: its control and the control's table generation.
+    const data::DataControl* located_ = nullptr;
+    std::uint64_t generation_ = 0;
+    // The stored bytes of the record the texts were last read from (when `previousRead_`): a
+    // field whose bytes are the same in the next record keeps its text, which would come out
+    // the same (lines of one race, one horse, blank columns).
+    std::string previous_;
+    bool previousRead_ = false;
 };
 
 }  // namespace handicap

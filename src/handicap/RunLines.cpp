@@ -43,14 +43,32 @@ std::int16_t raised(std::int16_t value) {
     return vb::CInt(static_cast<double>(value) + 1);
 }
 
-// Days from the card date to the line's date (negative for a line run before the card);
-// false when either cannot be read as a date, so that the line counts as not recent.
-bool daysFromCard(const std::string& cardDate, const std::string& lineDate, long& days) {
-    // Both are eight digits; anything else is no date (this spares the routine empty date
-    // the cost of a failed conversion).
-    if (cardDate.size() != 8 || lineDate.size() != 8) return false;
-    return vb::skip([&] { days = vb::DaysBetween(cardDate, lineDate); });
-}
+// Days from the card date to a line's date (negative for a line run before the card);
+// false when either cannot be read as a date, so that the line counts as not recent. The
+// card date's day number is kept while the card date stays the same (it does for the whole
+// run, but it is a box's caption, which is read anew for every line).
+class DaysFromCard {
+  public:
+    bool operator()(const std::string& cardDate, const std::string& lineDate, long& days) {
+        // Both are eight digits; anything else is no date (this spares the routine empty date
+        // the cost of a failed conversion).
+        if (cardDate.size() != 8 || lineDate.size() != 8) return false;
+        return vb::skip([&] {
+            if (!known_ || cardDate != date_) {
+                known_ = false;
+                day_ = vb::DayNumber(cardDate);
+                date_ = cardDate;
+                known_ = true;
+            }
+            days = vb::DayNumber(lineDate) - day_;
+        });
+    }
+
+  private:
+    std::string date_;
+    long day_ = 0;
+    bool known_ = false;
+};
 
 }  // namespace
 
@@ -66,6 +84,7 @@ void Form1::StartRun_RunLines() {
     // The texts of the line's grid row, gathered as the loop works them out and written into
     // the row in one step once the row is complete (nothing reads the row before that).
     forms::FlexGrid::RowTexts rowTexts;
+    DaysFromCard daysFromCard;
 
     while (!Data1.Eof()) {
         // A line whose race index lies outside the races the model holds is a bad line: it

@@ -1,0 +1,131 @@
+// The running-line record as the running-line loop reads it, line after line: every text is
+// the field's text in the current record, whether the field's bytes changed from the line
+// before or not, and after the control has opened another table too; a field the table lacks
+// reads "" or fails, and a reading without a current record fails.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/DataControl.h"
+#include "data/DbfTable.h"
+#include "fixtures/DbfWriter.h"
+#include "handicap/RunLineRecord.h"
+#include "vb/Error.h"
+
+namespace {
+
+using handicap::RunLineField;
+
+// The fields of the table below, as the record names them.
+const std::vector<std::pair<RunLineField, const char*>> kPresent = {
+    {RunLineField::HN, "HN"},
+    {RunLineField::DATE, "DATE"},
+    {RunLineField::COND, "COND"},
+    {RunLineField::PURSE, "PURSE"},
+    {RunLineField::CALL_1Q_PK, "CALL_1Q_PK"},
+    {RunLineField::FAV, "FAV"},
+    {RunLineField::HRSE_TM_FN, "HRSE_TM_FN"},
+    {RunLineField::ODDS, "ODDS"},
+};
+
+fixtures::TableBuilder lineTable() {
+    return fixtures::TableBuilder("RUNLINHR", {{"TODAYSRACE", 'N', 2, 0, "1"},
+                                               {"HN", 'N', 5, 0, "1"},
+                                               {"DATE", 'D', 8, 0, "20191004"},
+                                               {"COND", 'C', 3, 0, "FT"},
+                                               {"PURSE", 'N', 6, 1, "10"},
+                                               {"CALL_1Q_PK", 'C', 2, 0, ""},
+                                               {"FAV", 'C', 1, 0, ""},
+                                               {"HRSE_TM_FN", 'C', 6, 0, "1:55.4"},
+                                               {"ODDS", 'N', 6, 2, "2.5"}});
+}
+
+data::DbfTable tableOf(const fixtures::TableBuilder& builder) {
+    return data::DbfTable::parse(builder.bytes(), "RUNLINHR.DBF");
+}
+
+void expectRecordTexts(const handicap::RunLineRecord& record, const data::DataControl& control) {
+    for (const auto& [field, name] : kPresent) {
+        EXPECT_EQ(record[field], control.field(name))
+            << name << " of record " << control.currentRecord();
+        EXPECT_EQ(record.textOrEmpty(field), control.field(name));
+    }
+}
+
+TEST(RunLineRecord, EachLineReadsItsOwnTextsWhetherTheyChangedOrNot) {
+    fixtures::TableBuilder lines = lineTable();
+    lines.add();
+    lines.add();  // the same bytes throughout
+    lines.add({{"HN", "2"}, {"FAV", "*"}, {"CALL_1Q_PK", "\xBA"}, {"PURSE", "12.5"}});
+    lines.addDeleted({{"HN", "9"}, {"COND", "SY"}});
+    lines.add({{"HN", "2"}, {"COND", "GD"}, {"ODDS", "0.05"}});
+    lines.add({{"HN", "2"}, {"COND", "GD"}, {"DATE", ""}, {"HRSE_TM_FN", ""}});
+    lines.add({{"HN", "3"}, {"PURSE", "0"}, {"FAV", "*"}, {"ODDS", "-1.5"}});
+    lines.add({{"HN", "3"}, {"PURSE", "0"}, {"FAV", "*"}, {"ODDS", "-1.5"}});
+    lines.add({{"HN", "1"}});  // back to the first record's bytes
+    std::ostringstream diagnostics;
+    data::DataControl control(diagnostics);
+    control.open(tableOf(lines));
+    ASSERT_EQ(control.RecordCount(), 8);
+
+    handicap::RunLineRecord record;
+    record.locate(control);
+    for (; !control.Eof(); control.MoveNext()) {
+        record.read(control);
+        expectRecordTexts(record, control);
+    }
+    EXPECT_THROW(record.read(control), vb::Error);  // no current record
+    control.MoveFirst();
+    record.read(control);
+    expectRecordTexts(record, control);
+}
+
+TEST(RunLineRecord, AFieldTheTableLacksReadsEmptyOrFails) {
+    fixtures::TableBuilder lines = lineTable();
+    lines.add();
+    std::ostringstream diagnostics;
+    data::DataControl control(diagnostics);
+    control.open(tableOf(lines));
+    handicap::RunLineRecord record;
+    record.locate(control);
+    record.read(control);
+    EXPECT_EQ(record.textOrEmpty(RunLineField::CLASS), "");
+    EXPECT_THROW(record[RunLineField::CLASS], vb::Error);
+    EXPECT_EQ(record[RunLineField::COND], "FT");
+}
+
+TEST(RunLineRecord, ReadsTheTableTheControlHasOpenedSince) {
+    fixtures::TableBuilder first = lineTable();
+    first.add({{"HN", "4"}, {"COND", "SY"}});
+    first.add({{"HN", "4"}, {"COND", "SY"}});
+    fixtures::TableBuilder second = lineTable();
+    second.add({{"HN", "4"}, {"COND", "GD"}, {"FAV", "*"}});
+    second.add({{"HN", "5"}, {"COND", "GD"}, {"FAV", "*"}});
+    std::ostringstream diagnostics;
+    data::DataControl control(diagnostics);
+    control.open(tableOf(first));
+    handicap::RunLineRecord record;
+    record.locate(control);
+    record.read(control);
+    expectRecordTexts(record, control);
+
+    control.open(tableOf(second));  // not located again
+    for (; !control.Eof(); control.MoveNext()) {
+        record.read(control);
+        expectRecordTexts(record, control);
+    }
+    control.close();
+    EXPECT_THROW(record.read(control), vb::Error);
+    control.open(tableOf(first));
+    record.read(control);
+    expectRecordTexts(record, control);
+    record.locate(control);
+    control.MoveNext();
+    record.read(control);
+    expectRecordTexts(record, control);
+}
+
+}  // namespace
