@@ -174,7 +174,7 @@ void Form1::StartRun_RateLine() {
         const std::int16_t e = EntryIndex;
         const std::int16_t l = CurrentLine;
         const auto store = [&](auto& table, const std::string& text) {
-            if (auto* slot = table.find(r, e, l)) *slot = text;
+            if (table.contains(r, e, l)) table(r, e, l) = text;
         };
         skip([&] {
             const std::string& name = DriverName(vb::CInt(vb::Val(Text31.Text.get())));

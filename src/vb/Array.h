@@ -81,7 +81,9 @@ class Array {
     template <class... Index>
     T& operator()(Index... index) {
         const Slot at = slot(static_cast<long>(index)...);
-        return writable(at);
+        T* row = rows_[at.row];
+        if (!row) row = makeRow(at.row);
+        return row[at.col];
     }
     template <class... Index>
     const T& operator()(Index... index) const {
@@ -94,17 +96,10 @@ class Array {
     // Whether an index lies within the bounds (for code that must not fail).
     template <class... Index>
     bool contains(Index... index) const {
-        Slot at{};
-        return locate(at, static_cast<long>(index)...);
-    }
-
-    // The slot at an index, reached for writing as operator() reaches it, or null for an index
-    // outside the bounds (for code that must not fail): one test of the bounds where contains()
-    // followed by operator() makes two.
-    template <class... Index>
-    T* find(Index... index) {
-        Slot at{};
-        return locate(at, static_cast<long>(index)...) ? &writable(at) : nullptr;
+        const long idx[] = {static_cast<long>(index)...};
+        for (int d = 0; d < Rank; ++d)
+            if (idx[d] < 0 || idx[d] > upper_[d]) return false;
+        return true;
     }
 
     int upper(int dimension = 0) const { return upper_[dimension]; }
@@ -142,32 +137,17 @@ class Array {
         return made;
     }
 
-    // The slot of an index within the bounds; false, `at` untouched, for one outside them.
     template <class... Index>
-    bool locate(Slot& at, Index... index) const {
+    Slot slot(Index... index) const {
         static_assert(sizeof...(Index) == Rank, "one index per dimension");
         const long idx[] = {index...};
         for (int d = 0; d < Rank; ++d)
-            if (idx[d] < 0 || idx[d] > upper_[d]) return false;
+            if (idx[d] < 0 || idx[d] > upper_[d]) raise(ErrorCode::SubscriptOutOfRange);
         std::size_t row = 0;
         for (int d = 0; d + 1 < Rank; ++d)
             row =
                 row * (static_cast<std::size_t>(upper_[d]) + 1) + static_cast<std::size_t>(idx[d]);
-        at = {row, static_cast<std::size_t>(idx[Rank - 1])};
-        return true;
-    }
-
-    template <class... Index>
-    Slot slot(Index... index) const {
-        Slot at{};
-        if (!locate(at, index...)) raise(ErrorCode::SubscriptOutOfRange);
-        return at;
-    }
-
-    T& writable(Slot at) {
-        T* row = rows_[at.row];
-        if (!row) row = makeRow(at.row);
-        return row[at.col];
+        return {row, static_cast<std::size_t>(idx[Rank - 1])};
     }
 
     std::array<int, Rank> upper_;
