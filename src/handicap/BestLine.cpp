@@ -92,9 +92,15 @@ bool Form1::StartRun_BestLine() {
     double best = 100;
     // R(l): a line's rating as a number (after the pass has rewritten it).
     const auto rating = [&](int l) { return vb::Val(lineText(LineRating, r, e, l)); };
+    // The chosen line's fields are copied once, when the choice is final: a later choice
+    // would overwrite every one of them, and the passes change none of the tables copied.
+    bool picked = false;
     const auto choose = [&](int l) {
         chosen = l;
-        copyChosenLine(*this, r, e, l);
+        picked = true;
+    };
+    const auto copyChoice = [&] {
+        if (picked) copyChosenLine(*this, r, e, chosen);
     };
 
     // A rated line 1 counts as recent; a line 1 with a last quarter of 9.9 or less
@@ -170,7 +176,10 @@ bool Form1::StartRun_BestLine() {
         // number at all (no such line), or when the scan found nothing and line k has a post.
         const std::string& post = lineText(LinePost, r, e, k);
         if (vb::IsNumeric(post) && !(scanChoice == 0 && vb::Val(post) > 0)) break;
-        if (HorseName(r, e) == "") return false;  // no entry on this post
+        if (HorseName(r, e) == "") {  // no entry on this post
+            copyChoice();
+            return false;
+        }
         // Widening raises N; once N reaches the count within 50 days the most recent line is
         // taken, and a line the scan has found stands.
         ++n;
@@ -182,6 +191,7 @@ bool Form1::StartRun_BestLine() {
         // The pass runs again at k with the new N, and the cursor goes on from there.
     }
 
+    copyChoice();
     // The power rating. A chosen line that does not exist gives its rating as the passes left
     // it: five blanks when they rewrote it, empty otherwise.
     PowerRating(r, e) = lineText(LineRating, r, e, chosen);

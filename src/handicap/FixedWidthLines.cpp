@@ -3,13 +3,14 @@
 // included. An "@" pattern right-aligns a text in as many positions as it has "@" (a longer
 // text stays whole, an empty one becomes blanks).
 
+#include "handicap/FixedWidthLines.h"
+
 #include <array>
 #include <iterator>
 #include <string>
 
 #include "app/Form1.h"
 #include "vb/Number.h"
-#include "vb/Text.h"
 
 namespace app {
 
@@ -53,6 +54,44 @@ void alignRight(std::string& text, long width) {
 
 }  // namespace
 
+}  // namespace app
+
+namespace handicap {
+
+// A purse of plain digits (at most 15, at most three of them decimals) is written from its
+// digits: with d the purse and D = 1000 d, a whole number below 10^15, Val gives the double
+// nearest d and the product lies within 2.3e-16 D of D, less than half the distance between
+// two numbers of 15 significant digits around D (more than 1e-15 D), so CStr writes D: the
+// purse's digits without the point and the zeros before them, then a zero for each decimal
+// short of three ("0" for no digit other than zeros).
+std::string purseInDollars(std::string_view purse) {
+    char out[24];
+    int length = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (const char c : purse) {
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15) break;
+            if (length > 0 || c != '0') out[length++] = c;
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            digits = 0;  // not plain digits
+            break;
+        }
+    }
+    if (digits == 0 || digits > 15 || decimals > 3) return vb::CStr(vb::Val(purse) * 1000);
+    if (length == 0) return "0";
+    for (int k = decimals < 0 ? 0 : decimals; k < 3; ++k) out[length++] = '0';
+    if (length > 15) return vb::CStr(vb::Val(purse) * 1000);  // D of 10^15 or more
+    return std::string(out, static_cast<std::size_t>(length));
+}
+
+}  // namespace handicap
+
+namespace app {
+
 void Form1::StartRun_FixedWidthLines() {
     for (CurrentRace = 1; CurrentRace <= kLastRace; ++CurrentRace) {
         for (EntryIndex = 1; EntryIndex <= kLastPost; ++EntryIndex) {
@@ -94,8 +133,8 @@ void Form1::StartRun_FixedWidthLines() {
                 for (std::string* mark : marks) alignRight(mark[l], 2);
                 for (std::string* leadTime : leadTimes) alignRight(leadTime[l], 6);
                 // The purse in dollars: the table gives it in thousands.
-                purses[l] = vb::CStr(vb::Val(purses[l]) * 1000);
-                classes[l] = vb::Left(classes[l], 12);
+                purses[l] = handicap::purseInDollars(purses[l]);
+                if (classes[l].size() > 12) classes[l].resize(12);  // Left(class, 12)
                 for (std::string* mark : marks)
                     if (mark[l].empty()) mark[l] = "  ";
             }

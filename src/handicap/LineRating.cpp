@@ -58,6 +58,15 @@ void Form1::StartRun_RateLine() {
             handicap::formFigure7Then5(LQC);
         }
     };
+    // The 7-wide form after a step of steps 12 and 13, traced. Untraced, a figure the step did
+    // not move stays in the 5-wide form step 11 left it in: the steps up to the next 5-wide
+    // form read only its value, which both forms give alike, and the 5-wide form of a figure's
+    // 7-wide form is its 5-wide form.
+    const auto form7AfterStep = [&](bool moved) {
+        if (!tracing && !moved) return;
+        form7();
+        trace(LQC);
+    };
     // A field's text; "" for a field the table lacks, whose reading fails.
     const auto field = [&](RunLineField f) -> const std::string& { return line.textOrEmpty(f); };
 
@@ -111,9 +120,8 @@ void Form1::StartRun_RateLine() {
         form7TraceForm5();
     }
 
-    // 11. Lengths gained (a step that does nothing).
+    // 11. Lengths gained (a step that does nothing). The figure is in its 5-wide form already.
     LengthsGained();
-    form5();
 
     // 12. Qualifier. The entry index is taken again from the entry record.
     long qualifier = 0;
@@ -124,10 +132,10 @@ void Form1::StartRun_RateLine() {
         EntryIndex = post == 99 ? std::int16_t{0} : vb::CInt(post);
     });
     if (qualifier > 0) handicap::addToFigure(LQC, -3);
-    form7();
-    trace(LQC);
+    form7AfterStep(qualifier > 0);
 
     // 13. Class change from the line's class rating to today's.
+    bool changed = false;
     if (qualifier == 0) {
         double today = 0;
         double then = 0;
@@ -135,19 +143,25 @@ void Form1::StartRun_RateLine() {
         skip([&] { then = vb::Val(line[RunLineField::CR]); });
         if (then <= 0) {
             then = today;
+            changed = true;
             handicap::addToFigure(LQC, -3);
         }
         const double finish = vb::Val(Text26.Text.get());
         if (today < then) {
             const double d = then - today;
-            if (d >= 3) handicap::addToFigure(LQC, finish <= 4 ? -d : 2);
+            if (d >= 3) {
+                changed = true;
+                handicap::addToFigure(LQC, finish <= 4 ? -d : 2);
+            }
         } else if (today > then) {
             const double d = today - then;
-            if (d >= 3) handicap::addToFigure(LQC, finish <= 3 ? 0.5 * d : d);
+            if (d >= 3) {
+                changed = true;
+                handicap::addToFigure(LQC, finish <= 3 ? 0.5 * d : d);
+            }
         }
     }
-    form7();
-    trace(LQC);
+    form7AfterStep(changed);
 
     // 14. Favourite: every line of an entry whose most recent line was the favourite.
     if (CurrentLine == 1 && field(RunLineField::FAV) == "*") FavLastStart = "Y";

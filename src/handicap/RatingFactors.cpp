@@ -7,6 +7,7 @@
 #include "handicap/RatingFactors.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,27 @@ double lastPostCredit(std::string_view size) {
 
 }  // namespace
 
+// Why the number d = N / 100 (N a whole number below 10^11) is what the text gives when the
+// value v lies within 3.75e-16 |v| of the double nearest d (itself within 1.12e-16 |v| of d):
+// v then lies within 4.9e-16 |v| of d, while the 15-digit decimals around v (the general form
+// CStr writes) lie 10^(e-14) apart for v in [10^e, 10^(e+1)), more than 1e-15 |v|. d is one of
+// them (a multiple of 0.01 with at most 11 digits) and lies within less than half their
+// distance of v, so it is the one v rounds to; reading its text back gives the double nearest
+// d, N / 100 in one correctly rounded division.
+bool readsBackAs(double value, double& number) {
+    const double hundredths = std::nearbyint(value * 100);
+    if (!(std::fabs(hundredths) < 1e11)) return false;
+    const double near = hundredths / 100;
+    if (near == 0) {
+        if (value != 0) return false;
+        number = 0.0;  // "0", never a negative zero
+        return true;
+    }
+    if (!(std::fabs(value - near) <= 3.75e-16 * std::fabs(value))) return false;
+    number = near;
+    return true;
+}
+
 bool LastQuarterCalc(app::Form1& w) {
     const std::string& distance = w.Text65.Text.get();
     w.LineDistance(w.CurrentRace, w.EntryIndex, w.CurrentLine) = distance;
@@ -113,10 +135,15 @@ bool LastQuarterCalc(app::Form1& w) {
         if (t < 20) t += 60;
     }
     const double q = vb::Val(w.LeaderQ3Time);
-    // Built in three stored steps, each read back from its text: 3T - Q - 70.
-    w.LQC = vb::CStr(t - q);
-    w.LQC = vb::CStr(vb::CDbl(w.LQC) + t);
-    w.LQC = vb::CStr(vb::CDbl(w.LQC) - (70 - t));
+    // Built in three stored steps, each read back from its text: 3T - Q - 70. A step whose
+    // text is known to read back as a number of two decimals skips the text: the next step
+    // overwrites it, and nothing fails before that.
+    const auto stored = [&](double value) {
+        if (double number = 0; readsBackAs(value, number)) return number;
+        w.LQC = vb::CStr(value);
+        return vb::CDbl(w.LQC);
+    };
+    w.LQC = vb::CStr(stored(stored(t - q) + t) - (70 - t));
     return true;
 }
 

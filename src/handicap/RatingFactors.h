@@ -14,6 +14,12 @@ class Form1;
 
 namespace handicap::factors {
 
+// Whether CDbl(CStr(value)), a number written as text and read back as the base figure's
+// stored steps do, is known without writing the text, and then that number: true for a value
+// within a few units of its last place of a number of at most two decimals below 10^9 (the
+// figures of times), false for any other (the text must then be written and read).
+bool readsBackAs(double value, double& number);
+
 bool LastQuarterCalc(app::Form1& w);
 bool PostPosition(app::Form1& w);
 bool Last_PP(app::Form1& w);

@@ -4,6 +4,7 @@
 // Neither has error handling of its own: a failing statement ends the procedure, what was
 // set before it stays set, and the Start run goes on after the call.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ namespace app {
 namespace {
 
 // Built-in par times by track size; "" for a size that has none.
-std::string builtInPar(std::string_view size) {
+std::string_view builtInPar(std::string_view size) {
     if (size == "1.Q") return "56";
     if (size == "1" || size == "1.M") return "57";
     if (size == "7/8") return "58";
@@ -25,6 +26,22 @@ std::string builtInPar(std::string_view size) {
     if (size == "5/8") return "60";
     if (size == "1/2") return "61";
     return {};
+}
+
+// A text property brought to capitals, as `p = vb::UCase(p)` does: a text with no small letter
+// is left as it is, as writing it back unchanged would leave it.
+template <class P>
+void toCapitals(P& property) {
+    const std::string& text = property.get();
+    if (std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; }))
+        property = vb::UCase(text);
+}
+
+// The text without blanks at both ends, as vb::Trim gives it.
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -60,9 +77,9 @@ void Form1::TrackData() {
 void Form1::Tracks() {
     LinePar = "";
     TodayPar = "";
-    Text2.Text = vb::UCase(Text2.Text);
-    Label1.Caption = vb::UCase(Label1.Caption);
-    const std::string code = vb::Trim(Text2.Text);
+    toCapitals(Text2.Text);
+    toCapitals(Label1.Caption);
+    const std::string code(trimmed(Text2.Text));
 
     files().Close(2);
     // Every matching line is taken, so the last one wins. A matching line's key is the code,
@@ -93,7 +110,7 @@ void Form1::Tracks() {
 
     if (LineTrackSize.empty()) LineTrackSize = "1/2";
     if (TodayTrackSize == "1 1/4") TodayTrackSize = "1.Q";
-    if (const std::string par = builtInPar(TodayTrackSize); !par.empty()) TodayPar = par;
+    if (const std::string_view par = builtInPar(TodayTrackSize); !par.empty()) TodayPar = par;
     // The table's par of the line's track is not used: only its size counts.
     LinePar = "";
     if (LineTrackSize == "1 1/4") LineTrackSize = "1.Q";
