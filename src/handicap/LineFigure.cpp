@@ -178,11 +178,11 @@ void formFigureIn(std::string& figure, int numberWidth, int otherWidth) {
 
 }  // namespace
 
-void formFigure(std::string& figure, int width) {
+void formFigureAnyway(std::string& figure, int width) {
     formFigureIn(figure, width, width);
 }
 
-void formFigure7Then5(std::string& figure) {
+void formFigure7Then5Anyway(std::string& figure) {
     formFigureIn(figure, 5, 7);
 }
 

@@ -15,13 +15,31 @@ namespace handicap {
 // "@@@@@") for width 5. A text that is not a number is only right-aligned; a longer text stays
 // whole.
 std::string figureForm(std::string_view text, int width);
+// Whether the figure is " dd.d", the first digit not zero: the 5-wide form of the usual figure,
+// which its 5-wide form (and the 7-wide form followed by the 5-wide form) gives back as it is.
+// A quick test made inline, as the rating forms the figure many times a line and most steps
+// leave it in this form.
+inline bool inUsualFiveWideForm(const std::string& figure) {
+    const auto digit = [](char c) { return static_cast<unsigned char>(c) - unsigned{'0'} <= 9; };
+    return figure.size() == 5 && figure[0] == ' ' && figure[1] != '0' && digit(figure[1]) &&
+           digit(figure[2]) && figure[3] == '.' && digit(figure[4]);
+}
+
 // The same form written over the figure itself (figure = figureForm(figure, width)), which in
 // the usual case (a figure of one decimal already) only moves its blanks.
-void formFigure(std::string& figure, int width);
+void formFigureAnyway(std::string& figure, int width);
+inline void formFigure(std::string& figure, int width) {
+    if (width == 5 && inUsualFiveWideForm(figure)) return;
+    formFigureAnyway(figure, width);
+}
 // formFigure(figure, 7) followed by formFigure(figure, 5), in one step: a number ends in its
 // 5-wide form (rounding to one decimal twice rounds once), any other text in its 7-wide form
 // (the 5-wide form leaves a text of 7 or more as it is).
-void formFigure7Then5(std::string& figure);
+void formFigure7Then5Anyway(std::string& figure);
+inline void formFigure7Then5(std::string& figure) {
+    if (inUsualFiveWideForm(figure)) return;
+    formFigure7Then5Anyway(figure);
+}
 
 // A number as a pattern of "#" before the point and `places` decimals ending in "0" writes it
 // ("#####.0" for 1, "##.#0" for 2): rounded at the last decimal, a half away from zero, on the
