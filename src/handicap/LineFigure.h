@@ -24,12 +24,23 @@ inline bool inUsualFiveWideForm(const std::string& figure) {
     return figure.size() == 5 && figure[0] == ' ' && figure[1] != '0' && digit(figure[1]) &&
            digit(figure[2]) && figure[3] == '.' && digit(figure[4]);
 }
+// Whether the figure is "dd.d", the first digit not zero, no blanks around it: the usual figure
+// as a step writes it, whose form of any width only puts blanks before it.
+inline bool isUsualBareFigure(const std::string& figure) {
+    const auto digit = [](char c) { return static_cast<unsigned char>(c) - unsigned{'0'} <= 9; };
+    return figure.size() == 4 && figure[0] != '0' && digit(figure[0]) && digit(figure[1]) &&
+           figure[2] == '.' && digit(figure[3]);
+}
 
 // The same form written over the figure itself (figure = figureForm(figure, width)), which in
 // the usual case (a figure of one decimal already) only moves its blanks.
 void formFigureAnyway(std::string& figure, int width);
 inline void formFigure(std::string& figure, int width) {
     if (width == 5 && inUsualFiveWideForm(figure)) return;
+    if (isUsualBareFigure(figure)) {
+        if (width > 4) figure.insert(0, static_cast<std::size_t>(width - 4), ' ');
+        return;
+    }
     formFigureAnyway(figure, width);
 }
 // formFigure(figure, 7) followed by formFigure(figure, 5), in one step: a number ends in its
@@ -38,6 +49,10 @@ inline void formFigure(std::string& figure, int width) {
 void formFigure7Then5Anyway(std::string& figure);
 inline void formFigure7Then5(std::string& figure) {
     if (inUsualFiveWideForm(figure)) return;
+    if (isUsualBareFigure(figure)) {
+        figure.insert(0, 1, ' ');
+        return;
+    }
     formFigure7Then5Anyway(figure);
 }
 
