@@ -300,6 +300,17 @@ class FlexGrid : public Control {
         if (source_) return sourceView(row, col);
         return cells_[static_cast<std::size_t>(row)].view(static_cast<std::size_t>(col));
     }
+    // Calls f(col, cellView(row, col)) for col = firstCol..lastCol, which all lie in the grid
+    // (as `row` does): a run of cells of one row read without finding the row for each.
+    template <class F>
+    void forEachCellView(int row, int firstCol, int lastCol, F&& f) const {
+        if (source_) {
+            for (int c = firstCol; c <= lastCol; ++c) f(c, sourceView(row, c));
+            return;
+        }
+        const TextRow& line = cells_[static_cast<std::size_t>(row)];
+        for (int c = firstCol; c <= lastCol; ++c) f(c, line.view(static_cast<std::size_t>(c)));
+    }
     // The cell's own formats, nullptr when it has none (or lies outside the grid).
     const CellFormat* cellFormat(int row, int col) const noexcept;
     // The measure the cell is drawn with (0 outside the grid).
