@@ -173,7 +173,7 @@ class FlexGrid : public Control {
             const auto at = static_cast<std::size_t>(col);
             if (at >= puts_.size() || text.size() > capacity_ - size_) [[unlikely]]
                 makeRoom(at, text.size());
-            if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());
+            copyText(bytes_.get() + size_, text.data(), text.size());
             puts_[at] = {static_cast<std::uint32_t>(size_), static_cast<std::uint32_t>(text.size()),
                          true};
             size_ += text.size();
@@ -186,6 +186,25 @@ class FlexGrid : public Control {
             std::uint32_t length = 0;
             bool written = false;
         };
+        // Copies `n` bytes. A cell's text is mostly a few bytes, which fixed-size copies of
+        // the first and the last bytes (overlapping when n is not a power of two) take in a few
+        // moves, where a call to memcpy costs more than the copy.
+        static void copyText(char* to, const char* from, std::size_t n) {
+            if (n >= 8 && n <= 16) {
+                std::memcpy(to, from, 8);
+                std::memcpy(to + n - 8, from + n - 8, 8);
+            } else if (n >= 4 && n < 8) {
+                std::memcpy(to, from, 4);
+                std::memcpy(to + n - 4, from + n - 4, 4);
+            } else if (n >= 2 && n < 4) {
+                std::memcpy(to, from, 2);
+                std::memcpy(to + n - 2, from + n - 2, 2);
+            } else if (n == 1) {
+                *to = *from;
+            } else if (n > 16) {
+                std::memcpy(to, from, n);
+            }
+        }
         std::string_view view(const Put& put) const {
             return std::string_view(bytes_.get() + put.offset, put.length);
         }
@@ -299,6 +318,17 @@ class FlexGrid : public Control {
         if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return {};
         if (source_) return sourceView(row, col);
         return cells_[static_cast<std::size_t>(row)].view(static_cast<std::size_t>(col));
+    }
+    // Calls f(col, cellView(row, col)) for col = firstCol..lastCol, which all lie in the grid
+    // (as `row` does): a run of cells of one row read without finding the row for each.
+    template <class F>
+    void forEachCellView(int row, int firstCol, int lastCol, F&& f) const {
+        if (source_) {
+            for (int c = firstCol; c <= lastCol; ++c) f(c, sourceView(row, c));
+            return;
+        }
+        const TextRow& line = cells_[static_cast<std::size_t>(row)];
+        for (int c = firstCol; c <= lastCol; ++c) f(c, line.view(static_cast<std::size_t>(c)));
     }
     // The cell's own formats, nullptr when it has none (or lies outside the grid).
     const CellFormat* cellFormat(int row, int col) const noexcept;

@@ -21,7 +21,7 @@ void Form1::GetTextboxData2() {
     grid.TextMatrixView(I, 1);
     std::string* const row = &LineArchive(RunLineRecordNo, 0);  // the row's slots side by side
     const int last = std::min(kLastColumn, grid.cols() - 1);
-    for (int c = 1; c <= last; ++c) row[c] = grid.cellView(I, c);
+    grid.forEachCellView(I, 1, last, [row](int c, std::string_view text) { row[c] = text; });
     if (last < kLastColumn) grid.TextMatrixView(I, last + 1);
 }
 
