@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "vb/Error.h"
+#include "vb/GeneralForm.h"
 #include "vb/Number.h"
 
 namespace {
@@ -47,18 +48,7 @@ void expectLibraryDigits(double magnitude, bool& found) {
     EXPECT_EQ(exponent, expectedExponent) << magnitude;
 }
 
-// The general form of 15 significant digits, "e" written "E": what CStr writes.
-std::string generalForm(double value) {
-    if (value == 0) return "0";
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::general, 15);
-    EXPECT_EQ(ec, std::errc());
-    std::string text(buffer.data(), end);
-    for (char& c : text)
-        if (c == 'e') c = 'E';
-    return text;
-}
+using vbtest::generalForm;
 
 // The library's reading of a plain decimal, sign included, never a negative zero.
 double libraryValue(std::string_view text) {

@@ -14,23 +14,12 @@
 
 #include "vb/Array.h"
 #include "vb/Error.h"
+#include "vb/GeneralForm.h"
 #include "vb/Number.h"
 
 namespace {
 
-// The general form of 15 significant digits as the C library writes it, the exponent's "e"
-// written "E": the definition CStr follows.
-std::string generalForm(double value) {
-    if (value == 0) return "0";
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::general, 15);
-    EXPECT_EQ(ec, std::errc());
-    std::string text(buffer.data(), end);
-    for (char& c : text)
-        if (c == 'e') c = 'E';
-    return text;
-}
+using vbtest::generalForm;
 
 TEST(CStrAcrossTheRange, IsTheGeneralFormOfFifteenDigits) {
     std::mt19937_64 draw(20240615);
