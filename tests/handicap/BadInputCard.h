@@ -34,13 +34,13 @@ inline fixtures::CardBuilder smallCard() {
 inline fixtures::TableBuilder widened(const fixtures::TableBuilder& table, const std::string& field,
                                       int length) {
     std::vector<fixtures::FieldSpec> fields = table.fields();
-    for (fixtures::FieldSpec& spec : fields)
-        if (spec.name == field) spec.length = length;
+    for (fixtures::FieldSpec& layout : fields)
+        if (layout.name == field) layout.length = length;
     fixtures::TableBuilder copy(table.name(), fields);
     for (std::size_t r = 0; r < table.size(); ++r) {
         fixtures::Values values;
-        for (const fixtures::FieldSpec& spec : fields)
-            values[spec.name] = table.value(r, spec.name);
+        for (const fixtures::FieldSpec& layout : fields)
+            values[layout.name] = table.value(r, layout.name);
         copy.add(values);
     }
     return copy;

@@ -4,11 +4,9 @@
 // are listed in one message at the end of the run, and each keeps its earlier contents.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,6 +16,7 @@
 
 #include "BadInputCard.h"
 #include "fixtures/DbfWriter.h"
+#include "support/UnwritableFiles.h"
 
 namespace {
 
@@ -214,26 +213,7 @@ TEST_P(UnwritableFiles, AreListedInOneMessageAtTheEndAndKeepTheirEarlierContents
 }
 
 // A file size limit stands in for a full disk: a file that grows past it cannot be written.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit before_{};
-    void (*handler_)(int) = SIG_DFL;
-};
+using testsupport::unwritable::FileSizeLimit;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnwritableFiles,

@@ -3,10 +3,8 @@
 // as it was.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "support/UnwritableFiles.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 
@@ -124,26 +123,7 @@ TEST_F(WriteFailuresTest, AReadOnlyFolderKeepsItsFile) {
 }
 
 // A file size limit stands in for a full disk: a file that grows past it cannot be written.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit small = before_;
-        small.rlim_cur = bytes;
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit before_{};
-    void (*handler_)(int) = SIG_DFL;
-};
+using testsupport::unwritable::FileSizeLimit;
 
 // A file that cannot grow (a full disk, a file size limit) fails when it is flushed or
 // closed; the old file stays whole and no temporary file is left.
