@@ -1,5 +1,6 @@
 #pragma once
-// The pieces of the fixed-width texts of the per-line tables that are worked out on their own.
+// Texts of a past line worked out on their own: the purse in dollars, as the past-line grid
+// and the fixed-width per-line tables show it.
 
 #include <string>
 #include <string_view>

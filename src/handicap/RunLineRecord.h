@@ -62,8 +62,7 @@ class RunLineRecord {
     // from the table by name would, so the statement that reads it fails.
     const std::string& operator[](RunLineField field) const;
     // The field's text, or "" for a field the table lacks (what a statement reading it in
-    // skip mode leaves in its target).
-    // (A field the table lacks keeps an empty text, which locate leaves in its slot.)
+    // skip mode leaves in its target; locate leaves that field's slot empty).
     const std::string& textOrEmpty(RunLineField field) const {
         return texts_[static_cast<std::size_t>(field)];
     }

@@ -18,6 +18,7 @@
 
 #include "app/Form1.h"
 #include "forms/Color.h"
+#include "handicap/FixedWidthLines.h"
 #include "handicap/LineFigure.h"
 #include "handicap/PastLineGrid.h"
 #include "handicap/RaceIndex.h"
@@ -177,7 +178,7 @@ void Form1::StartRun_RunLines() {
         put(7, track == "M" ? std::string_view("M1") : std::string_view(track));
         put(8, Text65.Text.get());
         put(9, field(RunLineField::COND));
-        put(10, vb::CStr(vb::Val(field(RunLineField::PURSE)) * 1000));
+        put(10, handicap::purseInDollars(field(RunLineField::PURSE)));
         put(11, field(RunLineField::CLASS));
         const std::string& classRating = field(RunLineField::CR);
         put(12, vb::Val(classRating) <= 0 ? std::string_view("NA") : std::string_view(classRating));
