@@ -37,13 +37,6 @@ void toCapitals(P& property) {
         property = vb::UCase(text);
 }
 
-// The text without blanks at both ends, as vb::Trim gives it.
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 handicap::TrackTable Form1::ReadTrackTable() const {
@@ -79,7 +72,7 @@ void Form1::Tracks() {
     TodayPar = "";
     toCapitals(Text2.Text);
     toCapitals(Label1.Caption);
-    const std::string code(trimmed(Text2.Text));
+    const std::string code(vb::TrimmedView(Text2.Text.get()));
 
     files().Close(2);
     // Every matching line is taken, so the last one wins. A matching line's key is the code,

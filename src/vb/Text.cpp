@@ -50,8 +50,14 @@ std::string RTrim(std::string_view text) {
     return std::string(text.substr(0, last + 1));
 }
 
+std::string_view TrimmedView(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string Trim(std::string_view text) {
-    return LTrim(RTrim(text));
+    return std::string(TrimmedView(text));
 }
 
 std::string UCase(std::string_view text) {

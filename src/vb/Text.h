@@ -18,6 +18,8 @@ std::string Right(std::string_view text, long length);
 std::string Trim(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
+// The part of `text` that Trim gives, as a view into it (no copy).
+std::string_view TrimmedView(std::string_view text);
 // ASCII letters only change case; other bytes stay as they are.
 std::string UCase(std::string_view text);
 std::string LCase(std::string_view text);
