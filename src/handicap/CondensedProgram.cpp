@@ -172,7 +172,7 @@ void Form1::Condensed_PPP() {
     };
 
     files().Open(CardViewerFile(model::CardFolder::Programs, "ppp"), vb::OpenMode::Output,
-                 kCondensedProgramFile);
+                 kCondensedProgramFile, vb::Replace::Quick);
     try {
         print(kTitle);
         print(handicap::kNoticeLine);

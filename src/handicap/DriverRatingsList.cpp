@@ -30,13 +30,15 @@ void Form1::WriteDriverRatingsList() {
     vb::skip([&] { files().Close(kCardCopy); });
     vb::skip([&] {
         files().Open(paths().cardFile(model::CardFolder::Drivers, name), vb::OpenMode::Output,
-                     kCardCopy);
+                     kCardCopy, vb::Replace::Quick);
     });
     // Opened for appending first so that a missing file is created, then emptied.
     const auto workingCopy = [&] { return paths().workFile("DriverList.txt"); };
     vb::skip([&] { files().Open(workingCopy(), vb::OpenMode::Append, kWorkingCopy); });
     vb::skip([&] { files().Close(kWorkingCopy); });
-    vb::skip([&] { files().Open(workingCopy(), vb::OpenMode::Output, kWorkingCopy); });
+    vb::skip([&] {
+        files().Open(workingCopy(), vb::OpenMode::Output, kWorkingCopy, vb::Replace::Quick);
+    });
 
     vb::skip([&] { files().Print(kCardCopy, "DRIVERS RATINGS"); });
     vb::skip([&] { files().Print(kCardCopy, ""); });

@@ -56,7 +56,7 @@ void Form1::Entries_Click() {
         fs::create_directories(folder, error);
         if (error) vb::raise(vb::ErrorCode::PathNotFound, folder.string());
         file = CardViewerFile(model::CardFolder::Entries, "txt");
-        files().Open(file, vb::OpenMode::Output, kEntriesListFile);
+        files().Open(file, vb::OpenMode::Output, kEntriesListFile, vb::Replace::Quick);
     } catch (const vb::Error&) {
         files().TakeWriteFailures();  // reported here
         services().dialogs.MsgBox("The entries list cannot be written to " + file.string() + ".",

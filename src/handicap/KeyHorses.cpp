@@ -54,7 +54,7 @@ void Form1::KeyHorses() {
 
     vb::skip([&] {
         files().Open(CardViewerFile(model::CardFolder::Selections2, "pmr2"), vb::OpenMode::Output,
-                     kKeyHorseSheetFile);
+                     kKeyHorseSheetFile, vb::Replace::Quick);
     });
     handicap::printSheetHeader(files(), kKeyHorseSheetFile, kSheetTitle,
                                Label1.Caption + " " + Label13.Caption,

@@ -49,11 +49,13 @@ void Form1::SelectionSheet() {
     // lines) does not drop the card's last race from the sheets.
     RaceCount = static_cast<std::int16_t>(handicap::cardRaceCount(*this));
 
-    vb::skip(
-        [&] { files().Open(paths().workFile("Stars.txt"), vb::OpenMode::Output, kStarRacesFile); });
+    vb::skip([&] {
+        files().Open(paths().workFile("Stars.txt"), vb::OpenMode::Output, kStarRacesFile,
+                     vb::Replace::Quick);
+    });
     vb::skip([&] {
         files().Open(CardViewerFile(model::CardFolder::Selections, "pms"), vb::OpenMode::Output,
-                     kSelectionSheetFile);
+                     kSelectionSheetFile, vb::Replace::Quick);
     });
 
     const std::string trackLine = Label1.Caption + " " + Label13.Caption;

@@ -1,5 +1,6 @@
 #include "vb/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -58,6 +59,7 @@ struct FileSlots::Slot {
     std::size_t pos = 0;
     std::FILE* file = nullptr;       // output: the temporary file; append: the file
     std::filesystem::path scratch;   // output: the temporary file's name
+    bool quickReplace = false;       // output: swap the names rather than rename over
     bool existed = false;            // append: the file was there when the slot was opened
     std::uintmax_t startLength = 0;  // append: its length then
     bool failed = false;             // a write failed: the old file is kept
@@ -105,12 +107,42 @@ struct FileSlots::Slot {
             return ok;
         }
         if (ok) {
-            std::filesystem::rename(scratch, path, ec);
-            if (ec) fail(ec.value());
-            ok = !ec;
+            const int error = putInPlace();
+            if (error != 0) fail(error);
+            ok = error == 0;
         }
         if (!ok) std::filesystem::remove(scratch, ec);
         return ok;
+    }
+
+    // Puts the finished temporary file under the file's name; the system's error number when
+    // that fails, 0 when it is done. Renaming over the old file is crash-safe: ext4 and its kin
+    // write the data of a file that replaces another by rename before the rename commits, so
+    // after a power failure the name holds the old file or the whole new one. That writing
+    // costs a few hundred microseconds a file. The quick form swaps the two names in one step
+    // and then removes the old file: as safe against a failed write or a crashed program, but
+    // after a power failure the new file may be found empty; it suits files that every run
+    // writes again. Where the system cannot swap (no old file, another file system), it renames.
+    int putInPlace() const {
+#ifdef RENAME_EXCHANGE
+        if (quickReplace) {
+            const auto swap = [this] {
+                return ::renameat2(AT_FDCWD, scratch.c_str(), AT_FDCWD, path.c_str(),
+                                   RENAME_EXCHANGE) == 0;
+            };
+            if (swap()) {
+                if (::unlink(scratch.c_str()) == 0 || errno != EISDIR) return 0;
+                // A folder came to stand under the name while the file was written: it goes
+                // back, and the file is not written.
+                const int error = errno;
+                swap();
+                return error;
+            }
+        }
+#endif
+        std::error_code ec;
+        std::filesystem::rename(scratch, path, ec);
+        return ec.value();
     }
 
     // Closes the slot and keeps nothing of what was written through it.
@@ -172,7 +204,7 @@ bool readWhole(const std::filesystem::path& path, std::string& bytes) {
 FileSlots::FileSlots() = default;
 FileSlots::~FileSlots() = default;
 
-void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot) {
+void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot, Replace replace) {
     if (!inRange(slot)) raise(ErrorCode::BadFileNumber, std::to_string(slot));
     if (slots_[static_cast<std::size_t>(slot)])
         raise(ErrorCode::FileAlreadyOpen, std::to_string(slot));
@@ -216,6 +248,7 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot)
         errno = 0;
         if (mode == OpenMode::Output) {
             opened->scratch = scratchNameFor(path);
+            opened->quickReplace = replace == Replace::Quick;
             opened->file = std::fopen(opened->scratch.c_str(), "wbx");
         } else {
             opened->existed = std::filesystem::exists(status);

@@ -24,6 +24,13 @@ namespace vb {
 
 enum class OpenMode { Input, Output, Append };
 
+// How a file written for output takes the old file's place when its slot is closed. Both
+// keep the old file whole when the new one cannot be written. CrashSafe also keeps it through
+// a power failure until the new file is on disk, which costs a few hundred microseconds a
+// file; Quick does not (after a power failure the new file may be found empty) and suits the
+// sheets that every run writes again.
+enum class Replace { CrashSafe, Quick };
+
 // A file that could not be written and why ("the disk is full", "its folder does not
 // exist", ...).
 struct WriteFailure {
@@ -44,7 +51,9 @@ class FileSlots {
     // FileAlreadyOpen when the slot is taken, FileNotFound when a file opened for input does
     // not exist, PathNotFound when a file for output or append cannot be created (its folder
     // is missing or read-only, or the old file is a folder or read-only).
-    void Open(const std::filesystem::path& path, OpenMode mode, int slot);
+    // `replace` matters only for output.
+    void Open(const std::filesystem::path& path, OpenMode mode, int slot,
+              Replace replace = Replace::CrashSafe);
     // Close one slot (nothing when it is not open; BadFileNumber outside 1..255) or every
     // slot. Closing puts the written file in place of the old one; DeviceIOError when that
     // fails, and the old file is then kept. Writing raises DeviceIOError too when the bytes

@@ -209,22 +209,34 @@ TEST_F(FileSlotsTest, CloseAllPutsEverythingOnDisk) {
     EXPECT_EQ(files_.LineInput(1), "first");
 }
 
+// Both ways of putting a written file in place: renamed over the old one, or swapped with it.
+constexpr vb::Replace kReplaceStyles[] = {vb::Replace::CrashSafe, vb::Replace::Quick};
+
 TEST_F(FileSlotsTest, TheOldFileStaysWholeUntilTheNewOneIsClosed) {
-    put("sheet.txt", "old sheet\r\n");
-    put("archive.txt", "line 1\r\n");
-    files_.Open(path("sheet.txt"), OpenMode::Output, 1);
-    files_.Open(path("archive.txt"), OpenMode::Append, 2);
-    files_.Print(1, "new sheet");
-    files_.Print(2, "line 2");
-    files_.FlushAll();
-    EXPECT_EQ(bytes("sheet.txt"), "old sheet\r\n");
-    EXPECT_EQ(bytes("archive.txt"), "line 1\r\nline 2\r\n");  // an append grows in place
-    files_.Close(1);
-    files_.Close(2);
-    EXPECT_EQ(bytes("sheet.txt"), "new sheet\r\n");
-    EXPECT_EQ(bytes("archive.txt"), "line 1\r\nline 2\r\n");
-    // No temporary file is left behind.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+    for (const vb::Replace replace : kReplaceStyles) {
+        SCOPED_TRACE(replace == vb::Replace::Quick ? "quick" : "crash-safe");
+        put("sheet.txt", "old sheet\r\n");
+        put("archive.txt", "line 1\r\n");
+        fs::remove(path("first.txt"));
+        files_.Open(path("sheet.txt"), OpenMode::Output, 1, replace);
+        files_.Open(path("archive.txt"), OpenMode::Append, 2);
+        files_.Open(path("first.txt"), OpenMode::Output, 3, replace);
+        files_.Print(1, "new sheet");
+        files_.Print(2, "line 2");
+        files_.Print(3, "no old file");
+        files_.FlushAll();
+        EXPECT_EQ(bytes("sheet.txt"), "old sheet\r\n");
+        EXPECT_EQ(bytes("archive.txt"), "line 1\r\nline 2\r\n");  // an append grows in place
+        EXPECT_FALSE(fs::exists(path("first.txt")));
+        files_.Close(1);
+        files_.Close(2);
+        files_.Close(3);
+        EXPECT_EQ(bytes("sheet.txt"), "new sheet\r\n");
+        EXPECT_EQ(bytes("archive.txt"), "line 1\r\nline 2\r\n");
+        EXPECT_EQ(bytes("first.txt"), "no old file\r\n");
+        // No temporary file is left behind, nor the old file.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+    }
 }
 
 TEST_F(FileSlotsTest, AFileThatCannotBeReplacedIsRefusedAndKept) {
@@ -244,19 +256,24 @@ TEST_F(FileSlotsTest, AFileThatCannotBeReplacedIsRefusedAndKept) {
 }
 
 TEST_F(FileSlotsTest, AFailedCloseLeavesWhatStandsThere) {
-    put("card.txt", "old card\r\n");
-    files_.Open(path("card.txt"), OpenMode::Output, 3);
-    files_.Print(3, "new card");
-    // While the file is written, its name comes to hold a folder that is not empty, which
-    // the new file cannot replace.
-    fs::remove(path("card.txt"));
-    fs::create_directory(path("card.txt"));
-    fs::create_directory(path("card.txt") / "inside");
-    EXPECT_EQ(codeOf([&] { files_.Close(3); }), ErrorCode::DeviceIOError);
-    EXPECT_FALSE(files_.IsOpen(3));
-    EXPECT_TRUE(fs::is_directory(path("card.txt") / "inside"));
-    // The temporary file is gone too.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    for (const vb::Replace replace : kReplaceStyles) {
+        SCOPED_TRACE(replace == vb::Replace::Quick ? "quick" : "crash-safe");
+        fs::remove_all(path("card.txt"));
+        put("card.txt", "old card\r\n");
+        files_.Open(path("card.txt"), OpenMode::Output, 3, replace);
+        files_.Print(3, "new card");
+        // While the file is written, its name comes to hold a folder that is not empty, which
+        // the new file cannot replace.
+        fs::remove(path("card.txt"));
+        fs::create_directory(path("card.txt"));
+        fs::create_directory(path("card.txt") / "inside");
+        EXPECT_EQ(codeOf([&] { files_.Close(3); }), ErrorCode::DeviceIOError);
+        EXPECT_FALSE(files_.IsOpen(3));
+        EXPECT_TRUE(fs::is_directory(path("card.txt") / "inside"));
+        // The temporary file is gone too.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+        EXPECT_EQ(files_.TakeWriteFailures().size(), 1U);
+    }
 }
 
 TEST_F(FileSlotsTest, ReadsWhatAnotherSlotWroteAndLeftOpen) {
