@@ -25,8 +25,13 @@ std::filesystem::path findTableFile(const std::filesystem::path& folder,
     if (!asciiLower(wanted).ends_with(".dbf")) wanted += ".DBF";
     const std::string wantedLower = asciiLower(wanted);
 
-    std::optional<std::filesystem::path> best;
+    // The name as given is the usual case and needs no listing of the folder.
     std::error_code error;
+    std::filesystem::path exact = folder / wanted;
+    if (std::filesystem::is_regular_file(exact, error)) return exact;
+
+    std::optional<std::filesystem::path> best;
+    error.clear();
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
