@@ -22,7 +22,6 @@ const std::string kNoText;
 
 FlexGrid::FlexGrid(Parent parent, std::string name, int index)
     : Control(parent, kKind, std::move(name), index),
-      cells_(static_cast<std::size_t>(rows_)),
       formatRows_(static_cast<std::size_t>(rows_)),
       colWidths_(static_cast<std::size_t>(cols_), -1),
       rowHeights_(static_cast<std::size_t>(rows_), -1) {}
@@ -38,7 +37,8 @@ void FlexGrid::setRows(int rows) {
                                                    [](std::uint32_t at) { return at != 0; }));
     rows_ = rows;
     sourceRows_ = std::min(sourceRows_, rows);
-    cells_.resize(static_cast<std::size_t>(rows));
+    if (cells_.size() > static_cast<std::size_t>(rows))
+        cells_.resize(static_cast<std::size_t>(rows));
     formatRows_.resize(static_cast<std::size_t>(rows));
     rowHeights_.resize(static_cast<std::size_t>(rows), -1);
     row_ = std::min(row_, std::max(rows - 1, 0));
@@ -128,7 +128,8 @@ void FlexGrid::setCellText(int row, int col, const std::string& text) {
         if (cellText(row, col) == text) return;
         takeSourceTexts();
     }
-    TextRow& line = cells_[static_cast<std::size_t>(row)];
+    if (text.empty() && static_cast<std::size_t>(row) >= cells_.size()) return;
+    TextRow& line = writableRow(row);
     if (line.empty() && text.empty()) return;
     if (line.set(static_cast<std::size_t>(col), static_cast<std::size_t>(cols_), text)) touch();
 }
@@ -136,6 +137,7 @@ void FlexGrid::setCellText(int row, int col, const std::string& text) {
 const std::string& FlexGrid::cellText(int row, int col) const noexcept {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return kNoText;
     if (source_) return row < sourceRows_ && col < sourceCols_ ? source_->text(row, col) : kNoText;
+    if (static_cast<std::size_t>(row) >= cells_.size()) return kNoText;
     TextRow& line = cells_[static_cast<std::size_t>(row)];
     if (line.empty()) return kNoText;
     // A reference is asked for: the row keeps a string per cell from now on.
@@ -249,7 +251,7 @@ void FlexGrid::RowTexts::makeRoom(std::size_t at, std::size_t more) {
 
 void FlexGrid::setRowTexts(int row, const RowTexts& texts) {
     checkRow(row);
-    TextRow& line = cells_[static_cast<std::size_t>(row)];
+    TextRow& line = writableRow(row);
     if (bool changed = false;
         !source_ && line.setMany(static_cast<std::size_t>(cols_), texts, changed)) {
         if (changed) touch();
@@ -311,11 +313,11 @@ void FlexGrid::takeSourceTexts() {
     const std::shared_ptr<const CellSource> source = std::move(source_);
     source_.reset();
     for (int r = 0; r < sourceRows_; ++r) {
-        TextRow& line = cells_[static_cast<std::size_t>(r)];
         for (int c = 0; c < sourceCols_; ++c) {
             const std::string& text = source->text(r, c);
             if (!text.empty())
-                line.set(static_cast<std::size_t>(c), static_cast<std::size_t>(cols_), text);
+                writableRow(r).set(static_cast<std::size_t>(c), static_cast<std::size_t>(cols_),
+                                   text);
         }
     }
     sourceRows_ = sourceCols_ = 0;

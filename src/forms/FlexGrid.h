@@ -317,6 +317,7 @@ class FlexGrid : public Control {
     std::string_view cellView(int row, int col) const noexcept {
         if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return {};
         if (source_) return sourceView(row, col);
+        if (static_cast<std::size_t>(row) >= cells_.size()) return {};
         return cells_[static_cast<std::size_t>(row)].view(static_cast<std::size_t>(col));
     }
     // Calls f(col, cellView(row, col)) for col = firstCol..lastCol, which all lie in the grid
@@ -325,6 +326,10 @@ class FlexGrid : public Control {
     void forEachCellView(int row, int firstCol, int lastCol, F&& f) const {
         if (source_) {
             for (int c = firstCol; c <= lastCol; ++c) f(c, sourceView(row, c));
+            return;
+        }
+        if (static_cast<std::size_t>(row) >= cells_.size()) {
+            for (int c = firstCol; c <= lastCol; ++c) f(c, std::string_view());
             return;
         }
         const TextRow& line = cells_[static_cast<std::size_t>(row)];
@@ -459,7 +464,16 @@ class FlexGrid : public Control {
     int fixedCols_ = 1;
     int row_ = 1;
     int col_ = 1;
-    mutable std::vector<TextRow> cells_;  // a row is empty until a text is written
+    // The text rows up to the last one written: a row past its end, or one of its rows that
+    // holds nothing, has every cell empty. A grid sized for many rows costs nothing for the
+    // rows it does not fill.
+    mutable std::vector<TextRow> cells_;
+    // Row `row` (within the grid) for writing, the rows before it made as needed.
+    TextRow& writableRow(int row) {
+        if (static_cast<std::size_t>(row) >= cells_.size())
+            cells_.resize(static_cast<std::size_t>(row) + 1);
+        return cells_[static_cast<std::size_t>(row)];
+    }
     // Per row, per cell the index (from 1) of its formats in formatPool_, 0 for none; a row is
     // empty until one of its cells has formats.
     std::vector<std::vector<std::uint32_t>> formatRows_;
