@@ -22,9 +22,7 @@ const std::string kNoText;
 
 FlexGrid::FlexGrid(Parent parent, std::string name, int index)
     : Control(parent, kKind, std::move(name), index),
-      formatRows_(static_cast<std::size_t>(rows_)),
-      colWidths_(static_cast<std::size_t>(cols_), -1),
-      rowHeights_(static_cast<std::size_t>(rows_), -1) {}
+      colWidths_(static_cast<std::size_t>(cols_), -1) {}
 
 // --- Size and current cell ---
 
@@ -39,8 +37,10 @@ void FlexGrid::setRows(int rows) {
     sourceRows_ = std::min(sourceRows_, rows);
     if (cells_.size() > static_cast<std::size_t>(rows))
         cells_.resize(static_cast<std::size_t>(rows));
-    formatRows_.resize(static_cast<std::size_t>(rows));
-    rowHeights_.resize(static_cast<std::size_t>(rows), -1);
+    if (formatRows_.size() > static_cast<std::size_t>(rows))
+        formatRows_.resize(static_cast<std::size_t>(rows));
+    if (rowHeights_.size() > static_cast<std::size_t>(rows))
+        rowHeights_.resize(static_cast<std::size_t>(rows));
     row_ = std::min(row_, std::max(rows - 1, 0));
     touch();
 }
@@ -327,6 +327,7 @@ void FlexGrid::takeSourceTexts() {
 
 const CellFormat* FlexGrid::cellFormat(int row, int col) const noexcept {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return nullptr;
+    if (static_cast<std::size_t>(row) >= formatRows_.size()) return nullptr;
     const auto& line = formatRows_[static_cast<std::size_t>(row)];
     if (line.empty()) return nullptr;
     const std::uint32_t at = line[static_cast<std::size_t>(col)];
@@ -447,10 +448,14 @@ std::uint32_t FlexGrid::formatStep(std::uint32_t before, int kind, std::uint64_t
 
 template <class Change>
 bool FlexGrid::changeFormat(int row, int col, int kind, std::uint64_t value, Change&& change) {
-    auto& line = formatRows_[static_cast<std::size_t>(row)];
-    const std::uint32_t before = line.empty() ? 0 : line[static_cast<std::size_t>(col)];
+    const bool rowKept = static_cast<std::size_t>(row) < formatRows_.size();
+    const std::uint32_t before =
+        rowKept && !formatRows_[static_cast<std::size_t>(row)].empty()
+            ? formatRows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
+            : 0;
     const std::uint32_t after = formatStep(before, kind, value, change);
     if (after == before) return false;
+    auto& line = writableFormatRow(row);
     if (line.empty()) line.resize(static_cast<std::size_t>(cols_), 0);
     line[static_cast<std::size_t>(col)] = after;
     if (before == 0)
@@ -492,7 +497,7 @@ void FlexGrid::setRowBackColor(int row, int firstCol, int lastCol, const Color& 
     col_ = lastCol;
     const auto change = backColorChange(color);
     // The usual case, a row without formats: every cell takes the same formats.
-    auto& line = formatRows_[static_cast<std::size_t>(row)];
+    auto& line = writableFormatRow(row);
     if (line.empty()) {
         if (const std::uint32_t after = formatStep(0, 0, color.value, change); after != 0) {
             line.resize(static_cast<std::size_t>(cols_), 0);
@@ -592,6 +597,10 @@ void FlexGrid::setExtent(bool column, int at, int twips) {
     else
         checkRow(at);
     if (twips < -1) invalidValue(*this, column ? "ColWidth" : "RowHeight", twips);
+    if (!column && static_cast<std::size_t>(at) >= rowHeights_.size()) {
+        if (twips == -1) return;  // the default already
+        rowHeights_.resize(static_cast<std::size_t>(at) + 1, -1);
+    }
     int& slot = column ? colWidths_[static_cast<std::size_t>(at)]
                        : rowHeights_[static_cast<std::size_t>(at)];
     if (slot == twips) return;
@@ -607,7 +616,9 @@ int FlexGrid::colWidth(int col) const noexcept {
 
 int FlexGrid::rowHeight(int row) const noexcept {
     if (row < 0 || row >= rows_) return 0;
-    const int height = rowHeights_[static_cast<std::size_t>(row)];
+    const int height = static_cast<std::size_t>(row) < rowHeights_.size()
+                           ? rowHeights_[static_cast<std::size_t>(row)]
+                           : -1;
     return std::max(height < 0 ? kDefaultRowHeight : height, RowHeightMin.get());
 }
 

@@ -475,8 +475,15 @@ class FlexGrid : public Control {
         return cells_[static_cast<std::size_t>(row)];
     }
     // Per row, per cell the index (from 1) of its formats in formatPool_, 0 for none; a row is
-    // empty until one of its cells has formats.
+    // empty until one of its cells has formats, and the rows after the last such row are not
+    // kept.
     std::vector<std::vector<std::uint32_t>> formatRows_;
+    // The formats of row `row` (within the grid) for writing, the rows before it made as needed.
+    std::vector<std::uint32_t>& writableFormatRow(int row) {
+        if (static_cast<std::size_t>(row) >= formatRows_.size())
+            formatRows_.resize(static_cast<std::size_t>(row) + 1);
+        return formatRows_[static_cast<std::size_t>(row)];
+    }
     std::size_t formattedCells_ = 0;
     // The last change of each kind (see changeCurrentFormat).
     struct FormatStep {
@@ -491,7 +498,7 @@ class FlexGrid : public Control {
     int sourceRows_ = 0;
     int sourceCols_ = 0;
     std::vector<int> colWidths_;   // -1: the default width
-    std::vector<int> rowHeights_;  // -1: the default height
+    std::vector<int> rowHeights_;  // -1: the default height; up to the last row given one
 };
 
 }  // namespace forms

@@ -202,6 +202,10 @@ TEST(FlexGrid, GrowingKeepsContentsAndShrinkingDropsWhatFallsOutside) {
     EXPECT_EQ(f.g.ColWidth(49), forms::FlexGrid::kDefaultColWidth);
     ASSERT_NE(f.g.cellFormat(12, 44), nullptr);
     f.g.TextMatrix(150, 48) = "far";
+    f.g.RowHeight(150) = 500;
+    f.g.Row = 150;
+    f.g.Col = 48;
+    f.g.CellBackColor = RGB(0, 0, 255);
     f.g.Rows = 10;
     f.g.Cols = 40;
     EXPECT_EQ(f.g.TextMatrix(2, 3).get(), "inner");
@@ -212,6 +216,8 @@ TEST(FlexGrid, GrowingKeepsContentsAndShrinkingDropsWhatFallsOutside) {
     f.g.Cols = 50;
     EXPECT_EQ(f.g.TextMatrix(12, 44).get(), "");
     EXPECT_EQ(f.g.TextMatrix(150, 48).get(), "");
+    EXPECT_EQ(f.g.RowHeight(150), forms::FlexGrid::kDefaultRowHeight);
+    EXPECT_EQ(f.g.cellFormat(150, 48), nullptr);
     EXPECT_EQ(f.g.formattedCellCount(), 0u);
 }
 
