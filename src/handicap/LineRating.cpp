@@ -181,35 +181,41 @@ void Form1::StartRun_RateLine() {
             store(LineDriver, name);
         });
         DriverRating();
-        store(LineRating, LQC);
-        store(LineCondition, field(RunLineField::COND));
-        store(LinePurse, field(RunLineField::PURSE));
+        // The text fields in one loop: a call for each would cost more than its store.
+        using TextTable = vb::Array<std::string, 3>;
+        const std::pair<TextTable*, const std::string*> texts[] = {
+            {&LineRating, &LQC},
+            {&LineCondition, &field(RunLineField::COND)},
+            {&LinePurse, &field(RunLineField::PURSE)},
+            {&LineClass, &field(RunLineField::CLASS)},
+            {&LineClassRating, &field(RunLineField::CR)},
+            {&LineDate, &field(RunLineField::DATE)},
+            {&LineTrack, &Text2.Text.get()},
+            {&LineLeadTime1Q, &field(RunLineField::LEAD_TM_1Q)},
+            {&LineLeadTime2Q, &field(RunLineField::LEAD_TM_2Q)},
+            {&LineLeadTime3Q, &field(RunLineField::LEAD_TM_3Q)},
+            {&LineLeadTimeFin, &field(RunLineField::LEAD_TM_FN)},
+            {&LinePost, &field(RunLineField::POST)},
+            {&LineCall1Q_BF, &field(RunLineField::CALL_1Q_BF)},
+            {&LineCall1Q_PO, &field(RunLineField::CALL_1Q_PO)},
+            {&LineCall1Q_PK, &field(RunLineField::CALL_1Q_PK)},
+            {&LineCall1Q_AF, &field(RunLineField::CALL_1Q_AF)},
+            {&LineCall2Q_BF, &field(RunLineField::CALL_2Q_BF)},
+            {&LineCall2Q_PO, &field(RunLineField::CALL_2Q_PO)},
+            {&LineCall2Q_PK, &field(RunLineField::CALL_2Q_PK)},
+            {&LineCall2Q_AF, &field(RunLineField::CALL_2Q_AF)},
+            {&LineCall3Q_BF, &field(RunLineField::CALL_3Q_BF)},
+            {&LineCall3Q_PO, &field(RunLineField::CALL_3Q_PO)},
+            {&LineCall3Q_PK, &field(RunLineField::CALL_3Q_PK)},
+            {&LineCall3Q_AF, &field(RunLineField::CALL_3Q_AF)},
+            {&LineCallStretchPO, &Text25.Text.get()},
+            {&LineFinishPos, &Text26.Text.get()},
+            {&LineLastQuarter, &Text27.Text.get()},
+            {&LineFinalTime, &line.finalTime},
+        };
+        for (const auto& [table, text] : texts)
+            if (table->contains(r, e, l)) (*table)(r, e, l) = *text;
         store(LineDistance, Text65.Text.get());
-        store(LineClass, field(RunLineField::CLASS));
-        store(LineClassRating, field(RunLineField::CR));
-        store(LineDate, field(RunLineField::DATE));
-        store(LineTrack, Text2.Text.get());
-        store(LineLeadTime1Q, field(RunLineField::LEAD_TM_1Q));
-        store(LineLeadTime2Q, field(RunLineField::LEAD_TM_2Q));
-        store(LineLeadTime3Q, field(RunLineField::LEAD_TM_3Q));
-        store(LineLeadTimeFin, field(RunLineField::LEAD_TM_FN));
-        store(LinePost, field(RunLineField::POST));
-        store(LineCall1Q_BF, field(RunLineField::CALL_1Q_BF));
-        store(LineCall1Q_PO, field(RunLineField::CALL_1Q_PO));
-        store(LineCall1Q_PK, field(RunLineField::CALL_1Q_PK));
-        store(LineCall1Q_AF, field(RunLineField::CALL_1Q_AF));
-        store(LineCall2Q_BF, field(RunLineField::CALL_2Q_BF));
-        store(LineCall2Q_PO, field(RunLineField::CALL_2Q_PO));
-        store(LineCall2Q_PK, field(RunLineField::CALL_2Q_PK));
-        store(LineCall2Q_AF, field(RunLineField::CALL_2Q_AF));
-        store(LineCall3Q_BF, field(RunLineField::CALL_3Q_BF));
-        store(LineCall3Q_PO, field(RunLineField::CALL_3Q_PO));
-        store(LineCall3Q_PK, field(RunLineField::CALL_3Q_PK));
-        store(LineCall3Q_AF, field(RunLineField::CALL_3Q_AF));
-        store(LineCallStretchPO, Text25.Text.get());
-        store(LineFinishPos, Text26.Text.get());
-        store(LineLastQuarter, Text27.Text.get());
-        store(LineFinalTime, line.finalTime);
     }
 
     // 16. Finish.
