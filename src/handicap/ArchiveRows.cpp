@@ -21,7 +21,14 @@ void Form1::GetTextboxData2() {
     grid.TextMatrixView(I, 1);
     std::string* const row = &LineArchive(RunLineRecordNo, 0);  // the row's slots side by side
     const int last = std::min(kLastColumn, grid.cols() - 1);
-    grid.forEachCellView(I, 1, last, [row](int c, std::string_view text) { row[c] = text; });
+    // An archive row is mostly new, its slots empty: appending to an empty text costs less
+    // than replacing it.
+    grid.forEachCellView(I, 1, last, [row](int c, std::string_view text) {
+        if (row[c].empty())
+            row[c].append(text);
+        else
+            row[c] = text;
+    });
     if (last < kLastColumn) grid.TextMatrixView(I, last + 1);
 }
 
