@@ -273,10 +273,13 @@ std::optional<std::size_t> DbfTable::findField(std::string_view name) const {
     return std::nullopt;
 }
 
+void DbfTable::outOfRange(std::size_t record, std::size_t field) const {
+    throw std::out_of_range(fileName_ + ": no record " + std::to_string(record) + ", field " +
+                            std::to_string(field));
+}
+
 std::string_view DbfTable::raw(std::size_t record, std::size_t field) const {
-    if (record >= records_.size() || field >= fields_.size())
-        throw std::out_of_range(fileName_ + ": no record " + std::to_string(record) + ", field " +
-                                std::to_string(field));
+    if (record >= records_.size() || field >= fields_.size()) outOfRange(record, field);
     const DbfField& f = fields_[field];
     return std::string_view(bytes_).substr(records_[record] + f.offset, f.length);
 }
@@ -310,14 +313,9 @@ const std::string& DbfTable::text(std::size_t record, std::size_t field) const {
     return kept.texts[field];
 }
 
-void DbfTable::textInto(std::size_t record, std::size_t field, std::string& out) const {
-    if (record >= records_.size() || field >= fields_.size()) raw(record, field);  // raises
-    const DbfField& f = fields_[field];
-    const std::string_view bytes(bytes_.data() + records_[record] + f.offset, f.length);
-    if (f.type == 'M')
-        out = memoText(bytes, f.length);
-    else
-        fieldTextInto(f.type, bytes, out);
+void DbfTable::memoTextInto(std::string_view pointer, std::size_t fieldLength,
+                            std::string& out) const {
+    out = memoText(pointer, fieldLength);
 }
 
 }  // namespace data

@@ -67,7 +67,16 @@ class DbfTable {
     std::string_view recordBytes(std::size_t record) const;
     const std::string& text(std::size_t record, std::size_t field) const;
     // The same text as text(), written into `out` (whose storage is reused) and not kept.
-    void textInto(std::size_t record, std::size_t field, std::string& out) const;
+    // Defined here: the readers of every record of a table call it for each field they show.
+    void textInto(std::size_t record, std::size_t field, std::string& out) const {
+        if (record >= records_.size() || field >= fields_.size()) outOfRange(record, field);
+        const DbfField& f = fields_[field];
+        const std::string_view bytes(bytes_.data() + records_[record] + f.offset, f.length);
+        if (f.type == 'M')
+            memoTextInto(bytes, f.length, out);
+        else
+            fieldTextInto(f.type, bytes, out);
+    }
 
     // The memo file that belongs to the table (FoxPro "NAME.FPT", dBase III "NAME.DBT"),
     // read with it when the table has memo fields; without one a memo field reads as empty.
@@ -77,6 +86,9 @@ class DbfTable {
     // The text of a memo field: the memo its stored block number points to, "" when there
     // is none or the memo file does not hold it.
     std::string memoText(std::string_view pointer, std::size_t fieldLength) const;
+    void memoTextInto(std::string_view pointer, std::size_t fieldLength, std::string& out) const;
+    // Raises std::out_of_range for a record or field that does not exist.
+    [[noreturn]] void outOfRange(std::size_t record, std::size_t field) const;
     // The text of a field's stored bytes into `out`.
     void convert(std::size_t field, std::string_view bytes, std::string& out) const;
 
