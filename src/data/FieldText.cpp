@@ -1,8 +1,6 @@
 // Conversion of stored field bytes into the text a bound box shows.
 
-#include <bit>
 #include <charconv>
-#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -168,65 +166,11 @@ bool usualDecimalText(std::string_view raw, std::string& out) {
     out = vb::CStr(value);
 }
 
-// The bytes at `p` as an unsigned number, the first byte lowest.
-template <typename Unsigned>
-std::uint64_t load(const char* p) {
-    Unsigned w;
-    std::memcpy(&w, p, sizeof w);
-    if constexpr (std::endian::native == std::endian::big) {
-        Unsigned little = 0;
-        for (std::size_t k = 0; k < sizeof w; ++k, w >>= 8) little = (little << 8) | (w & 0xFF);
-        w = little;
-    }
-    return w;
-}
-
-// The `count` bytes at `p` (1 to 7) as a word, the first byte lowest and the bytes above them
-// zero: two overlapping loads, never one byte past them.
-std::uint64_t shortWord(const char* p, std::size_t count) {
-    if (count >= 4) return load<std::uint32_t>(p) | load<std::uint32_t>(p + count - 4) << (8 * (count - 4));
-    if (count >= 2) return load<std::uint16_t>(p) | load<std::uint16_t>(p + count - 2) << (8 * (count - 2));
-    return static_cast<unsigned char>(p[0]);
-}
-
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kHighs = 0x8080808080808080;
-constexpr std::uint64_t kBlanks = 0x2020202020202020;
-
-// The lowest byte of `w` that is zero has its high bit set in the result (bytes above it may
-// too); no bit is set when no byte is zero.
-std::uint64_t zeroBytes(std::uint64_t w) {
-    return (w - kOnes) & ~w & kHighs;
-}
-
-// The length of a character field's text: its bytes up to the first NUL, blanks at their end
-// dropped. Worked out eight bytes at a time.
-std::size_t characterLength(const char* p, std::size_t size) {
-    std::size_t length = size;
-    std::size_t at = 0;
-    for (; size - at >= 8; at += 8) {
-        if (const std::uint64_t zeros = zeroBytes(load<std::uint64_t>(p + at))) {
-            length = at + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
-            break;
-        }
-    }
-    if (length == size && at < size) {
-        // The bytes above the last ones are taken as not zero.
-        const std::uint64_t zeros = zeroBytes(shortWord(p + at, size - at) | ~0ULL << (8 * (size - at)));
-        if (zeros) length = at + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
-    }
-    for (; length >= 8; length -= 8) {
-        // The last eight bytes, blanks zeroed: the highest byte that is not is the last one kept.
-        if (const std::uint64_t kept = load<std::uint64_t>(p + length - 8) ^ kBlanks)
-            return length - static_cast<std::size_t>(std::countl_zero(kept)) / 8;
-    }
-    if (length == 0) return 0;
-    const std::uint64_t kept = (shortWord(p, length) ^ kBlanks) & ~(~0ULL << (8 * length));
-    return kept == 0 ? 0 : 8 - static_cast<std::size_t>(std::countl_zero(kept)) / 8;
-}
-
 void characterText(std::string_view raw, std::string& out) {
-    out.assign(raw.data(), characterLength(raw.data(), raw.size()));
+    std::size_t length = 0;
+    while (length < raw.size() && raw[length] != '\0') ++length;
+    while (length > 0 && raw[length - 1] == ' ') --length;
+    out.assign(raw.data(), length);
 }
 
 void dateText(std::string_view raw, std::string& out) {
