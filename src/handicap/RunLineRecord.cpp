@@ -37,9 +37,11 @@ bool sameBytes(const char* a, const char* b, std::size_t length) {
         return sameWord<std::uint64_t>(a + length - 8, b + length - 8);
     }
     if (length >= 4)
-        return sameWord<std::uint32_t>(a, b) && sameWord<std::uint32_t>(a + length - 4, b + length - 4);
+        return sameWord<std::uint32_t>(a, b) &&
+               sameWord<std::uint32_t>(a + length - 4, b + length - 4);
     if (length >= 2)
-        return sameWord<std::uint16_t>(a, b) && sameWord<std::uint16_t>(a + length - 2, b + length - 2);
+        return sameWord<std::uint16_t>(a, b) &&
+               sameWord<std::uint16_t>(a + length - 2, b + length - 2);
     return length == 0 || a[0] == b[0];
 }
 

@@ -210,8 +210,8 @@ TEST_F(DataControlTest, AFieldBoundTwiceInARowShowsTheSameTextInBoth) {
     control.bind("RACE", [this](const std::string& t) { calls.push_back("D=" + t); });
     ASSERT_TRUE(control.open(folder.path(), "RACESHR"));
     control.MoveLast();
-    EXPECT_EQ(calls, (std::vector<std::string>{"A=1", "B=1", "C=NFLD", "D=1", "A=3", "B=3",
-                                               "C=YR", "D=3"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"A=1", "B=1", "C=NFLD", "D=1", "A=3", "B=3", "C=YR",
+                                               "D=3"}));
 }
 
 TEST_F(DataControlTest, ABindingThatMovesTheControlGivesTheNextBindingOfItsFieldTheNewRecord) {

@@ -148,8 +148,8 @@ TEST(RunLineRecord, AChangeInAnyByteOfAFieldOfAnyLengthIsRead) {
     const std::string letters = "ABCDEFGHIJKLMNOPQ";
     std::vector<fixtures::FieldSpec> specs;  // the first line's bytes are the defaults
     for (const auto& [field, spec] : fields)
-        specs.push_back({spec.first, 'C', static_cast<int>(spec.second), 0,
-                         letters.substr(0, spec.second)});
+        specs.push_back(
+            {spec.first, 'C', static_cast<int>(spec.second), 0, letters.substr(0, spec.second)});
     fixtures::TableBuilder lines("RUNLINHR", specs);
     lines.add();
     for (const auto& [field, spec] : fields) {
