@@ -26,7 +26,7 @@ bool DataControl::open(const std::filesystem::path& folder, std::string_view tab
         return false;
     }
     openError_.reset();
-    for (Bound& bound : bindings_) resolveBinding(bound);
+    for (const auto& bound : bindings_) resolveBinding(*bound);
     position_ = 0;
     landed();
     return true;
@@ -37,7 +37,7 @@ void DataControl::open(DbfTable table) {
     ++generation_;
     openError_.reset();
     name_ = table_->fileName();
-    for (Bound& bound : bindings_) resolveBinding(bound);
+    for (const auto& bound : bindings_) resolveBinding(*bound);
     position_ = 0;
     landed();
 }
@@ -47,7 +47,7 @@ void DataControl::close() {
     ++generation_;
     openError_.reset();
     position_ = 0;
-    for (Bound& bound : bindings_) bound.field.reset();
+    for (const auto& bound : bindings_) bound->field.reset();
 }
 
 bool DataControl::Eof() const {
@@ -135,20 +135,38 @@ void DataControl::checkCell(long record, long position) const {
 }
 
 void DataControl::bind(std::string fieldName, Binding show) {
-    Bound& bound = bindings_.emplace_back(Bound{std::move(fieldName), std::move(show), {}});
+    Bound& bound = *bindings_.emplace_back(
+        std::make_unique<Bound>(Bound{std::move(fieldName), std::move(show), {}}));
     if (table_->fieldCount() > 0) resolveBinding(bound);
     if (currentRecord() != 0) showIn(bound);
 }
 
 void DataControl::landed() {
     if (currentRecord() == 0) return;
-    for (std::size_t i = 0; i < bindings_.size(); ++i) showIn(bindings_[i]);
+    // Each move shows each bound field once, so its text is not kept by the table. A field
+    // bound to several boxes in a row is worked out once for them, as long as none of them
+    // has moved the control or opened another table.
+    std::string text;
+    std::optional<std::size_t> textField;
+    long textPosition = 0;
+    std::uint64_t textGeneration = 0;
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        const Bound& bound = *bindings_[i];
+        // An earlier binding may have moved the control off the table.
+        if (currentRecord() == 0 || !bound.field) continue;
+        if (bound.field != textField || position_ != textPosition ||
+            generation_ != textGeneration) {
+            table_->textInto(static_cast<std::size_t>(position_), *bound.field, text);
+            textField = bound.field;
+            textPosition = position_;
+            textGeneration = generation_;
+        }
+        bound.show(text);
+    }
 }
 
 void DataControl::showIn(const Bound& bound) const {
-    if (currentRecord() == 0) return;  // an earlier binding moved the control off the table
-    if (!bound.field) return;
-    // Each move shows each bound field once, so its text is not kept by the table.
+    if (currentRecord() == 0 || !bound.field) return;
     std::string text;
     table_->textInto(static_cast<std::size_t>(position_), *bound.field, text);
     bound.show(text);

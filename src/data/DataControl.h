@@ -20,7 +20,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -28,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/DbfError.h"
 #include "data/DbfTable.h"
@@ -134,7 +134,9 @@ class DataControl {
     std::string name_;  // the table's name as opened, for messages
     std::uint64_t generation_ = 0;
     long position_ = 0;  // index of the current record; -1 before the first, count at the end
-    std::deque<Bound> bindings_;  // a deque: a binding may bind another while it runs
+    // Each binding held on its own: a binding may bind another while it runs, and the one
+    // running stays where it is.
+    std::vector<std::unique_ptr<Bound>> bindings_;
     std::ostream* diagnostics_;
 };
 

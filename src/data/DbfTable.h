@@ -67,7 +67,16 @@ class DbfTable {
     std::string_view recordBytes(std::size_t record) const;
     const std::string& text(std::size_t record, std::size_t field) const;
     // The same text as text(), written into `out` (whose storage is reused) and not kept.
-    void textInto(std::size_t record, std::size_t field, std::string& out) const;
+    // Defined here: the readers of every record of a table call it for each field they show.
+    void textInto(std::size_t record, std::size_t field, std::string& out) const {
+        if (record >= records_.size() || field >= fields_.size()) outOfRange(record, field);
+        const DbfField& f = fields_[field];
+        const std::string_view bytes(bytes_.data() + records_[record] + f.offset, f.length);
+        if (f.type == 'M')
+            memoTextInto(bytes, f.length, out);
+        else
+            fieldTextInto(f.type, bytes, out);
+    }
 
     // The memo file that belongs to the table (FoxPro "NAME.FPT", dBase III "NAME.DBT"),
     // read with it when the table has memo fields; without one a memo field reads as empty.
@@ -77,8 +86,9 @@ class DbfTable {
     // The text of a memo field: the memo its stored block number points to, "" when there
     // is none or the memo file does not hold it.
     std::string memoText(std::string_view pointer, std::size_t fieldLength) const;
-    // The text of a field's stored bytes into `out`.
-    void convert(std::size_t field, std::string_view bytes, std::string& out) const;
+    void memoTextInto(std::string_view pointer, std::size_t fieldLength, std::string& out) const;
+    // Raises std::out_of_range for a record or field that does not exist.
+    [[noreturn]] void outOfRange(std::size_t record, std::size_t field) const;
 
     std::string fileName_;
     std::string bytes_;
@@ -88,13 +98,10 @@ class DbfTable {
     std::size_t storedRecords_ = 0;
     std::string memo_;  // the memo file's bytes, empty when there is none
     bool memoFoxPro_ = false;
-    // The texts text() has worked out, per record: a record has none until one of its fields
-    // is read through text(); then it has a slot for each field and notes which are worked out.
-    struct RecordTexts {
-        std::unique_ptr<std::string[]> texts;
-        std::vector<bool> ready;
-    };
-    mutable std::vector<RecordTexts> texts_;
+    // The texts text() has worked out, per field: a field has none until it is read through
+    // text(); then it has a slot for each record, empty until that record's text is worked
+    // out. Readers ask for a few fields of many records (the bound grid's columns).
+    mutable std::vector<std::vector<std::optional<std::string>>> texts_;
 };
 
 // Whether a file holds a table version this reader knows: dBase III (0x03, 0x83 with memo)

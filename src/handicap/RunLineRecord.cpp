@@ -1,6 +1,7 @@
 #include "handicap/RunLineRecord.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "vb/Error.h"
@@ -17,12 +18,31 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(RunLineField::Co
     "CALL_2Q_PK", "CALL_2Q_AF", "CALL_3Q_BF", "CALL_3Q_PO", "CALL_3Q_PK", "CALL_3Q_AF",
     "FAV",        "HRSE_TM_FN", "ODDS"};
 
+template <typename Unsigned>
+bool sameWord(const char* a, const char* b) {
+    Unsigned x;
+    Unsigned y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return x == y;
+}
+
 // Whether the `length` bytes at `a` and at `b` are the same; fields are a few bytes long, too
-// short for a call to compare them to pay.
+// short for a call to compare them to pay. Compared a word at a time: a field shorter than a
+// word in two overlapping halves, never a byte past it.
 bool sameBytes(const char* a, const char* b, std::size_t length) {
-    for (std::size_t k = 0; k < length; ++k)
-        if (a[k] != b[k]) return false;
-    return true;
+    if (length >= 8) {
+        for (std::size_t k = 0; k + 8 <= length; k += 8)
+            if (!sameWord<std::uint64_t>(a + k, b + k)) return false;
+        return sameWord<std::uint64_t>(a + length - 8, b + length - 8);
+    }
+    if (length >= 4)
+        return sameWord<std::uint32_t>(a, b) &&
+               sameWord<std::uint32_t>(a + length - 4, b + length - 4);
+    if (length >= 2)
+        return sameWord<std::uint16_t>(a, b) &&
+               sameWord<std::uint16_t>(a + length - 2, b + length - 2);
+    return length == 0 || a[0] == b[0];
 }
 
 }  // namespace

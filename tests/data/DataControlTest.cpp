@@ -203,6 +203,53 @@ TEST_F(DataControlTest, KeepsBindingsWhenReopened) {
     EXPECT_EQ(control.RecordCount(), 1);
 }
 
+TEST_F(DataControlTest, AFieldBoundTwiceInARowShowsTheSameTextInBoth) {
+    control.bind("RACE", [this](const std::string& t) { calls.push_back("A=" + t); });
+    control.bind("RACE", [this](const std::string& t) { calls.push_back("B=" + t); });
+    control.bind("TRACK", [this](const std::string& t) { calls.push_back("C=" + t); });
+    control.bind("RACE", [this](const std::string& t) { calls.push_back("D=" + t); });
+    ASSERT_TRUE(control.open(folder.path(), "RACESHR"));
+    control.MoveLast();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A=1", "B=1", "C=NFLD", "D=1", "A=3", "B=3", "C=YR",
+                                               "D=3"}));
+}
+
+TEST_F(DataControlTest, ABindingThatMovesTheControlGivesTheNextBindingOfItsFieldTheNewRecord) {
+    // The first box of RACE moves the control on once, when it shows race 1: the control
+    // shows race 2 in every box, then goes on with the boxes after the first.
+    bool moved = false;
+    control.bind("RACE", [this, &moved](const std::string& t) {
+        calls.push_back("A=" + t);
+        if (t == "1" && !moved) {
+            moved = true;
+            control.MoveNext();
+        }
+    });
+    control.bind("RACE", [this](const std::string& t) { calls.push_back("B=" + t); });
+    ASSERT_TRUE(control.open(folder.path(), "RACESHR"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"A=1", "A=2", "B=2", "B=2"}));
+}
+
+TEST_F(DataControlTest, ABindingThatOpensAnotherTableGivesTheNextBindingOfItsFieldThatTable) {
+    TableBuilder other("RACESHR", {{"RACE", 'N', 2, 0, ""}});
+    other.add({{"RACE", "7"}});
+    fixtures::TempFolder second;
+    other.writeTo(second.path());
+    // The first box opens the other table when it shows race 1: the control stands on the
+    // first record again, of the other table, and every box shows its race 7.
+    bool reopened = false;
+    control.bind("RACE", [&](const std::string& t) {
+        calls.push_back("A=" + t);
+        if (!reopened && t == "1") {
+            reopened = true;
+            control.open(second.path(), "RACESHR");
+        }
+    });
+    control.bind("RACE", [this](const std::string& t) { calls.push_back("B=" + t); });
+    ASSERT_TRUE(control.open(folder.path(), "RACESHR"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"A=1", "A=7", "B=7", "B=7"}));
+}
+
 TEST_F(DataControlTest, TwoControlsOverOneTableMoveApart) {
     data::DataControl races(diagnostics);
     ASSERT_TRUE(control.open(folder.path(), "RACESHR"));

@@ -146,6 +146,31 @@ TEST(DbfTable, RejectsRecordsAndFieldsThatDoNotExist) {
     EXPECT_THROW(table.raw(3, 0), std::out_of_range);
 }
 
+TEST(DbfTable, TextsStayWhereTheyAreWhileOthersAreReadAndAgreeWithTextInto) {
+    // Texts taken first from the last records and fields, then the rest of the table in every
+    // order: each text read earlier stays valid and unchanged, and is the text textInto gives.
+    TableBuilder builder("LINES", {{"NAME", 'C', 30, 0, ""}, {"RACE", 'N', 3, 0, ""}});
+    for (int r = 0; r < 300; ++r)
+        builder.add({{"NAME", "HORSE NUMBER " + std::to_string(r) + " OF THE CARD"},
+                     {"RACE", std::to_string(r % 23)}});
+    const data::DbfTable table = data::DbfTable::parse(builder.bytes(), "LINES.DBF");
+    ASSERT_EQ(table.recordCount(), 300u);
+    std::vector<const std::string*> kept;
+    for (std::size_t r = 300; r-- > 0;)
+        for (std::size_t f = 2; f-- > 0;) kept.push_back(&table.text(r, f));
+    std::string out;
+    for (std::size_t r = 0; r < 300; ++r) {
+        for (std::size_t f = 0; f < 2; ++f) {
+            const std::string& text = table.text(r, f);
+            EXPECT_EQ(&text, kept[(299 - r) * 2 + (1 - f)]) << r << ' ' << f;
+            table.textInto(r, f, out);
+            EXPECT_EQ(text, out) << r << ' ' << f;
+        }
+    }
+    EXPECT_EQ(*kept.front(), std::to_string(299 % 23));  // record 299's race
+    EXPECT_EQ(*kept.back(), "HORSE NUMBER 0 OF THE CARD");
+}
+
 TEST(DbfTable, ReadsAFile) {
     fixtures::TempFolder folder;
     TableBuilder builder("RACESHR", {{"TRACK", 'C', 5, 0, ""}});

@@ -128,4 +128,51 @@ TEST(RunLineRecord, ReadsTheTableTheControlHasOpenedSince) {
     expectRecordTexts(record, control);
 }
 
+TEST(RunLineRecord, AChangeInAnyByteOfAFieldOfAnyLengthIsRead) {
+    // Character fields of 1 to 17 bytes (the record compares a field's bytes with the line
+    // before a word at a time); each line after the first changes one byte of one field, and
+    // the next goes back to the first line's bytes.
+    const std::vector<std::pair<RunLineField, std::pair<const char*, std::size_t>>> fields = {
+        {RunLineField::FAV, {"FAV", 1}},
+        {RunLineField::CALL_1Q_PK, {"CALL_1Q_PK", 2}},
+        {RunLineField::COND, {"COND", 3}},
+        {RunLineField::CALL_1Q_BF, {"CALL_1Q_BF", 4}},
+        {RunLineField::TRACKSIZE, {"TRACKSIZE", 5}},
+        {RunLineField::LEAD_TM_1Q, {"LEAD_TM_1Q", 7}},
+        {RunLineField::LEAD_TM_2Q, {"LEAD_TM_2Q", 8}},
+        {RunLineField::LEAD_TM_3Q, {"LEAD_TM_3Q", 9}},
+        {RunLineField::CLASS, {"CLASS", 12}},
+        {RunLineField::LEAD_TM_FN, {"LEAD_TM_FN", 16}},
+        {RunLineField::HRSE_TM_FN, {"HRSE_TM_FN", 17}},
+    };
+    const std::string letters = "ABCDEFGHIJKLMNOPQ";
+    std::vector<fixtures::FieldSpec> specs;  // the first line's bytes are the defaults
+    for (const auto& [field, spec] : fields)
+        specs.push_back(
+            {spec.first, 'C', static_cast<int>(spec.second), 0, letters.substr(0, spec.second)});
+    fixtures::TableBuilder lines("RUNLINHR", specs);
+    lines.add();
+    for (const auto& [field, spec] : fields) {
+        for (std::size_t k = 0; k < spec.second; ++k) {
+            std::string changed = letters.substr(0, spec.second);
+            changed[k] = 'z';
+            lines.add({{spec.first, changed}});
+            lines.add();
+        }
+    }
+    std::ostringstream diagnostics;
+    data::DataControl control(diagnostics);
+    control.open(tableOf(lines));
+    handicap::RunLineRecord record;
+    record.locate(control);
+    long read = 0;
+    for (; !control.Eof(); control.MoveNext(), ++read) {
+        record.read(control);
+        for (const auto& [field, spec] : fields)
+            ASSERT_EQ(record[field], control.field(spec.first))
+                << spec.first << " of record " << control.currentRecord();
+    }
+    EXPECT_EQ(read, 1 + 2 * (1 + 2 + 3 + 4 + 5 + 7 + 8 + 9 + 12 + 16 + 17));
+}
+
 }  // namespace
