@@ -291,18 +291,26 @@ std::string_view DbfTable::recordBytes(std::size_t record) const {
     return std::string_view(bytes_).substr(records_[record], last.offset + last.length);
 }
 
+void DbfTable::convert(std::size_t field, std::string_view bytes, std::string& out) const {
+    if (fields_[field].type == 'M')
+        out = memoText(bytes, fields_[field].length);
+    else
+        fieldTextInto(fields_[field].type, bytes, out);
+}
+
 const std::string& DbfTable::text(std::size_t record, std::size_t field) const {
-    if (record >= records_.size() || field >= fields_.size()) outOfRange(record, field);
-    if (texts_.empty()) texts_.resize(fields_.size());
-    std::vector<std::optional<std::string>>& column = texts_[field];
-    if (column.empty()) column.resize(records_.size());
-    std::optional<std::string>& kept = column[record];
-    if (!kept) {
-        std::string text;
-        textInto(record, field, text);
-        kept = std::move(text);
+    raw(record, field);  // raises for a record or field that does not exist
+    if (texts_.size() != records_.size()) texts_.resize(records_.size());
+    RecordTexts& kept = texts_[record];
+    if (!kept.texts) {
+        kept.texts = std::make_unique<std::string[]>(fields_.size());
+        kept.ready.assign(fields_.size(), false);
     }
-    return *kept;
+    if (!kept.ready[field]) {
+        convert(field, raw(record, field), kept.texts[field]);
+        kept.ready[field] = true;
+    }
+    return kept.texts[field];
 }
 
 void DbfTable::memoTextInto(std::string_view pointer, std::size_t fieldLength,

@@ -89,6 +89,8 @@ class DbfTable {
     void memoTextInto(std::string_view pointer, std::size_t fieldLength, std::string& out) const;
     // Raises std::out_of_range for a record or field that does not exist.
     [[noreturn]] void outOfRange(std::size_t record, std::size_t field) const;
+    // The text of a field's stored bytes into `out`.
+    void convert(std::size_t field, std::string_view bytes, std::string& out) const;
 
     std::string fileName_;
     std::string bytes_;
@@ -98,10 +100,13 @@ class DbfTable {
     std::size_t storedRecords_ = 0;
     std::string memo_;  // the memo file's bytes, empty when there is none
     bool memoFoxPro_ = false;
-    // The texts text() has worked out, per field: a field has none until it is read through
-    // text(); then it has a slot for each record, empty until that record's text is worked
-    // out. Readers ask for a few fields of many records (the bound grid's columns).
-    mutable std::vector<std::vector<std::optional<std::string>>> texts_;
+    // The texts text() has worked out, per record: a record has none until one of its fields
+    // is read through text(); then it has a slot for each field and notes which are worked out.
+    struct RecordTexts {
+        std::unique_ptr<std::string[]> texts;
+        std::vector<bool> ready;
+    };
+    mutable std::vector<RecordTexts> texts_;
 };
 
 // Whether a file holds a table version this reader knows: dBase III (0x03, 0x83 with memo)
