@@ -606,6 +606,8 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The track table as the Start run reads it: once for the whole run, which writes nothing
     // into it, instead of once per past line (src/handicap). Empty outside a run.
     std::optional<handicap::TrackTableOnce> runTrackTable_;
+    // The last KeyHorses opened its sheet and closed it whole (src/handicap).
+    bool keyHorseSheetWritten_ = false;
 };
 
 }  // namespace app
