@@ -241,7 +241,11 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // field names, row n record n, column c field c (it grows to hold them all).
     void ShowRunLineTable();
     void MSFlex2();
-    void Fonts();
+    // The header fonts. `clearedAfter`: the caller empties past-line grids 0..24 and entries
+    // grids 0..20 right after (the window's load), so the header cells of those grids get no
+    // cell formats, which would go at once; they are still made current in turn, so that each
+    // grid's current cell and any failure stay as they are.
+    void Fonts(bool clearedAfter = false);
     void FlexGrid1();
     void Colors();
 
@@ -602,6 +606,8 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The track table as the Start run reads it: once for the whole run, which writes nothing
     // into it, instead of once per past line (src/handicap). Empty outside a run.
     std::optional<handicap::TrackTableOnce> runTrackTable_;
+    // The last KeyHorses opened its sheet and closed it whole (src/handicap).
+    bool keyHorseSheetWritten_ = false;
 };
 
 }  // namespace app

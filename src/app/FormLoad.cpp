@@ -157,9 +157,10 @@ void Form1::Form_Load() {
         skip([&] { MSFlexGrid1(k).Left = 0; });
     }
 
-    // Header fonts, then the entries grids' headers.
-    skip([&] { Fonts(); });
-    skip([&] { MSFlex2(); });
+    // Header fonts. (The entries grids' headers are written once, near the end of the load:
+    // the old load wrote them here as well, but the emptying that follows took their texts
+    // and cell formats again, and the second writing set everything else the same.)
+    skip([&] { Fonts(/*clearedAfter=*/true); });
 
     // Every grid emptied: texts and cell formats go, widths, heights and grid fonts stay.
     for (int k = 0; k <= 20; ++k) skip([&] { MSFlexGrid2(k).Clear(); });
@@ -239,7 +240,7 @@ void Form1::Form_Load() {
     Label7.Visible = false;
     Label9.Visible = false;
 
-    // The entries grids' headers again, which leaves CurrentRace and I at 24.
+    // The entries grids' headers, which leaves CurrentRace and I at 24.
     skip([&] { MSFlex2(); });
     Editor.Visible = true;
     skip([&] { Command2(1).BackColor = forms::RGB(255, 0, 0); });

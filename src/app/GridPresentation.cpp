@@ -101,6 +101,15 @@ void boldHeaders(forms::FlexGrid& grid) {
     }
 }
 
+// The header cells (0, 1..39) made current in turn, as boldHeaders does, without their formats;
+// leaves (0, 39) current.
+void walkHeaders(forms::FlexGrid& grid) {
+    for (int k = 1; k <= 39; ++k) {
+        grid.Row = 0;
+        grid.Col = k;
+    }
+}
+
 // The whole-grid font becomes the header font, bold; the current cell gets size 10.
 void headerFontWholeGrid(forms::FlexGrid& grid) {
     grid.FontName = kHeaderFont;
@@ -123,10 +132,16 @@ void Form1::MSFlex2() {
         for (int row = 1; row <= 12; ++row) MSFlexGrid2(I).RowHeight(row) = kEntryRowHeight;
 }
 
-void Form1::Fonts() {
+void Form1::Fonts(bool clearedAfter) {
+    const auto headers = [clearedAfter](forms::FlexGrid& grid, bool cleared) {
+        if (clearedAfter && cleared)
+            walkHeaders(grid);
+        else
+            boldHeaders(grid);
+    };
     for (I = 1; I <= 25; ++I) paintCorner(MSFlexGrid1(I), 9);
-    for (I = 1; I <= 25; ++I) boldHeaders(MSFlexGrid1(I));
-    for (I = 1; I <= 23; ++I) boldHeaders(MSFlexGrid2(I));
+    for (I = 1; I <= 25; ++I) headers(MSFlexGrid1(I), I <= 24);
+    for (I = 1; I <= 23; ++I) headers(MSFlexGrid2(I), I <= 20);
     for (I = 1; I <= 25; ++I) headerFontWholeGrid(MSFlexGrid1(I));
     // Entries grids 21..23 keep their own whole-grid font.
     for (I = 0; I <= 20; ++I) headerFontWholeGrid(MSFlexGrid2(I));

@@ -32,12 +32,12 @@ void Form1::WriteDriverRatingsList() {
         files().Open(paths().cardFile(model::CardFolder::Drivers, name), vb::OpenMode::Output,
                      kCardCopy, vb::Replace::Quick);
     });
-    // Opened for appending first so that a missing file is created, then emptied.
-    const auto workingCopy = [&] { return paths().workFile("DriverList.txt"); };
-    vb::skip([&] { files().Open(workingCopy(), vb::OpenMode::Append, kWorkingCopy); });
-    vb::skip([&] { files().Close(kWorkingCopy); });
+    // Opened for output, which creates a missing file as well as it empties an old one. (The
+    // old program opened it for appending and closed it first, to create a missing file;
+    // that opening fails exactly where the opening for output fails, for the same reason.)
     vb::skip([&] {
-        files().Open(workingCopy(), vb::OpenMode::Output, kWorkingCopy, vb::Replace::Quick);
+        files().Open(paths().workFile("DriverList.txt"), vb::OpenMode::Output, kWorkingCopy,
+                     vb::Replace::Quick);
     });
 
     vb::skip([&] { files().Print(kCardCopy, "DRIVERS RATINGS"); });

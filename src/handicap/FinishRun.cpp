@@ -91,6 +91,7 @@ void Form1::StartRun_Finish() {
     vb::skip([&] { Condensed_PPP(); });
     // The four selections of the race on screen; the results boxes keep their text.
     for (int k = 0; k <= 3; ++k) vb::skip([&] { Text56(k).Text = SelRes(ShownRace, k + 1); });
+    keyHorseSheetWritten_ = false;
     vb::skip([&] { SelectionSheet(); });
     // The key-horse sheet the selection sheet had written.
     vb::skip([&] { files().Close(); });
@@ -100,7 +101,10 @@ void Form1::StartRun_Finish() {
         Check1(1).Visible = true;
         Check1(1).Caption = RaceLabel(1);
     });
-    vb::skip([&] { KeyHorses(); });
+    // The key-horse sheet once more, unless the selection sheet wrote it whole: it is made of
+    // the card's wagering, key horses, selections and captions alone, none of which changed
+    // since, so writing it again would write the same bytes.
+    if (!keyHorseSheetWritten_) vb::skip([&] { KeyHorses(); });
 
     CurrentRace = ShownRace;
 }

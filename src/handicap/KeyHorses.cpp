@@ -46,13 +46,14 @@ constexpr int kLastKeyRace = 25;
 
 void Form1::KeyHorses() {
     using handicap::kKeyHorseSheetFile;
+    keyHorseSheetWritten_ = false;
     files().Close();
 
     const auto print = [this](auto&& line) {
         vb::skip([&] { files().Print(kKeyHorseSheetFile, line()); });
     };
 
-    vb::skip([&] {
+    const bool opened = vb::skip([&] {
         files().Open(CardViewerFile(model::CardFolder::Selections2, "pmr2"), vb::OpenMode::Output,
                      kKeyHorseSheetFile, vb::Replace::Quick);
     });
@@ -165,7 +166,8 @@ void Form1::KeyHorses() {
     }
 
     // The sheet is complete on disk when the procedure returns.
-    vb::skip([&] { files().Close(kKeyHorseSheetFile); });
+    const bool closed = vb::skip([&] { files().Close(kKeyHorseSheetFile); });
+    keyHorseSheetWritten_ = opened && closed;
 }
 
 }  // namespace app

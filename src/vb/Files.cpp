@@ -1,6 +1,7 @@
 #include "vb/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -65,6 +66,9 @@ struct FileSlots::Slot {
     bool failed = false;             // a write failed: the old file is kept
     FileSlots* owner = nullptr;      // notes the file when it cannot be written
     bool fieldWritten = false;  // a Write # line has a value already, so the next needs a comma
+    // output and append: the file's buffer, given to it so that a sheet goes to the disk in
+    // one write (the C library's own buffer is one disk block, a write for every 4 KiB)
+    std::unique_ptr<char[]> buffer;
 
     ~Slot() { close(); }
 
@@ -180,13 +184,15 @@ bool isBlank(char c) {
 }
 
 // A name for the temporary file of `target`, in the same folder (so the rename stays on one
-// file system) and hidden, unique within this process and against other processes.
+// file system) and hidden, unique within this process and against other processes. The
+// process id is asked for once: the program never forks a process that writes files.
 std::filesystem::path scratchNameFor(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
+    static const std::string processId = std::to_string(::getpid());
     std::string name = target.filename().string();
     name.insert(0, 1, '.');
     name += ".part-";
-    name += std::to_string(::getpid());
+    name += processId;
     name += '-';
     name += std::to_string(counter.fetch_add(1));
     return target.parent_path() / name;
@@ -235,32 +241,32 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot,
             noteFailure(path, std::move(reason));
             raise(ErrorCode::PathNotFound, path.string());
         };
-        std::error_code ec;
-        const auto status = std::filesystem::status(path, ec);
-        if (std::filesystem::is_directory(status)) refuse(failureReason(EISDIR));
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        // One look at the old file gives its kind and, for append, its length.
+        struct stat status {};
+        errno = 0;
+        const bool exists = ::stat(path.c_str(), &status) == 0;
+        // The status of a path through a file, or of a name too long, fails with the reason.
+        const int statError = exists ? 0 : errno;
+        if (exists && S_ISDIR(status.st_mode)) refuse(failureReason(EISDIR));
+        // A file too large to describe is there but of no kind the program writes.
+        if ((exists && !S_ISREG(status.st_mode)) || statError == EOVERFLOW)
             refuse("it is not a plain file");
         errno = 0;
-        if (std::filesystem::exists(status) && ::access(path.c_str(), W_OK) != 0)
-            refuse(failureReason(errno));
-        // The status of a path through a file, or of a name too long, fails with the reason.
-        if (ec && ec != std::errc::no_such_file_or_directory) refuse(failureReason(ec.value()));
+        if (exists && ::access(path.c_str(), W_OK) != 0) refuse(failureReason(errno));
+        if (!exists && statError != ENOENT) refuse(failureReason(statError));
         errno = 0;
         if (mode == OpenMode::Output) {
             opened->scratch = scratchNameFor(path);
             opened->quickReplace = replace == Replace::Quick;
             opened->file = std::fopen(opened->scratch.c_str(), "wbx");
         } else {
-            opened->existed = std::filesystem::exists(status);
-            if (opened->existed) {
-                const std::uintmax_t length = std::filesystem::file_size(path, ec);
-                if (ec) refuse(failureReason(ec.value()));
-                opened->startLength = length;
-            }
+            opened->existed = exists;
+            if (exists) opened->startLength = static_cast<std::uintmax_t>(status.st_size);
             opened->file = std::fopen(path.c_str(), "ab");
         }
         if (!opened->file) refuse(failureReason(errno));
-        std::setvbuf(opened->file, nullptr, _IOFBF, kWriteBuffer);
+        opened->buffer = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
+        std::setvbuf(opened->file, opened->buffer.get(), _IOFBF, kWriteBuffer);
     }
     slots_[static_cast<std::size_t>(slot)] = std::move(opened);
 }
