@@ -157,9 +157,9 @@ void Form1::Form_Load() {
         skip([&] { MSFlexGrid1(k).Left = 0; });
     }
 
-    // Header fonts. (The entries grids' headers are written once, near the end of the load:
-    // the old load wrote them here as well, but the emptying that follows took their texts
-    // and cell formats again, and the second writing set everything else the same.)
+    // Header fonts. The entries grids' headers are written near the end of the load, after
+    // the emptying that follows here: written here too, they would lose their texts and cell
+    // formats to it, and the later writing sets everything else the same.
     skip([&] { Fonts(/*clearedAfter=*/true); });
 
     // Every grid emptied: texts and cell formats go, widths, heights and grid fonts stay.

@@ -32,9 +32,8 @@ void Form1::WriteDriverRatingsList() {
         files().Open(paths().cardFile(model::CardFolder::Drivers, name), vb::OpenMode::Output,
                      kCardCopy, vb::Replace::Quick);
     });
-    // Opened for output, which creates a missing file as well as it empties an old one. (The
-    // old program opened it for appending and closed it first, to create a missing file;
-    // that opening fails exactly where the opening for output fails, for the same reason.)
+    // Opened for output, which creates a missing file as well as it empties an old one (an
+    // opening for append first, to create it, would fail exactly where this one fails).
     vb::skip([&] {
         files().Open(paths().workFile("DriverList.txt"), vb::OpenMode::Output, kWorkingCopy,
                      vb::Replace::Quick);
