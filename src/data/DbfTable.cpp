@@ -2,8 +2,12 @@
 
 #include "data/DbfTable.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
@@ -90,21 +94,37 @@ std::filesystem::path siblingFile(const std::filesystem::path& table, std::strin
     return {};
 }
 
-// The bytes of an open file, read in large blocks (a running-line table is large) into one
-// text sized to the file at once, so that a large table is never held twice while it grows.
-std::string wholeFile(std::ifstream& in) {
-    std::string bytes;
-    if (in.seekg(0, std::ios::end)) {
-        const std::streamoff size = in.tellg();
-        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
+// How reading a whole file ended.
+enum class FileRead { Read, NotOpened, Failed };
+
+// The bytes of a file, read into one text sized to the file at once (a running-line table is
+// large: it is never held twice while it grows), in as few system calls as the system allows:
+// one read for the whole file and one that finds its end. A file that grows while it is read
+// is read to its end.
+FileRead readWholeFile(const std::filesystem::path& file, std::string& bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return FileRead::NotOpened;
+    struct stat status {};
+    std::size_t size = 0;
+    if (::fstat(fd, &status) == 0 && status.st_size > 0)
+        size = static_cast<std::size_t>(status.st_size);
+    bytes.resize(size + 1);  // a byte more, so that the end is found without a second buffer
+    std::size_t have = 0;
+    FileRead result = FileRead::Read;
+    while (true) {
+        if (have == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
+        const ::ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (got > 0) {
+            have += static_cast<std::size_t>(got);
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) result = FileRead::Failed;
+        break;
     }
-    in.clear();
-    in.seekg(0, std::ios::beg);
-    char block[65536];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        bytes.append(block, static_cast<std::size_t>(in.gcount()));
-    in.clear(in.rdstate() & ~(std::ios::failbit | std::ios::eofbit));
-    return bytes;
+    ::close(fd);
+    bytes.resize(have);
+    return result;
 }
 
 std::uint32_t readU32BigEndian(std::string_view bytes, std::size_t at) {
@@ -117,10 +137,15 @@ std::uint32_t readU32BigEndian(std::string_view bytes, std::size_t at) {
 }  // namespace
 
 DbfTable DbfTable::read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DbfError(file.string(), "cannot open the file", DbfError::Kind::Unreadable);
-    std::string bytes = wholeFile(in);
-    if (in.bad()) throw DbfError(file.string(), "cannot read the file", DbfError::Kind::Unreadable);
+    std::string bytes;
+    switch (readWholeFile(file, bytes)) {
+        case FileRead::NotOpened:
+            throw DbfError(file.string(), "cannot open the file", DbfError::Kind::Unreadable);
+        case FileRead::Failed:
+            throw DbfError(file.string(), "cannot read the file", DbfError::Kind::Unreadable);
+        case FileRead::Read:
+            break;
+    }
     DbfTable table = parse(std::move(bytes), file.string());
 
     bool hasMemo = false;
@@ -129,9 +154,9 @@ DbfTable DbfTable::read(const std::filesystem::path& file) {
         const bool foxPro = table.version_ != 0x03 && table.version_ != 0x83;
         const std::filesystem::path memo = siblingFile(file, foxPro ? ".fpt" : ".dbt");
         if (!memo.empty()) {
-            std::ifstream memoIn(memo, std::ios::binary);
-            std::string memoBytes = wholeFile(memoIn);
-            if (memoIn && !memoIn.bad()) table.attachMemo(std::move(memoBytes), foxPro);
+            std::string memoBytes;
+            if (readWholeFile(memo, memoBytes) == FileRead::Read)
+                table.attachMemo(std::move(memoBytes), foxPro);
         }
     }
     return table;
