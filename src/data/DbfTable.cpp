@@ -2,11 +2,6 @@
 
 #include "data/DbfTable.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <iterator>
 #include <stdexcept>
@@ -14,6 +9,7 @@
 #include <utility>
 
 #include "data/DbfError.h"
+#include "vb/Files.h"
 
 namespace data {
 
@@ -94,39 +90,6 @@ std::filesystem::path siblingFile(const std::filesystem::path& table, std::strin
     return {};
 }
 
-// How reading a whole file ended.
-enum class FileRead { Read, NotOpened, Failed };
-
-// The bytes of a file, read into one text sized to the file at once (a running-line table is
-// large: it is never held twice while it grows), in as few system calls as the system allows:
-// one read for the whole file and one that finds its end. A file that grows while it is read
-// is read to its end.
-FileRead readWholeFile(const std::filesystem::path& file, std::string& bytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return FileRead::NotOpened;
-    struct stat status {};
-    std::size_t size = 0;
-    if (::fstat(fd, &status) == 0 && status.st_size > 0)
-        size = static_cast<std::size_t>(status.st_size);
-    bytes.resize(size + 1);  // a byte more, so that the end is found without a second buffer
-    std::size_t have = 0;
-    FileRead result = FileRead::Read;
-    while (true) {
-        if (have == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
-        const ::ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
-        if (got > 0) {
-            have += static_cast<std::size_t>(got);
-            continue;
-        }
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) result = FileRead::Failed;
-        break;
-    }
-    ::close(fd);
-    bytes.resize(have);
-    return result;
-}
-
 std::uint32_t readU32BigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i)
@@ -138,12 +101,12 @@ std::uint32_t readU32BigEndian(std::string_view bytes, std::size_t at) {
 
 DbfTable DbfTable::read(const std::filesystem::path& file) {
     std::string bytes;
-    switch (readWholeFile(file, bytes)) {
-        case FileRead::NotOpened:
+    switch (vb::ReadWholeFile(file, bytes)) {
+        case vb::FileRead::NotOpened:
             throw DbfError(file.string(), "cannot open the file", DbfError::Kind::Unreadable);
-        case FileRead::Failed:
+        case vb::FileRead::Failed:
             throw DbfError(file.string(), "cannot read the file", DbfError::Kind::Unreadable);
-        case FileRead::Read:
+        case vb::FileRead::Read:
             break;
     }
     DbfTable table = parse(std::move(bytes), file.string());
@@ -155,7 +118,7 @@ DbfTable DbfTable::read(const std::filesystem::path& file) {
         const std::filesystem::path memo = siblingFile(file, foxPro ? ".fpt" : ".dbt");
         if (!memo.empty()) {
             std::string memoBytes;
-            if (readWholeFile(memo, memoBytes) == FileRead::Read)
+            if (vb::ReadWholeFile(memo, memoBytes) == vb::FileRead::Read)
                 table.attachMemo(std::move(memoBytes), foxPro);
         }
     }

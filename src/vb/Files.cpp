@@ -6,8 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "vb/Error.h"
@@ -198,14 +196,37 @@ std::filesystem::path scratchNameFor(const std::filesystem::path& target) {
     return target.parent_path() / name;
 }
 
-bool readWhole(const std::filesystem::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 }  // namespace
+
+// The bytes of a file, read into one text sized to the file at once (a running-line table is
+// large: it is never held twice while it grows), in as few system calls as the system allows:
+// one read for the whole file and one that finds its end. A file that grows while it is read
+// is read to its end.
+FileRead ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return FileRead::NotOpened;
+    struct stat status {};
+    std::size_t size = 0;
+    if (::fstat(fd, &status) == 0 && status.st_size > 0)
+        size = static_cast<std::size_t>(status.st_size);
+    bytes.resize(size + 1);  // a byte more, so that the end is found without a second buffer
+    std::size_t have = 0;
+    FileRead result = FileRead::Read;
+    while (true) {
+        if (have == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
+        const ::ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (got > 0) {
+            have += static_cast<std::size_t>(got);
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) result = FileRead::Failed;
+        break;
+    }
+    ::close(fd);
+    bytes.resize(have);
+    return result;
+}
 
 FileSlots::FileSlots() = default;
 FileSlots::~FileSlots() = default;
@@ -234,7 +255,8 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot,
         std::error_code ec;
         if (!std::filesystem::is_regular_file(source, ec))
             raise(ErrorCode::FileNotFound, path.string());
-        if (!readWhole(source, opened->data)) raise(ErrorCode::FileNotFound, path.string());
+        if (ReadWholeFile(source, opened->data) != FileRead::Read)
+            raise(ErrorCode::FileNotFound, path.string());
     } else {
         // The old file must be one this program may replace: not a folder, not read-only.
         const auto refuse = [&](std::string reason) {

@@ -38,6 +38,13 @@ struct WriteFailure {
     std::string reason;
 };
 
+// How reading a whole file ended.
+enum class FileRead { Read, NotOpened, Failed };
+
+// The bytes of a file, read whole into `bytes` (its storage reused) in as few system calls as
+// the system allows.
+FileRead ReadWholeFile(const std::filesystem::path& file, std::string& bytes);
+
 class FileSlots {
   public:
     static constexpr int kSlots = 255;

@@ -283,6 +283,21 @@ TEST_F(FileSlotsTest, ReadsWhatAnotherSlotWroteAndLeftOpen) {
     EXPECT_EQ(files_.LineInput(5), "line");
 }
 
+TEST_F(FileSlotsTest, AFileIsReadWholeByteForByte) {
+    std::string large(200000, 'x');
+    for (std::size_t k = 0; k < large.size(); k += 997) large[k] = static_cast<char>(k % 256);
+    const std::string cases[] = {"", "a", std::string("\0\r\n\x1a\xff", 5), large};
+    std::string bytes = "what was there before";
+    for (const std::string& contents : cases) {
+        put("whole.bin", contents);
+        EXPECT_EQ(vb::ReadWholeFile(path("whole.bin"), bytes), vb::FileRead::Read);
+        EXPECT_EQ(bytes, contents);
+    }
+    EXPECT_EQ(vb::ReadWholeFile(path("missing.bin"), bytes), vb::FileRead::NotOpened);
+    fs::create_directory(path("folder"));
+    EXPECT_EQ(vb::ReadWholeFile(path("folder"), bytes), vb::FileRead::Failed);
+}
+
 TEST_F(FileSlotsTest, DestructionClosesTheFiles) {
     {
         vb::FileSlots scoped;
