@@ -146,17 +146,17 @@ TEST(RunLineRecord, AChangeInAnyByteOfAFieldOfAnyLengthIsRead) {
         {RunLineField::HRSE_TM_FN, {"HRSE_TM_FN", 17}},
     };
     const std::string letters = "ABCDEFGHIJKLMNOPQ";
-    std::vector<fixtures::FieldSpec> specs;  // the first line's bytes are the defaults
-    for (const auto& [field, spec] : fields)
-        specs.push_back(
-            {spec.first, 'C', static_cast<int>(spec.second), 0, letters.substr(0, spec.second)});
-    fixtures::TableBuilder lines("RUNLINHR", specs);
+    std::vector<fixtures::FieldSpec> layouts;  // the first line's bytes are the defaults
+    for (const auto& [field, column] : fields)
+        layouts.push_back({column.first, 'C', static_cast<int>(column.second), 0,
+                           letters.substr(0, column.second)});
+    fixtures::TableBuilder lines("RUNLINHR", layouts);
     lines.add();
-    for (const auto& [field, spec] : fields) {
-        for (std::size_t k = 0; k < spec.second; ++k) {
-            std::string changed = letters.substr(0, spec.second);
+    for (const auto& [field, column] : fields) {
+        for (std::size_t k = 0; k < column.second; ++k) {
+            std::string changed = letters.substr(0, column.second);
             changed[k] = 'z';
-            lines.add({{spec.first, changed}});
+            lines.add({{column.first, changed}});
             lines.add();
         }
     }
@@ -168,9 +168,9 @@ TEST(RunLineRecord, AChangeInAnyByteOfAFieldOfAnyLengthIsRead) {
     long read = 0;
     for (; !control.Eof(); control.MoveNext(), ++read) {
         record.read(control);
-        for (const auto& [field, spec] : fields)
-            ASSERT_EQ(record[field], control.field(spec.first))
-                << spec.first << " of record " << control.currentRecord();
+        for (const auto& [field, column] : fields)
+            ASSERT_EQ(record[field], control.field(column.first))
+                << column.first << " of record " << control.currentRecord();
     }
     EXPECT_EQ(read, 1 + 2 * (1 + 2 + 3 + 4 + 5 + 7 + 8 + 9 + 12 + 16 + 17));
 }
