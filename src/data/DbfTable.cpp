@@ -279,15 +279,8 @@ std::string_view DbfTable::recordBytes(std::size_t record) const {
     return std::string_view(bytes_).substr(records_[record], last.offset + last.length);
 }
 
-void DbfTable::convert(std::size_t field, std::string_view bytes, std::string& out) const {
-    if (fields_[field].type == 'M')
-        out = memoText(bytes, fields_[field].length);
-    else
-        fieldTextInto(fields_[field].type, bytes, out);
-}
-
 const std::string& DbfTable::text(std::size_t record, std::size_t field) const {
-    raw(record, field);  // raises for a record or field that does not exist
+    if (record >= records_.size() || field >= fields_.size()) outOfRange(record, field);
     if (texts_.size() != records_.size()) texts_.resize(records_.size());
     RecordTexts& kept = texts_[record];
     if (!kept.texts) {
@@ -295,7 +288,7 @@ const std::string& DbfTable::text(std::size_t record, std::size_t field) const {
         kept.ready.assign(fields_.size(), false);
     }
     if (!kept.ready[field]) {
-        convert(field, raw(record, field), kept.texts[field]);
+        textInto(record, field, kept.texts[field]);
         kept.ready[field] = true;
     }
     return kept.texts[field];

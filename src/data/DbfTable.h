@@ -89,8 +89,6 @@ class DbfTable {
     void memoTextInto(std::string_view pointer, std::size_t fieldLength, std::string& out) const;
     // Raises std::out_of_range for a record or field that does not exist.
     [[noreturn]] void outOfRange(std::size_t record, std::size_t field) const;
-    // The text of a field's stored bytes into `out`.
-    void convert(std::size_t field, std::string_view bytes, std::string& out) const;
 
     std::string fileName_;
     std::string bytes_;
