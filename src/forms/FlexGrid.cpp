@@ -327,10 +327,7 @@ void FlexGrid::takeSourceTexts() {
 
 const CellFormat* FlexGrid::cellFormat(int row, int col) const noexcept {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return nullptr;
-    if (static_cast<std::size_t>(row) >= formatRows_.size()) return nullptr;
-    const auto& line = formatRows_[static_cast<std::size_t>(row)];
-    if (line.empty()) return nullptr;
-    const std::uint32_t at = line[static_cast<std::size_t>(col)];
+    const std::uint32_t at = formatIndexOf(row, col);
     return at == 0 ? nullptr : &formatAt(at);
 }
 
@@ -448,11 +445,7 @@ std::uint32_t FlexGrid::formatStep(std::uint32_t before, int kind, std::uint64_t
 
 template <class Change>
 bool FlexGrid::changeFormat(int row, int col, int kind, std::uint64_t value, Change&& change) {
-    const bool rowKept = static_cast<std::size_t>(row) < formatRows_.size();
-    const std::uint32_t before =
-        rowKept && !formatRows_[static_cast<std::size_t>(row)].empty()
-            ? formatRows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
-            : 0;
+    const std::uint32_t before = formatIndexOf(row, col);
     const std::uint32_t after = formatStep(before, kind, value, change);
     if (after == before) return false;
     auto& line = writableFormatRow(row);

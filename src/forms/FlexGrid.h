@@ -474,10 +474,16 @@ class FlexGrid : public Control {
             cells_.resize(static_cast<std::size_t>(row) + 1);
         return cells_[static_cast<std::size_t>(row)];
     }
-    // Per row, per cell the index (from 1) of its formats in formatPool_, 0 for none; a row is
-    // empty until one of its cells has formats, and the rows after the last such row are not
-    // kept.
+    // Per row, per cell the index (from 1) of its formats in the table of distinct formats, 0
+    // for none; a row is empty until one of its cells has formats, and the rows after the last
+    // such row are not kept.
     std::vector<std::vector<std::uint32_t>> formatRows_;
+    // The index of the formats of cell (row, col), which lies in the grid; 0 for none.
+    std::uint32_t formatIndexOf(int row, int col) const noexcept {
+        if (static_cast<std::size_t>(row) >= formatRows_.size()) return 0;
+        const auto& line = formatRows_[static_cast<std::size_t>(row)];
+        return line.empty() ? 0 : line[static_cast<std::size_t>(col)];
+    }
     // The formats of row `row` (within the grid) for writing, the rows before it made as needed.
     std::vector<std::uint32_t>& writableFormatRow(int row) {
         if (static_cast<std::size_t>(row) >= formatRows_.size())
