@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/Form1.h"
+#include "handicap/FixedWidthLines.h"
 #include "handicap/LineFigure.h"
 #include "handicap/Sheets.h"
 #include "vb/Error.h"
@@ -75,6 +76,7 @@ enum PrintedTable {
     kPrintedTableCount
 };
 using LineTable = vb::Array<std::string, 3>;
+using handicap::alignRight;
 constexpr LineTable model::PastLines::*kPrintedTables[kPrintedTableCount] = {
     &model::PastLines::LineDate,       &model::PastLines::LineTrack,
     &model::PastLines::LineCondition,  &model::PastLines::LinePurse,
@@ -92,12 +94,6 @@ constexpr LineTable model::PastLines::*kPrintedTables[kPrintedTableCount] = {
     &model::PastLines::LineFinalTime,  &model::PastLines::LineRating,
     &model::PastLines::LineDriver,
 };
-
-// Right-aligns a text in place, as an "@" pattern of `width` "@" does (a longer text stays
-// whole, an empty one becomes blanks).
-void alignRight(std::string& text, std::size_t width) {
-    if (text.size() < width) text.insert(0, width - text.size(), ' ');
-}
 
 }  // namespace
 

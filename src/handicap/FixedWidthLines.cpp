@@ -17,6 +17,7 @@ namespace app {
 namespace {
 
 using LineTable = vb::Array<std::string, 3>;
+using handicap::alignRight;
 using LineField = LineTable model::PastLines::*;
 
 constexpr int kLastRace = 23;
@@ -45,12 +46,6 @@ constexpr LineField kLeadTimes[] = {
     &model::PastLines::LineLeadTime3Q,
     &model::PastLines::LineLeadTimeFin,
 };
-
-// Right-aligns a slot in place, as an "@" pattern of `width` "@" does.
-void alignRight(std::string& text, long width) {
-    if (static_cast<long>(text.size()) < width)
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-}
 
 }  // namespace
 
