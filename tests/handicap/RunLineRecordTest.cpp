@@ -47,6 +47,17 @@ data::DbfTable tableOf(const fixtures::TableBuilder& builder) {
     return data::DbfTable::parse(builder.bytes(), "RUNLINHR.DBF");
 }
 
+// A running-line control with `lines` open and a record located in it.
+struct LocatedLines {
+    explicit LocatedLines(const fixtures::TableBuilder& lines) {
+        control.open(tableOf(lines));
+        record.locate(control);
+    }
+    std::ostringstream diagnostics;
+    data::DataControl control{diagnostics};
+    handicap::RunLineRecord record;
+};
+
 void expectRecordTexts(const handicap::RunLineRecord& record, const data::DataControl& control) {
     for (const auto& [field, name] : kPresent) {
         EXPECT_EQ(record[field], control.field(name))
@@ -66,13 +77,11 @@ TEST(RunLineRecord, EachLineReadsItsOwnTextsWhetherTheyChangedOrNot) {
     lines.add({{"HN", "3"}, {"PURSE", "0"}, {"FAV", "*"}, {"ODDS", "-1.5"}});
     lines.add({{"HN", "3"}, {"PURSE", "0"}, {"FAV", "*"}, {"ODDS", "-1.5"}});
     lines.add({{"HN", "1"}});  // back to the first record's bytes
-    std::ostringstream diagnostics;
-    data::DataControl control(diagnostics);
-    control.open(tableOf(lines));
+    LocatedLines located(lines);
+    data::DataControl& control = located.control;
+    handicap::RunLineRecord& record = located.record;
     ASSERT_EQ(control.RecordCount(), 8);
 
-    handicap::RunLineRecord record;
-    record.locate(control);
     for (; !control.Eof(); control.MoveNext()) {
         record.read(control);
         expectRecordTexts(record, control);
@@ -86,12 +95,9 @@ TEST(RunLineRecord, EachLineReadsItsOwnTextsWhetherTheyChangedOrNot) {
 TEST(RunLineRecord, AFieldTheTableLacksReadsEmptyOrFails) {
     fixtures::TableBuilder lines = lineTable();
     lines.add();
-    std::ostringstream diagnostics;
-    data::DataControl control(diagnostics);
-    control.open(tableOf(lines));
-    handicap::RunLineRecord record;
-    record.locate(control);
-    record.read(control);
+    LocatedLines located(lines);
+    handicap::RunLineRecord& record = located.record;
+    record.read(located.control);
     EXPECT_EQ(record.textOrEmpty(RunLineField::CLASS), "");
     EXPECT_THROW(record[RunLineField::CLASS], vb::Error);
     EXPECT_EQ(record[RunLineField::COND], "FT");
@@ -104,11 +110,9 @@ TEST(RunLineRecord, ReadsTheTableTheControlHasOpenedSince) {
     fixtures::TableBuilder second = lineTable();
     second.add({{"HN", "4"}, {"COND", "GD"}, {"FAV", "*"}});
     second.add({{"HN", "5"}, {"COND", "GD"}, {"FAV", "*"}});
-    std::ostringstream diagnostics;
-    data::DataControl control(diagnostics);
-    control.open(tableOf(first));
-    handicap::RunLineRecord record;
-    record.locate(control);
+    LocatedLines located(first);
+    data::DataControl& control = located.control;
+    handicap::RunLineRecord& record = located.record;
     record.read(control);
     expectRecordTexts(record, control);
 
@@ -160,11 +164,9 @@ TEST(RunLineRecord, AChangeInAnyByteOfAFieldOfAnyLengthIsRead) {
             lines.add();
         }
     }
-    std::ostringstream diagnostics;
-    data::DataControl control(diagnostics);
-    control.open(tableOf(lines));
-    handicap::RunLineRecord record;
-    record.locate(control);
+    LocatedLines located(lines);
+    data::DataControl& control = located.control;
+    handicap::RunLineRecord& record = located.record;
     long read = 0;
     for (; !control.Eof(); control.MoveNext(), ++read) {
         record.read(control);
