@@ -429,6 +429,10 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     bool Recall_ReadCard(const std::filesystem::path& cardFile, const std::string& cardName);
     void Recall_ClearCard();      // the model, the grids and LineArchive emptied
     void Recall_PastLineGrids();  // the past-line grids rebuilt from LineArchive
+    // What the editing and the sheets need but the race-card file does not keep, worked out
+    // again after the reading: today's track size, the entries' posts, the picks' posts and
+    // the fifth picks.
+    void Recall_UnkeptValues();
     void RestoreFixedCaptions();  // fixed captions and grid headers after a clear
 
     // -------------------------------------------------------------------------------------
@@ -443,6 +447,11 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // Scratch buttons: Command4(0) switches between scratch and remove mode, Command4(1..12)
     // scratch or remove the entry of their row.
     void Command4_Click(int Index);
+    // Whether entry `entry` of race `race` has been scratched: its program number is among the
+    // race's refunds. Whether it is out of the race: scratched, or rated "99.9" (removed, or
+    // never rated). The race-card file keeps both the refunds and the ratings.
+    bool EntryScratched(int race, int entry) const;
+    bool EntryOutOfRace(int race, int entry) const;
     // The driver pick list: a driver line applies that driver to the entry whose "Todays Dr"
     // cell opened the list (PROFILE3); "EXIT" only closes it.
     void List2_Click();

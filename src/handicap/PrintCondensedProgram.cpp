@@ -22,7 +22,7 @@ constexpr double kPlainSize = 7;
 void Form1::PrintCondensedProgram_Click() {
     using handicap::kPrintedProgramFile;
     services().dialogs.MsgBox("Check Printer ON", forms::kOKOnly);
-    if (CardFileName.empty()) return;
+    if (!CardLoaded()) return;
 
     forms::Printer& printer = services().printer;
     const auto printLine = [&](std::string_view text, double size, bool bold) {

@@ -12,16 +12,40 @@
 //    there is room and no selection repeats;
 //  - a pick with index 0 is no pick: its slots stay empty and it widens no name;
 //  - a rating of blanks only (an entry whose chosen line does not exist) is unrated: it ranks
-//    like "99.9", never as the best rating.
+//    like "99.9", never as the best rating;
+//  - a pick's name is the entry's name filled out to 20 also when the condensed program has
+//    filled it out to 30 before (an edit after the Start run), so that every pick line of the
+//    selection sheet has the same width.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "app/Form1.h"
+#include "handicap/PickForms.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
+
+namespace handicap {
+
+std::string pickPower(std::string_view rating) {
+    return vb::Format(rating, "##.0");
+}
+
+std::string pickName(std::string_view horseName) {
+    return vb::PadRight(vb::RTrim(horseName), kPickNameWidth);
+}
+
+std::string pickDriver(std::string_view horseDriver, std::string_view todaysDriver,
+                       std::string_view driverRating) {
+    // The name is right-aligned, so blanks padded on its right are dropped first.
+    std::string name = vb::RTrim(horseDriver);
+    if (name.empty()) name = vb::RTrim(todaysDriver);
+    return vb::Format(name, "@@@@@@@@@@@@@@@ ") + std::string(driverRating);
+}
+
+}  // namespace handicap
 
 namespace app {
 
@@ -31,21 +55,12 @@ constexpr int kFirstEntry = 1;
 constexpr int kLastEntry = 12;
 constexpr int kPicks = 5;
 constexpr double kUnrated = 99.9;
-constexpr long kNameWidth = 20;
 constexpr long kDriverNameWidth = 15;
 
 // A power rating's value in the ranking: its leading number, or that of "99.9" for blanks.
 double rankValue(const std::string& rating) {
     if (!rating.empty() && rating.find_first_not_of(' ') == std::string::npos) return kUnrated;
     return vb::Val(rating);
-}
-
-// The driver a pick line names: today's driver as the Start run read it or a driver change
-// set it, else (a recalled card, whose file keeps only the "Todays Dr" text) that text. The
-// name is right-aligned by the caller, so blanks padded on its right are dropped first.
-std::string pickDriverName(const std::string& horseDriver, const std::string& todaysDriver) {
-    const std::string name = vb::RTrim(horseDriver);
-    return name.empty() ? vb::RTrim(todaysDriver) : name;
 }
 
 }  // namespace
@@ -132,7 +147,7 @@ void Form1::RankRace_RecordPicks() {
     // The picks' own values brought to fixed forms in place: the rating with one decimal and
     // no leading blanks, the track code of the four selections right-aligned in five.
     for (int k = 1; k <= kPicks; ++k)
-        if (pick[k] != 0) PowerRating(r, pick[k]) = vb::Format(PowerRating(r, pick[k]), "##.0");
+        if (pick[k] != 0) PowerRating(r, pick[k]) = handicap::pickPower(PowerRating(r, pick[k]));
     for (int k = 1; k <= 4; ++k)
         if (pick[k] != 0) BestTrack(r, pick[k]) = vb::Format(BestTrack(r, pick[k]), "@@@@@");
 
@@ -145,11 +160,10 @@ void Form1::RankRace_RecordPicks() {
             continue;
         }
         PickPower(r, k) = PowerRating(r, i);
-        HorseName(r, i) = vb::PadRight(HorseName(r, i), kNameWidth);
-        PickName(r, k) = HorseName(r, i).str();
+        HorseName(r, i) = vb::PadRight(HorseName(r, i), handicap::kPickNameWidth);
+        PickName(r, k) = handicap::pickName(HorseName(r, i).str());
         PickDriver(r, k) =
-            vb::Format(pickDriverName(HorseDriver(r, i), TodaysDriver(r, i)), "@@@@@@@@@@@@@@@ ") +
-            HorseDriverUDR(r, i);
+            handicap::pickDriver(HorseDriver(r, i), TodaysDriver(r, i).str(), HorseDriverUDR(r, i));
         // The driver table's name is widened for the condensed program; a driver number
         // outside the table leaves it as it is.
         vb::skip([&] {

@@ -189,9 +189,8 @@ void Form1::StartRun_RaceTracks() {
         onRecord = true;
 
         std::string track;
-        vb::skip([&] { track = vb::Trim(Text68.Text); });
+        vb::skip([&] { track = handicap::todaysTrackKey(Text68.Text.get()); });
         vb::skip([&] { Data4.MoveNext(); });
-        if (track == "M") track = "M1";
         vb::skip([&] { RaceTrack(I) = track; });
 
         // A race whose track is not found keeps its information; today's track size ends as

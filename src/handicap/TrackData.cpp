@@ -45,8 +45,7 @@ handicap::TrackTable Form1::ReadTrackTable() const {
 }
 
 void Form1::TrackData() {
-    std::string code = vb::Trim(Text68.Text);
-    if (code == "M") code = "M1";
+    const std::string code = handicap::todaysTrackKey(Text68.Text.get());
 
     // The table was read under file number 2; a copy of that number left open is closed.
     files().Close(2);

@@ -108,6 +108,12 @@ std::string_view TrackTable::key(std::string_view line) {
     return k;
 }
 
+std::string todaysTrackKey(std::string_view trackCode) {
+    std::string key(vb::TrimmedView(trackCode));
+    if (key == "M") key = "M1";
+    return key;
+}
+
 namespace trackline {
 
 std::string size(std::string_view line) {

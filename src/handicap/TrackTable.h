@@ -103,6 +103,10 @@ class TrackTableOnce {
     mutable std::map<std::string, std::vector<TrackLineFields>, std::less<>> matches_;
 };
 
+// The look-up key of today's track, from a card's or a race's track code: the code without
+// blanks at both ends, "M" read as "M1" (no other code is rewritten, and letter case counts).
+std::string todaysTrackKey(std::string_view trackCode);
+
 // The fields of one line, by their columns (see above). Each gives as much of its columns as
 // the line reaches.
 namespace trackline {

@@ -13,6 +13,9 @@ struct CardScalars {
     std::string CardFileName;
     // The eight date digits of CardFileName.
     std::string CardDate;
+    // Whether a card is loaded: the one test of it, for every command that needs a card (a
+    // track code may begin with a digit, so no test on the name's first character).
+    bool CardLoaded() const { return !CardFileName.empty(); }
     // "R" for a recalled card, "RX" while results are imported, "" otherwise.
     std::string CardMode;
 

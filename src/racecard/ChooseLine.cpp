@@ -9,6 +9,10 @@
 // it is used: a line outside the race's grid, or one whose entry column names no entry of the
 // race, changes nothing. A line rated as unrated (a rating that is not a number) rates its
 // entry "99.9", as an unrated entry is rated everywhere else.
+//
+// A scratched entry (its program number among the race's refunds) stays out of the race: a
+// line chosen for it changes nothing, and a message says so. A removed entry may be given a
+// line: that undoes the removal, and the entry is back in the race with the line's rating.
 
 #include <cmath>
 #include <optional>
@@ -100,6 +104,13 @@ void Form1::ApplySelectedLine() {
     const auto entry = wholeNumber(vb::Val(lines.TextMatrix(SelectedLine, kEntryColumn)));
     if (!entry || *entry < 1 || *entry > kLastEntry) return;
     if (HorseName(race, *entry).str().empty()) return;
+    if (EntryScratched(race, *entry)) {
+        services().dialogs.MsgBox("Program Number " + ProgramNo(race, *entry).str() + "...   " +
+                                      vb::RTrim(HorseName(race, *entry).str()) +
+                                      " has been scratched: it cannot be given another line.",
+                                  forms::kOKOnly | forms::kExclamation, "Trotwise Race Editor");
+        return;
+    }
 
     CurrentRace = static_cast<std::int16_t>(race);
     EntryIndex = *entry;

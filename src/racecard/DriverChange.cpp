@@ -1,8 +1,9 @@
 // Changing an entry's driver: the driver pick list List2, opened by a click in the "Todays Dr"
 // cell of the race on screen (MSFlexGrid2_Click), offers the card's drivers, one line each
-// (the name padded to 20, three blanks, the rating ".ddd"), and "EXIT". Picking a driver moves
-// the entry's power rating by a step for the driver who leaves and one for the driver who
-// comes, both by their ratings (UDR), shows the new driver, rating and power rating in the
+// (the name padded to 20, three blanks, the rating as the driver list writes it: ".###" then
+// right-aligned in four, so .250 reads " .25" and .500 "  .5"), and "EXIT". Picking a driver
+// moves the entry's power rating by a step for the driver who leaves and one for the driver
+// who comes, both by their ratings (UDR), shows the new driver, rating and power rating in the
 // entry's row, and chooses the race's picks again.
 //
 // Lines that are not a driver line (the headings, an empty line) change nothing. The new
@@ -10,7 +11,9 @@
 // card keeps it and a later change starts from it. An entry that is unrated or out of the race
 // ("99.9") keeps its rating.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Form1.h"
 #include "app/TextFileLines.h"
@@ -32,16 +35,18 @@ constexpr int kRatingColumn = 32;
 // The heading lines at the top of a card's driver list.
 constexpr std::size_t kHeadingLines = 4;
 
-// A driver line of the pick list (trimmed): a name, then the rating as a point and three digits
-// in its last four characters.
-bool isDriverLine(const std::string& line) {
-    const long length = vb::Len(line);
-    if (length < 5) return false;
-    const std::string rating = vb::Right(line, 4);
-    if (rating[0] != '.') return false;
-    for (std::size_t k = 1; k < 4; ++k)
-        if (rating[k] < '0' || rating[k] > '9') return false;
-    return !vb::Trim(vb::Left(line, length - 4)).empty();
+// The rating of a driver line of the pick list (trimmed): its last word, a point and one to
+// three digits, after a name and the blanks that fill the name out. Nothing for any other
+// line.
+std::optional<std::string_view> driverLineRating(std::string_view line) {
+    const std::size_t blank = line.find_last_of(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const std::string_view rating = line.substr(blank + 1);
+    if (rating.size() < 2 || rating.size() > 4 || rating.front() != '.') return std::nullopt;
+    for (const char c : rating.substr(1))
+        if (c < '0' || c > '9') return std::nullopt;
+    if (vb::TrimmedView(line.substr(0, blank)).empty()) return std::nullopt;
+    return rating;
 }
 
 // The step of the rating for a driver of rating `udr` who leaves the entry (lower ratings are
@@ -59,7 +64,7 @@ double leavingStep(double udr) {
 
 void Form1::List2_Click() {
     ProfileFilter = vb::Trim(List2.Text.get());
-    if (ProfileFilter != "EXIT" && isDriverLine(ProfileFilter)) {
+    if (ProfileFilter != "EXIT" && driverLineRating(ProfileFilter)) {
         // The sheets the change cannot rewrite are listed at its end.
         files().TakeWriteFailures();
         vb::skip([&] { PROFILE3(); });
@@ -77,7 +82,9 @@ void Form1::PROFILE3() {
     if (d < 1 || d > kLastEntry || HorseName(race, d).str().empty()) return;
     forms::FlexGrid& grid = MSFlexGrid2(race);
 
-    const double newUdr = vb::Val(vb::Right(ProfileFilter, 4));
+    const auto rating = driverLineRating(ProfileFilter);
+    if (!rating) return;
+    const double newUdr = vb::Val(*rating);
     const double oldUdr = vb::Val(grid.TextMatrix(d, kUdrColumn).get());
 
     LQC = PowerRating(race, d);
@@ -103,7 +110,7 @@ void Form1::PROFILE3() {
 }
 
 bool Form1::FillDriverListFromCard() {
-    if (!(CardFileName >= "A")) return false;
+    if (!CardLoaded()) return false;
     const auto lines = ReadTextFileLines(CardViewerFile(model::CardFolder::Drivers, "pmd2"));
     if (!lines) return false;
     List2.Clear();

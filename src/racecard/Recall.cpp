@@ -205,6 +205,7 @@ bool Form1::Recall_ReadCard(const fs::path& cardFile, const std::string& cardNam
     racecard::readRaceCard(*this, cardLines);
     racecard::readLineArchive(*this, archiveLines);
     CardFileName = cardName;
+    Recall_UnkeptValues();
     return true;
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kNoCard = "There is no race card to save.";
 }  // namespace
 
 void Form1::Save_Click() {
-    if (CardFileName.empty()) {
+    if (!CardLoaded()) {
         services().dialogs.MsgBox(kNoCard, forms::kInformation);
         return;
     }
@@ -26,7 +26,7 @@ void Form1::Save_Click() {
 
 void Form1::CloseRC_Click() {
     using vb::skip;
-    if (CardFileName.empty()) {
+    if (!CardLoaded()) {
         services().dialogs.MsgBox(kNoCard, forms::kInformation);
     } else {
         Save_It();

@@ -6,10 +6,14 @@
 // of the entries drawn outside it by the scratch adjustment of their posts and choose the
 // race's picks again.
 //
-// An entry leaves the race once: an entry marked "Scr" or "X" in its row, or whose program
-// number the race's refunds list, is not scratched or removed again (no second refund line, no
-// second adjustment of the later entries). Entries that are unrated or out of the race
-// ("99.9") or not rated at all (an empty rating) keep their rating through the adjustment.
+// An entry leaves the race once. It is out of the race when its program number is among the
+// race's refunds (scratched) or its power rating is "99.9" (removed, or never rated); the
+// race-card file keeps both, so this holds across Save and Recall. A scratched entry is not
+// scratched or removed again, and an entry out of the race is not removed. An official
+// scratch of an entry that is out but not scratched (one removed before) records its refund
+// and blanks its line like any scratch, but adjusts no rating: the entries after it took
+// their adjustment when it went out. Entries that are unrated or out of the race ("99.9") or
+// not rated at all (an empty rating) keep their rating through the adjustment.
 
 #include <string>
 #include <string_view>
@@ -81,7 +85,7 @@ void Form1::Command4_Click(int Index) {
     }
     if (Index < 1 || Index > kLastEntry) return;
     // Nothing to scratch while no card is loaded.
-    if (!(CardFileName >= "A")) return;
+    if (!CardLoaded()) return;
     const int race = ShownRace;
     if (race < kFirstRace || race > kLastRace) return;
     const int n = Index;
@@ -96,13 +100,12 @@ void Form1::Command4_Click(int Index) {
 
     services().dialogs.Beep();
 
-    const std::string mark = grid.TextMatrix(n, kTrackColumn);
-    const bool scratched =
-        mark == kScratchMode || listedInRefunds(Payoff(race, 10), ProgramNo(race, n));
-    if (scratched || mark == kRemoveMode) {
+    const bool scratched = EntryScratched(race, n);
+    const bool out = EntryOutOfRace(race, n);
+    if (scratched || (out && !scratch)) {
         services().dialogs.MsgBox("Program Number " + Command9(n).Caption.get() +
-                                      " has already been " +
-                                      (scratched ? "scratched." : "removed."),
+                                      (scratched ? " has already been scratched."
+                                                 : " is already out of the race (rated 99.9)."),
                                   forms::kOKOnly | forms::kExclamation, "Scratch Entry");
         return;
     }
@@ -145,8 +148,9 @@ void Form1::Command4_Click(int Index) {
     PowerRating(race, n) = kUnrated;
     skip([&] { grid.TextMatrix(n, kRatingColumn) = vb::Format(kUnrated, "@@@@@@@"); });
 
-    // The entries drawn outside it gain the scratch adjustment of their posts.
-    for (int j = n + 1; j <= kLastEntry; ++j) {
+    // The entries drawn outside it gain the scratch adjustment of their posts, once: not
+    // again when the entry was out of the race before this scratch.
+    for (int j = n + 1; j <= kLastEntry && !out; ++j) {
         ScrAdjEntry = static_cast<std::int16_t>(j);
         Scr_adj();
         std::string& rating = PowerRating(race, j);
@@ -163,6 +167,14 @@ void Form1::Command4_Click(int Index) {
     // The refunds box shows the race's refunds at once.
     skip([&] { Text73.Text = Payoff(race, 10); });
     ReportUnwrittenFiles();
+}
+
+bool Form1::EntryScratched(int race, int entry) const {
+    return listedInRefunds(Payoff(race, 10), ProgramNo(race, entry).str());
+}
+
+bool Form1::EntryOutOfRace(int race, int entry) const {
+    return EntryScratched(race, entry) || vb::Trim(PowerRating(race, entry)) == kUnrated;
 }
 
 }  // namespace app

@@ -160,15 +160,23 @@ TEST(DriverChange, AnEntryOutOfTheRaceKeepsItsRating) {
 TEST(DriverChange, LinesThatAreNoDriverLineChangeNothing) {
     EditCard card;
     app::Form1& w = card.window();
-    card.h.writeWorkFile("DriverList.txt",
-                         "DRIVERS RATINGS\r\n\r\nDRIVER                  UDR\r\n" +
-                             std::string(27, '-') + "\r\n" + std::string(23, ' ') + "\r\n" +
-                             driverLine("", ".350") + "\r\n" + driverLine("ADAMS, B", ".35") +
-                             "\r\n");
-    for (const std::string& item :
-         {std::string("DRIVERS RATINGS"), std::string(), std::string("DRIVER                  UDR"),
-          std::string(27, '-'), std::string(23, ' '), driverLine("", ".350"),
-          driverLine("ADAMS, B", ".35"), std::string("EXIT")}) {
+    // Headings, an empty driver slot, a rating without a name, a rating of four digits, one
+    // without its point, and a rating run into the name.
+    const std::vector<std::string> items = {std::string("DRIVERS RATINGS"),
+                                            std::string(),
+                                            std::string("DRIVER                  UDR"),
+                                            std::string(27, '-'),
+                                            std::string(23, ' '),
+                                            driverLine("", ".350"),
+                                            driverLine("ADAMS, B", ".3500"),
+                                            driverLine("ADAMS, B", "0350"),
+                                            "ADAMS, B.350"};
+    std::string list;
+    for (const std::string& item : items) list += item + "\r\n";
+    card.h.writeWorkFile("DriverList.txt", list);
+    std::vector<std::string> picks = items;
+    picks.emplace_back("EXIT");
+    for (const std::string& item : picks) {
         SCOPED_TRACE(item);
         pick(w, 5, item);
         EXPECT_FALSE(w.List2.Visible.get());
