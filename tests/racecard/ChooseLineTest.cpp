@@ -238,4 +238,81 @@ TEST(ChooseLine, ALineOfTheRaceLeftCannotBeChosenInTheRaceShown) {
                   "Line Number is incorrect.  Enter a Line Number between 0 and -1"});
 }
 
+// A scratched entry stays out of the race: neither a line button nor Edit gives it a line, by
+// a scratch made now or one the race's refunds record (a recalled card).
+TEST(ChooseLine, AScratchedEntryCannotBeGivenALine) {
+    struct Case {
+        const char* what;
+        bool scratchWithTheButton;
+        bool throughEdit;
+    };
+    for (const Case& c :
+         {Case{"scratched, line button", true, false}, Case{"scratched, Edit", true, true},
+          Case{"in the refunds, line button", false, false}}) {
+        SCOPED_TRACE(c.what);
+        EditCard card;
+        app::Form1& w = card.window();
+        if (c.scratchWithTheButton) {
+            card.h.services.dialogs.answerMessage(forms::kYes);
+            w.Command4_Click(2);
+        } else {
+            w.Payoff(1, 10) = " 2";
+            w.PowerRating(1, 2) = "99.9";
+        }
+        const std::string sheet = card.selectionSheet();
+        const auto picks = edittest::pickIndexes(w);
+        std::vector<std::string> row;
+        for (int col = 0; col <= 32; ++col) row.push_back(w.MSFlexGrid2(1).TextMatrix(2, col));
+        const std::size_t asked = card.h.services.dialogs.messages().size();
+        w.Command9_Click(2);
+
+        if (c.throughEdit) {
+            card.h.services.dialogs.answerInput("5");
+            w.Command7_Click();
+        } else {
+            w.Command3_Click(2);  // line 5, rated 56.9
+        }
+
+        const auto& messages = card.h.services.dialogs.messages();
+        ASSERT_EQ(messages.size(), asked + 1);
+        EXPECT_EQ(messages.back().prompt,
+                  "Program Number   2...   BRAVO has been scratched: it cannot be given another "
+                  "line.");
+        EXPECT_EQ(messages.back().buttons, forms::kOKOnly | forms::kExclamation);
+        EXPECT_EQ(w.PowerRating(1, 2), "99.9");
+        for (int col = 0; col <= 32; ++col)
+            EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(2, col), row[static_cast<std::size_t>(col)])
+                << col;
+        EXPECT_EQ(edittest::pickIndexes(w), picks);
+        EXPECT_EQ(card.selectionSheet(), sheet);
+    }
+}
+
+// A removal made by mistake is undone by giving the entry a line: it is back in the race, and
+// can be removed again.
+TEST(ChooseLine, ALineUndoesARemoval) {
+    EditCard card;
+    app::Form1& w = card.window();
+    w.Command4_Click(0);  // remove mode
+    card.h.services.dialogs.answerMessage(forms::kYes);
+    w.Command4_Click(2);
+    ASSERT_EQ(w.PowerRating(1, 2), "99.9");
+    w.Command9_Click(2);
+
+    w.Command3_Click(2);  // line 5, rated 56.9
+
+    EXPECT_EQ(w.PowerRating(1, 2), "56.9");
+    EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(2, 4), "YR");
+    EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(2, 32), "56.9");
+    EXPECT_EQ(w.PickIndex1, 2);
+    EXPECT_EQ(card.h.services.dialogs.messages().size(), 1u);  // the removal's question
+
+    card.h.services.dialogs.answerMessage(forms::kYes);
+    w.Command4_Click(2);
+    ASSERT_EQ(card.h.services.dialogs.messages().size(), 2u);
+    EXPECT_EQ(card.h.services.dialogs.messages()[1].prompt,
+              "Are you sure you want to REMOVE Program Number   2...   BRAVO               ?");
+    EXPECT_EQ(w.PowerRating(1, 2), "99.9");
+}
+
 }  // namespace

@@ -208,8 +208,8 @@ TEST(ScratchEntry, AnEntryLeavesTheRaceOnlyOnce) {
                                "Program Number   4 has already been scratched."},
                           Case{"scratched, then removed", false, true,
                                "Program Number   4 has already been scratched."},
-                          Case{"removed, then scratched", true, false,
-                               "Program Number   4 has already been removed."}}) {
+                          Case{"removed, then removed", true, true,
+                               "Program Number   4 is already out of the race (rated 99.9)."}}) {
         SCOPED_TRACE(c.what);
         EditCard card;
         app::Form1& w = card.window();
@@ -229,6 +229,61 @@ TEST(ScratchEntry, AnEntryLeavesTheRaceOnlyOnce) {
         EXPECT_EQ(card.h.readFile(card.resultsFile()), results);
         EXPECT_EQ(w.PowerRating(1, 7), rating7);
     }
+}
+
+// An official scratch of an entry removed before: the refund is recorded and the entry's line
+// blanked as for any scratch, but the entries after it keep the adjustment the removal gave
+// them, and it cannot be scratched a second time.
+TEST(ScratchEntry, AScratchAfterARemovalRecordsTheRefundAndAdjustsNothingAgain) {
+    EditCard card;
+    app::Form1& w = card.window();
+    w.Command4_Click(0);  // remove mode
+    card.h.services.dialogs.answerMessage(forms::kYes);
+    w.Command4_Click(4);
+    std::array<std::string, 11> removed;
+    for (int e = 1; e <= 10; ++e) removed[static_cast<std::size_t>(e)] = w.PowerRating(1, e);
+    ASSERT_EQ(removed[7], "60.5");  // 63.0 less 2.5 at post 7
+    w.Command4_Click(0);            // scratch mode
+
+    card.h.services.dialogs.answerMessage(forms::kYes);
+    w.Command4_Click(4);
+
+    const auto& messages = card.h.services.dialogs.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].prompt,
+              "Are you sure you want to SCRATCH Program Number   4...   DELTA?");
+    EXPECT_EQ(card.h.readFile(card.resultsFile()), "REFUNDS: R1         4\r\n");
+    EXPECT_EQ(w.Payoff(1, 10), "   4");
+    EXPECT_EQ(w.Text73.Text.get(), "   4");
+    forms::FlexGrid& grid = w.MSFlexGrid2(1);
+    EXPECT_EQ(grid.TextMatrix(4, 4), "Scr");
+    for (int c = 5; c <= 31; ++c) EXPECT_EQ(grid.TextMatrix(4, c), "") << c;
+    for (auto table : edittest::blankedByScratch()) EXPECT_EQ((w.*table)(1, 4), "");
+    for (int e = 1; e <= 10; ++e)
+        EXPECT_EQ(w.PowerRating(1, e), removed[static_cast<std::size_t>(e)]) << e;
+    EXPECT_EQ(grid.TextMatrix(7, 32), "60.5");
+
+    // Scratched now: a second scratch is refused.
+    w.Command4_Click(4);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2].prompt, "Program Number   4 has already been scratched.");
+    EXPECT_EQ(card.h.readFile(card.resultsFile()), "REFUNDS: R1         4\r\n");
+}
+
+// An entry rated "99.9" from the start (never rated) is out of the race as well: there is
+// nothing to remove.
+TEST(ScratchEntry, AnEntryRated99Point9CannotBeRemoved) {
+    EditCard card;
+    app::Form1& w = card.window();
+    w.Command2_Click(2);
+    w.Command4_Click(0);  // remove mode
+
+    w.Command4_Click(6);  // PAPA, "99.9"
+
+    ASSERT_EQ(card.h.services.dialogs.messages().size(), 1u);
+    EXPECT_EQ(card.h.services.dialogs.messages()[0].prompt,
+              "Program Number   6 is already out of the race (rated 99.9).");
+    EXPECT_EQ(w.MSFlexGrid2(2).TextMatrix(6, 4), "NFLD");
 }
 
 TEST(ScratchEntry, AScratchSurvivesInTheRefundsAfterTheRowIsRedrawn) {
