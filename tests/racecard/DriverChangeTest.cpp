@@ -222,17 +222,25 @@ constexpr const char* kCardDrivers =
     "BAKER, C               .180\r\n";
 
 TEST(CardDriverList, FillsTheListWithTheCardsDriversWithoutTheirHeadings) {
-    EditCard card;
-    app::Form1& w = card.window();
-    std::ofstream(card.h.paths.cardFile(model::CardFolder::Drivers, "NFLD_20191018.pmd2"),
-                  std::ios::binary)
-        << kCardDrivers;
-    w.List2.AddItem("left from before");
+    // Also for a card whose track code begins with a digit: a card is loaded while it has a
+    // name.
+    for (const char* cardName : {"NFLD_20191018.pmd", "7ST_20191018.pmd"}) {
+        SCOPED_TRACE(cardName);
+        EditCard card;
+        app::Form1& w = card.window();
+        w.CardFileName = cardName;
+        const std::string stem(cardName, std::string_view(cardName).find('.') + 1);
+        std::ofstream(card.h.paths.cardFile(model::CardFolder::Drivers, stem + "pmd2"),
+                      std::ios::binary)
+            << kCardDrivers;
+        w.List2.AddItem("left from before");
 
-    EXPECT_TRUE(w.FillDriverListFromCard());
+        EXPECT_TRUE(w.FillDriverListFromCard());
 
-    EXPECT_EQ(w.List2.items(), (std::vector<std::string>{"ADAMS, B               .350",
-                                                         "BAKER, C               .180", "EXIT"}));
+        EXPECT_EQ(w.List2.items(),
+                  (std::vector<std::string>{"ADAMS, B               .350",
+                                            "BAKER, C               .180", "EXIT"}));
+    }
 }
 
 TEST(CardDriverList, WithoutTheCardsListTheListIsLeftAsItIs) {

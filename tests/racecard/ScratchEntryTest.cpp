@@ -405,6 +405,26 @@ TEST(ScratchEntry, ButtonsThatNameNoEntryDoNothing) {
     }
 }
 
+// A card is loaded while it has a name, also one whose track code begins with a digit (below
+// "A" in character order).
+TEST(ScratchEntry, ACardWhoseTrackCodeBeginsWithADigitCanBeScratchedAndRemoved) {
+    EditCard card;
+    app::Form1& w = card.window();
+    w.CardFileName = "7ST_20191018.pmd";
+    card.h.services.dialogs.answerMessage(forms::kYes);
+    w.Command4_Click(4);
+    w.Command4_Click(0);  // remove mode
+    card.h.services.dialogs.answerMessage(forms::kYes);
+    w.Command4_Click(2);
+
+    EXPECT_EQ(card.h.services.dialogs.messages().size(), 2u);
+    EXPECT_EQ(w.PowerRating(1, 4), "99.9");
+    EXPECT_EQ(w.PowerRating(1, 2), "99.9");
+    EXPECT_EQ(
+        card.h.readFile(card.h.paths.cardFile(model::CardFolder::Results, "7ST_20191018.pmr")),
+        "REFUNDS: R1         4\r\n");
+}
+
 TEST(ScratchEntry, AResultsFileThatCannotBeWrittenLeavesTheRestOfTheScratch) {
     EditCard card;
     app::Form1& w = card.window();
