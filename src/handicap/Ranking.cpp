@@ -12,10 +12,7 @@
 //    there is room and no selection repeats;
 //  - a pick with index 0 is no pick: its slots stay empty and it widens no name;
 //  - a rating of blanks only (an entry whose chosen line does not exist) is unrated: it ranks
-//    like "99.9", never as the best rating;
-//  - a pick's name is the entry's name filled out to 20 also when the condensed program has
-//    filled it out to 30 before (an edit after the Start run), so that every pick line of the
-//    selection sheet has the same width.
+//    like "99.9", never as the best rating.
 
 #include <array>
 #include <cstdint>
@@ -161,7 +158,7 @@ void Form1::RankRace_RecordPicks() {
         }
         PickPower(r, k) = PowerRating(r, i);
         HorseName(r, i) = vb::PadRight(HorseName(r, i), handicap::kPickNameWidth);
-        PickName(r, k) = handicap::pickName(HorseName(r, i).str());
+        PickName(r, k) = HorseName(r, i).str();
         PickDriver(r, k) =
             handicap::pickDriver(HorseDriver(r, i), TodaysDriver(r, i).str(), HorseDriverUDR(r, i));
         // The driver table's name is widened for the condensed program; a driver number

@@ -13,6 +13,7 @@
 //    that is not edited saves to the same bytes.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -60,7 +61,15 @@ void Form1::Recall_UnkeptValues() {
         SelRes(r, 9) = ProgramNo(r, fifth).str();
         PickMorningLine(r, kPicks) = MorningLine(r, fifth).str();
         PickPower(r, kPicks) = handicap::pickPower(PowerRating(r, fifth));
-        PickName(r, kPicks) = handicap::pickName(HorseName(r, fifth).str());
+        // The fifth pick's name in the form the race's other picks were recorded in: filled
+        // out to 20 by the Start run's ranking, or the name as it stands (widened to 30 by the
+        // condensed program) when an edit ranked the race again before the card was saved.
+        bool rankedAfterWidening = false;
+        for (int k = 1; k < kPicks; ++k)
+            if (PickName(r, k).size() > static_cast<std::size_t>(handicap::kPickNameWidth))
+                rankedAfterWidening = true;
+        PickName(r, kPicks) = rankedAfterWidening ? HorseName(r, fifth).str()
+                                                  : handicap::pickName(HorseName(r, fifth).str());
         PickDriver(r, kPicks) = handicap::pickDriver(
             HorseDriver(r, fifth), TodaysDriver(r, fifth).str(), HorseDriverUDR(r, fifth));
     }

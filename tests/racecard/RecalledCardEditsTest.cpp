@@ -171,6 +171,29 @@ TEST(RecalledCard, AnEditAfterTheRecallWritesTheSheetsOfBothEditsMadeInOneGo) {
     EXPECT_EQ(sheets.stars, expected.stars);
 }
 
+// The ranking of an edit takes each pick's name as the entry's name stands: right after the
+// Start run the condensed program has filled the names it prints out to 30, so the edited
+// race's picks carry 30-wide names while the other races keep the 20-wide names of the Start
+// run's own ranking.
+TEST(RatedCard, AnEditRanksThePicksWithTheNamesAsTheCondensedProgramLeftThem) {
+    testsupport::WindowHarness h;
+    app::Form1& w = ratedCard(h);
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(w.PickName(1, k).size(), 20u);
+        EXPECT_EQ(w.PickName(2, k).size(), 20u);
+    }
+    scratchInRace2(h, w);
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(w.PickName(1, k).size(), 20u);
+        EXPECT_EQ(w.PickName(2, k).size(), 30u);
+        bool anEntrysName = false;
+        for (int e = 1; e <= 8; ++e) anEntrysName |= w.PickName(2, k) == w.HorseName(2, e).str();
+        EXPECT_TRUE(anEntrysName) << w.PickName(2, k);
+    }
+}
+
 // What the recall works out again, beside the sheets: today's track size from the track
 // table, each entry's post, and the posts of the picks and the fifth pick of every race.
 TEST(RecalledCard, HoldsTheValuesItsFileDoesNotKeep) {
