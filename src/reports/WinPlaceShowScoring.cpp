@@ -67,7 +67,9 @@ void Form1::SummaryScore_WinPlaceShow() {
                 SummaryCredit(r, kColPlace, Payoff(r, kSlotSecondPlace));
                 SummaryCredit(r, kColShow, Payoff(r, kSlotSecondShow));
             } else {
-                if (deadHeatForPlace && SameProgramNumber(s1, DeadHeatHorse(r)))
+                // The dead-heat price is paid once: as a win price in a dead heat for win.
+                if (deadHeatForPlace && winSlot != kSlotDeadHeat &&
+                    SameProgramNumber(s1, DeadHeatHorse(r)))
                     SummaryCredit(r, kColPlace, Payoff(r, kSlotDeadHeat));
                 if (SameProgramNumber(s1, r3))
                     SummaryCredit(r, kColShow, Payoff(r, kSlotThirdShow));

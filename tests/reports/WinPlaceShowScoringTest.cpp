@@ -284,6 +284,16 @@ TEST(WinPlaceShowScoring, LetteredNumbersAndTheDeadHeatPricesOwner) {
          {"", "9.00", ""},
          {},
          "8"},
+        // Dead heats for both win and place: the price is the second winner's win price,
+        // paid once.
+        {"dead heats for win and place, S1 the second winner",
+         {"7", "4", "6", "9"},
+         {"3", "5", "1", "4"},
+         2,
+         2,
+         {"9.00", "", ""},
+         {1},
+         "7"},
         {"dead heat for place, the second horse placed lettered",
          {"AE", "4", "6", "9"},
          {"2", "3", "AE", "4"},
@@ -312,12 +322,12 @@ TEST(WinPlaceShowScoring, LetteredNumbersAndTheDeadHeatPricesOwner) {
         }
     }
     for (int b = 0; b < 3; ++b) EXPECT_NEAR(card.total(11 + b), expectedTotal[b], 1e-9);
-    // Counted by hand from the table: S1 wins 4 races, S2 1.
-    EXPECT_EQ(card.w.S1Wins, 4);
+    // Counted by hand from the table: S1 wins 5 races, S2 1.
+    EXPECT_EQ(card.w.S1Wins, 5);
     EXPECT_EQ(card.w.S2Wins, 1);
     EXPECT_EQ(card.w.S3Wins, 0);
     EXPECT_EQ(card.w.S4Wins, 0);
-    EXPECT_EQ(expectedWins[1], 4);
+    EXPECT_EQ(expectedWins[1], 5);
     EXPECT_EQ(expectedWins[2], 1);
 }
 
