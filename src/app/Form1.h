@@ -40,6 +40,7 @@
 #include "handicap/TrackTable.h"
 #include "model/Paths.h"
 #include "model/RaceCardModel.h"
+#include "results/ResultsImport.h"
 #include "vb/Files.h"
 
 namespace app {
@@ -478,8 +479,12 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // src/results: the results file (both layouts), multi-race legs, dead heats, recording a
     // card, the heat tool
     // Tools > "Auto Record Payoffs": imports the card's results file in layout A (finish
-    // order, prices, exotic and multi-race payoffs, refunds) and shows race 1's results.
+    // order, prices, exotic and multi-race payoffs, refunds) and shows race 1's results; a
+    // file that gives no results of the card (missing, unreadable, empty, or without a race
+    // line of the card) is named in a message.
     void AutoRecord_Click();
+    // The import itself, silent: the recall's re-import runs it for a layout-A file.
+    results::ResultsImport LayoutA_Import();
     // Re-reads the whole results file of a recalled card (run by the recall for every race
     // that holds a dead-heat price).
     void AutoRecord2();
@@ -504,6 +509,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // file name before the first ".") right-aligned in 14, so ".pmd" and ".pmd2" cards share
     // it. Empty when the card cannot be keyed: no card name, or a base longer than 14.
     std::string CardArchiveKey() const;
+    // Whether a line of HRA.ini begins with the card's key (every line is read; a missing or
+    // unreadable archive holds no card). The summary and Record both ask it.
+    bool ResultsArchiveHoldsCard();
 
     // =====================================================================================
     // src/reports: the selections-and-results summary and its report
@@ -534,6 +542,11 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void SummaryTotals();  // the totals and percentage rows, the Record frame in view
     void SummaryReport_Write();
     void SummaryReport_CountSuperRaces();
+    // The Payoff slot of the win price that the pick `horse` collected in `race`, whose
+    // official winner is `winner`: 1 when it is the winner, 20 when it is the second winner of
+    // a dead heat for win (the horse the dead-heat price belongs to), 0 when it did not win.
+    // The summary counts and pays S1 by it, and Record decides its top pick's return by it.
+    int WinPriceSlot(int race, std::string_view horse, std::string_view winner) const;
     // Writes a payoff text into cell (race, column) of the summary grid and adds its amount to
     // the column's payoff total.
     void SummaryCredit(int race, int column, const std::string& payoff);

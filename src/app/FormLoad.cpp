@@ -187,6 +187,7 @@ void Form1::Form_Load() {
     RecentLineCount.erase();
     RecentLineCount50.erase();
     Payoff.erase();
+    DeadHeatHorse.erase();
     DriverName.erase();
     LineRecordNo.erase();
     BestLineRecordNo.erase();

@@ -20,6 +20,13 @@ struct PicksAndResults {
     // 6 show of the third; 7 exacta; 8 trifecta; 9 superfecta; 10 the refunds text; 11 the
     // daily-double line; 12 the dead-heat box as copied back; 20 the dead-heat price.
     vb::Array<std::string, 2> Payoff{30, 21};
+    // The program number of the horse whose price Payoff slot 20 holds, as the results import
+    // read it with that price: the second winner of a dead heat for win, or the second horse
+    // of a dead heat for place. A later finish line may take that horse's place among the
+    // official finishers (a "3rd" line after a dead heat for place), so the price goes to
+    // this horse and no other. Empty when the last import gave no such price. Held in memory
+    // only: a recalled card gets it back from the re-import of its results file.
+    vb::Array<std::string, 1> DeadHeatHorse{30};
 
     // Picks 1..5 of each race: power rating, post, name, morning line, driver and rating.
     vb::Array<std::string, 2> PickPower{30, 5};

@@ -20,9 +20,7 @@ namespace app {
 namespace {
 
 constexpr const char* kReportFile = "Todays Results.txt";
-constexpr const char* kArchiveFile = "HRA.ini";
 constexpr int kReportSlot = 8;
-constexpr int kArchiveSlot = 1;
 // The races the per-race tables and the summary grid hold.
 constexpr int kLastRace = 23;
 
@@ -130,23 +128,7 @@ void Form1::SummaryReport_Open() {
 }
 
 void Form1::SummaryRecordedCardCheck() {
-    // Record writes a card's line under CardArchiveKey(), in the line's first 14 columns. A
-    // card without a key is never found; a missing archive holds no card. Every line is read.
-    const std::string key = CardArchiveKey();
-    const std::size_t keyWidth = key.size();
-    vb::skip([&] { files().Close(kArchiveSlot); });
-    if (!vb::skip([&] {
-            files().Open(paths().workFile(kArchiveFile), vb::OpenMode::Input, kArchiveSlot);
-        }))
-        return;
-    // A read that fails part-way ends the scan at that line.
-    vb::skip([&] {
-        while (!files().Eof(kArchiveSlot)) {
-            const std::string line = files().LineInput(kArchiveSlot);
-            if (!key.empty() && line.compare(0, keyWidth, key) == 0) Command8.Enabled = false;
-        }
-    });
-    vb::skip([&] { files().Close(kArchiveSlot); });
+    if (ResultsArchiveHoldsCard()) Command8.Enabled = false;
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "reports/ProgramNumbers.h"
 #include "reports/SummaryColumns.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
@@ -36,7 +37,8 @@ enum class Field {
 struct ColumnField {
     int width;
     Field field;
-    bool programNumber;  // a selection or finisher: printed without its padding
+    bool programNumber;  // in a race row, a selection or finisher: printed without its
+                         // padding, and whenever it holds one ("AE" as well as "5")
 };
 
 constexpr ColumnField kFields[] = {
@@ -77,8 +79,9 @@ std::string rightAligned(const std::string& text, int width) {
     return text.empty() ? std::string() : vb::AlignRight(text, width);
 }
 
-// Grid row `row` printed field by field, column 0 to 28.
-std::string reportFields(const forms::FlexGrid& grid, int row) {
+// Grid row `row` printed field by field, column 0 to 28. The columns of the selections and
+// finishers hold program numbers in a race row, and win counts and rates in the footer rows.
+std::string reportFields(const forms::FlexGrid& grid, int row, bool raceRow) {
     std::string line;
     for (int c = 0; c <= kLastReportColumn; ++c) {
         const ColumnField& column = kFields[c];
@@ -87,8 +90,9 @@ std::string reportFields(const forms::FlexGrid& grid, int row) {
             continue;
         }
         const std::string& cell = grid.TextMatrix(row, c);
-        const std::string text = column.programNumber ? vb::Trim(cell) : cell;
-        const bool positive = vb::Val(text) > 0;
+        const bool programNumber = raceRow && column.programNumber;
+        const std::string text = programNumber ? vb::Trim(cell) : cell;
+        const bool positive = programNumber ? reports::IsProgramNumber(text) : vb::Val(text) > 0;
         switch (column.field) {
             case Field::Always:
                 line += rightAligned(text, column.width);
@@ -129,14 +133,14 @@ void Form1::SummaryReport_Write() {
     printCR("");
 
     const int races = SummaryRaceCount();
-    for (int r = 1; r <= races; ++r) printCR(reportFields(grid, r));
+    for (int r = 1; r <= races; ++r) printCR(reportFields(grid, r, true));
     print(rule);
 
     if (RaceOffset == 0) {
-        printCR(kFooterIndent + reportFields(grid, SummaryTotalsRow()));
+        printCR(kFooterIndent + reportFields(grid, SummaryTotalsRow(), false));
         print(rule);
         printCR("");
-        printCR(kFooterIndent + reportFields(grid, SummaryPercentRow()));
+        printCR(kFooterIndent + reportFields(grid, SummaryPercentRow(), false));
         print(rule);
     }
 }

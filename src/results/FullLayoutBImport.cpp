@@ -47,9 +47,16 @@ void Form1::LayoutB_DailyDoubleLegs() {
     const std::string payoff = vb::Mid(line, 17);
     if (vb::Trim(first).empty() || vb::Trim(second).empty() || vb::Trim(payoff).empty()) return;
     // Each leg is stored where the table has it: a double read in race 1 keeps its first leg in
-    // leg 0.
-    vb::skip([&] { LegWinner(r - 1, 1) = first; });
-    vb::skip([&] { LegWinner(r, 1) = second; });
+    // leg 0. A leg's winner replaces every winner an earlier import left in the leg, as the
+    // split of a pick does, so no dead-heat winner of another reading stays beside it.
+    const auto storeLeg = [&](int leg, const std::string& winner) {
+        vb::skip([&] {
+            LegWinner(leg, 1) = winner;
+            for (int slot = 2; slot <= LegWinner.upper(1); ++slot) LegWinner(leg, slot).clear();
+        });
+    };
+    storeLeg(r - 1, first);
+    storeLeg(r, second);
     vb::skip([&] { ExoticPayoff(r, 2) = exoticPayoff(payoff); });
 }
 

@@ -22,8 +22,15 @@
 // recorded, with the counts of the dead heat, as the recall's re-import records them. The
 // refunds of every race are rebuilt from the file's refund lines at each import, so an import
 // repeated gives the same tables.
+//
+// The menu command names a file that gives no results of the card (missing, unreadable,
+// empty, or without a race line of the card) in one message, so that an import that read
+// nothing is never taken for one that worked; the recall's re-import runs the same import
+// silently.
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,6 +77,9 @@ class LayoutAImport {
   public:
     explicit LayoutAImport(Form1& w) : w_(w) {}
 
+    // Whether a race line named a race of the card.
+    bool metCardRace() const { return metCardRace_; }
+
     void run(const std::vector<std::string>& lines) {
         // Lines before the first race line belong to no race.
         w_.CurrentRace = 0;
@@ -110,6 +120,7 @@ class LayoutAImport {
         const std::size_t colon = line.find(':');
         w_.CurrentRace =
             static_cast<std::int16_t>(results::RaceOfResultsText(w_, line.substr(colon + 1, 3)));
+        if (onCard()) metCardRace_ = true;
     }
 
     static std::string exoticPayoff(const std::string& line) {
@@ -140,6 +151,7 @@ class LayoutAImport {
             // A second winner: a dead heat for win.
             store([&] { w_.WinLineCount(race()) = 2; });
             store([&] { w_.Payoff(race(), 20) = finishPrice(prices[0]); });
+            store([&] { w_.DeadHeatHorse(race()) = vb::Left(line, 2); });
             store([&] { w_.Payoff(race(), 4) = finishPrice(prices[1]); });
             store([&] { w_.Payoff(race(), 5) = finishPrice(prices[2]); });
             return;
@@ -156,6 +168,7 @@ class LayoutAImport {
             // A second horse placed: a dead heat for place.
             store([&] { w_.PlaceLineCount(race()) = 2; });
             store([&] { w_.Payoff(race(), 20) = finishPrice(prices[0]); });
+            store([&] { w_.DeadHeatHorse(race()) = vb::Left(line, 2); });
             store([&] { w_.Payoff(race(), 6) = finishPrice(prices[1]); });
         } else if (prices.size() == 1) {
             store([&] { w_.Payoff(race(), 6) = finishPrice(prices[0]); });
@@ -221,6 +234,7 @@ class LayoutAImport {
     }
 
     Form1& w_;
+    bool metCardRace_ = false;
 };
 
 // The refund lines (the scratch command's "REFUNDS: R<race>" lines): each race's refunds are
@@ -240,25 +254,63 @@ void refundsPass(Form1& w, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void Form1::AutoRecord_Click() {
+results::ResultsImport Form1::LayoutA_Import() {
+    using results::ResultsImport;
     CardMode = "RX";
     WinLineCount.erase();
     PlaceLineCount.erase();
+    DeadHeatHorse.erase();
     TrackFound = "";
     DateFound = "";
 
     const auto file = results::ResultsFileOf(*this);
-    if (!file) return;
+    if (!file) return ResultsImport::NoCard;
     const auto lines = results::ReadResultsLines(*file);
-    if (!lines) return;
-    if (!identityPass(*this, *lines)) return;
+    if (!lines) {
+        std::error_code ec;
+        const bool there = std::filesystem::exists(*file, ec) || ec;
+        return there ? ResultsImport::Unreadable : ResultsImport::Missing;
+    }
+    const bool blank = std::all_of(lines->begin(), lines->end(),
+                                   [](const std::string& line) { return vb::Trim(line).empty(); });
+    if (!identityPass(*this, *lines)) return ResultsImport::Refused;
 
-    LayoutAImport(*this).run(*lines);
+    LayoutAImport import(*this);
+    import.run(*lines);
     refundsPass(*this, *lines);
 
     // Race 1 on show, its prices trimmed; the other races keep them right-aligned.
     for (int k = 1; k <= 9; ++k) Payoff(1, k) = vb::Trim(Payoff(1, k));
     ShowRace(1);
+    if (blank) return ResultsImport::Empty;
+    return import.metCardRace() ? ResultsImport::Imported : ResultsImport::NoRaceOfCard;
+}
+
+void Form1::AutoRecord_Click() {
+    using results::ResultsImport;
+    const ResultsImport outcome = LayoutA_Import();
+    std::string problem;
+    switch (outcome) {
+        case ResultsImport::Missing:
+            problem = "does not exist";
+            break;
+        case ResultsImport::Empty:
+            problem = "is empty";
+            break;
+        case ResultsImport::Unreadable:
+            problem = "cannot be read";
+            break;
+        case ResultsImport::NoRaceOfCard:
+            problem = "holds no race line of this card";
+            break;
+        case ResultsImport::Imported:
+        case ResultsImport::NoCard:
+        case ResultsImport::Refused:  // the two messages of the check have been shown
+            return;
+    }
+    services().dialogs.MsgBox("No results were imported: the results file " +
+                                  results::ResultsFileOf(*this)->string() + " " + problem + ".",
+                              forms::kExclamation);
 }
 
 }  // namespace app

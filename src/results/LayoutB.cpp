@@ -13,9 +13,11 @@
 //
 // A second "1st" line in a race is the second winner of a dead heat for win, a second "2nd"
 // line the second horse of a dead heat for place; the counts of both lines tell the summary
-// and the tote board of the dead heats. The prices are the numbers that end a finish line,
-// whatever their width. Every line goes through every test in order; results land on the race
-// of the card whose label the race line names.
+// and the tote board of the dead heats. That horse's price goes to the dead-heat slot, and the
+// horse is kept beside it (DeadHeatHorse): a "3rd" line after a dead heat for place takes the
+// place of the second horse among the finishers, not of the price's owner. The prices are the
+// numbers that end a finish line, whatever their width. Every line goes through every test in
+// order; results land on the race of the card whose label the race line names.
 //
 // LayoutB_Import is the run that the recall's re-import (AutoRecord2) and the full import
 // (EBET_Click) share; the full import also reads the daily-double legs and the pick lines.
@@ -86,6 +88,7 @@ void Form1::LayoutB_Import(bool fullImport) {
     CardMode = "RX";
     WinLineCount.erase();
     PlaceLineCount.erase();
+    DeadHeatHorse.erase();
     TrackFound = "";
     DateFound = "";
 
@@ -143,6 +146,7 @@ void Form1::LayoutB_Import(bool fullImport) {
                 SelRes(R, 6) = programNo;
                 const int slots[] = {20, 4, 5};
                 for (std::size_t k = 0; k < prices.size(); ++k) Payoff(R, slots[k]) = prices[k];
+                if (!prices.empty()) DeadHeatHorse(R) = programNo;
             }
         } else if (kind == "2nd" && onCard && PlaceLineCount.contains(R)) {
             PlaceLineCount(R) = static_cast<std::int16_t>(PlaceLineCount(R) + 1);
@@ -157,6 +161,7 @@ void Form1::LayoutB_Import(bool fullImport) {
                 SelRes(R, 7) = programNo;
                 const int slots[] = {20, 6};
                 for (std::size_t k = 0; k < prices.size(); ++k) Payoff(R, slots[k]) = prices[k];
+                if (!prices.empty()) DeadHeatHorse(R) = programNo;
                 if (fullImport && R == 1) {
                     dropLeadingZero(Payoff(1, 20));
                     dropLeadingZero(Payoff(1, 6));

@@ -38,7 +38,7 @@ bool inLayoutA(const Form1& w) {
 void Form1::AutoRecord2() {
     const std::int16_t loopCounter = I;
     if (inLayoutA(*this))
-        AutoRecord_Click();
+        LayoutA_Import();
     else
         LayoutB_Import(false);
     I = loopCounter;

@@ -254,6 +254,8 @@ TEST_F(StartupTest, TheModelIsResetAndItsTablesErased) {
         {"RecentLineCount50", [&] { w.RecentLineCount50(3, 4) = 3; },
          [&] { return w.RecentLineCount50(3, 4) == 0; }},
         {"Payoff", [&] { w.Payoff(3, 20) = "4.20"; }, [&] { return w.Payoff(3, 20).empty(); }},
+        {"DeadHeatHorse", [&] { w.DeadHeatHorse(3) = "7"; },
+         [&] { return w.DeadHeatHorse(3).empty(); }},
         {"DriverName", [&] { w.DriverName(7) = "Adams, B"; },
          [&] { return w.DriverName(7).empty(); }},
         {"LineRecordNo", [&] { w.LineRecordNo(3, 4, 1500) = 17; },

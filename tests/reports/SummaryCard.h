@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ struct Race {
     std::vector<std::pair<int, std::string>> payoffs;  // (Payoff slot, text)
     std::int16_t winLines = 0;                         // WinLineCount
     std::int16_t placeLines = 0;                       // PlaceLineCount
+    // The horse the dead-heat price (Payoff slot 20) belongs to (DeadHeatHorse). When not
+    // given, the one the import leaves when no later finish line replaced it: in a dead heat
+    // for win the second winner R2, in a dead heat for place the second horse placed, R3.
+    std::optional<std::string> deadHeatHorse = std::nullopt;
 };
 
 inline const forms::Color kHighlight = forms::RGB(255, 255, 100);
@@ -43,6 +48,12 @@ class SummaryCard {
         for (const auto& [slot, text] : race.payoffs) w.Payoff(r, slot) = text;
         w.WinLineCount(r) = race.winLines;
         w.PlaceLineCount(r) = race.placeLines;
+        if (race.deadHeatHorse)
+            w.DeadHeatHorse(r) = *race.deadHeatHorse;
+        else if (race.winLines >= 2)
+            w.DeadHeatHorse(r) = race.finish[1];
+        else if (race.placeLines >= 2)
+            w.DeadHeatHorse(r) = race.finish[2];
         return *this;
     }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct Case {
     std::int16_t winLines, placeLines;
     std::array<const char*, 3> cells;  // expected Win, Place, Show
     std::set<int> winners;             // selections (1..4) highlighted and counted
+    // The horse the dead-heat price belongs to, when not the one SummaryCard gives by default.
+    std::optional<std::string> deadHeatHorse = std::nullopt;
 };
 
 const std::vector<Case> kCases = {
@@ -123,10 +126,11 @@ const std::vector<Case> kCases = {
     {"S4 1 against R1 1A", {"5", "4", "9", "1"}, {"1A", "4", "3", "2"}, 0, 0, {"", "", ""}, {}},
 };
 
-std::vector<Race> races() {
+std::vector<Race> races(const std::vector<Case>& cases = kCases) {
     std::vector<Race> list;
-    for (const Case& c : kCases)
-        list.push_back({c.selections, c.finish, kPrices, c.winLines, c.placeLines});
+    for (const Case& c : cases)
+        list.push_back(
+            {c.selections, c.finish, kPrices, c.winLines, c.placeLines, c.deadHeatHorse});
     return list;
 }
 
@@ -195,6 +199,136 @@ TEST(WinPlaceShowScoring, RacesBeyondTheCardAreNotScored) {
     EXPECT_DOUBLE_EQ(card.total(12), 4.2);
     EXPECT_DOUBLE_EQ(card.total(13), 3.0);
     EXPECT_EQ(card.w.S1Wins, 1);
+}
+
+// Lettered program numbers and the owner of the dead-heat price, race by race: the cells,
+// highlights, totals and win counts each case's finish gives.
+TEST(WinPlaceShowScoring, LetteredNumbersAndTheDeadHeatPricesOwner) {
+    const std::vector<Case> cases = {
+        {"an also-eligible S1 wins",
+         {"AE", "5", "1", "7"},
+         {"AE", "1", "5", "2"},
+         0,
+         0,
+         {"8.40", "4.20", "3.00"},
+         {1}},
+        {"padding does not count for letters",
+         {" AE", "5", "1", "7"},
+         {"AE ", "1", "5", "2"},
+         1,
+         0,
+         {"8.40", "4.20", "3.00"},
+         {1}},
+        {"case counts", {"ae", "5", "1", "7"}, {"AE", "1", "5", "2"}, 0, 0, {"", "", ""}, {}},
+        {"a lettered S1 second",
+         {"1A", "5", "4", "7"},
+         {"2", "1A", "6", "1"},
+         0,
+         0,
+         {"", "5.60", "3.80"},
+         {}},
+        {"a lettered S1 third",
+         {"B", "5", "4", "7"},
+         {"2", "1", "B", "4"},
+         0,
+         0,
+         {"", "", "2.80"},
+         {}},
+        {"S2 to S4 lettered winners",
+         {"5", "AE", "1", "7"},
+         {"AE", "5", "1", "2"},
+         0,
+         0,
+         {"", "5.60", "3.80"},
+         {2}},
+        {"a lettered second winner of a dead heat",
+         {"AE", "4", "1", "7"},
+         {"3", "AE", "1", "2"},
+         2,
+         0,
+         {"9.00", "5.60", "3.80"},
+         {1}},
+        // A "2nd" line after a dead heat for win took the second winner's place as R2, with
+        // the place and show prices of slots 4 and 5: the dead-heat price stays with the
+        // second winner, 7, and those two go to the horse second.
+        {"dead heat for win, S1 the horse second after it",
+         {"5", "4", "1", "9"},
+         {"3", "5", "1", "2"},
+         2,
+         0,
+         {"", "5.60", "3.80"},
+         {},
+         "7"},
+        {"dead heat for win, S1 the second winner listed before a second",
+         {"7", "4", "1", "9"},
+         {"3", "5", "1", "2"},
+         2,
+         0,
+         {"9.00", "", ""},
+         {1},
+         "7"},
+        // 2nd 3 and 2nd 8 dead-heated, then 3rd 1: R3 is 1, the dead-heat price is 8's.
+        {"dead heat for place, S1 the horse third after it",
+         {"1", "4", "6", "9"},
+         {"2", "3", "1", "4"},
+         0,
+         2,
+         {"", "", "2.80"},
+         {},
+         "8"},
+        {"dead heat for place, S1 the second horse placed before a third",
+         {"8", "4", "6", "9"},
+         {"2", "3", "1", "4"},
+         0,
+         2,
+         {"", "9.00", ""},
+         {},
+         "8"},
+        // Dead heats for both win and place: the price is the second winner's win price,
+        // paid once.
+        {"dead heats for win and place, S1 the second winner",
+         {"7", "4", "6", "9"},
+         {"3", "5", "1", "4"},
+         2,
+         2,
+         {"9.00", "", ""},
+         {1},
+         "7"},
+        {"dead heat for place, the second horse placed lettered",
+         {"AE", "4", "6", "9"},
+         {"2", "3", "AE", "4"},
+         0,
+         2,
+         {"", "9.00", "2.80"},
+         {}},
+    };
+    SummaryCard card;
+    card.races(races(cases));
+    card.run();
+
+    double expectedTotal[3] = {0, 0, 0};
+    int expectedWins[5] = {0, 0, 0, 0, 0};
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        const int r = static_cast<int>(k + 1);
+        SCOPED_TRACE(c.what);
+        for (int b = 0; b < 3; ++b) {
+            EXPECT_EQ(card.cell(r, 11 + b), c.cells[static_cast<std::size_t>(b)]) << 11 + b;
+            expectedTotal[b] += std::stod(std::string("0") + c.cells[static_cast<std::size_t>(b)]);
+        }
+        for (int sel = 1; sel <= 4; ++sel) {
+            EXPECT_EQ(card.highlighted(r, sel), c.winners.contains(sel)) << "S" << sel;
+            if (c.winners.contains(sel)) ++expectedWins[sel];
+        }
+    }
+    for (int b = 0; b < 3; ++b) EXPECT_NEAR(card.total(11 + b), expectedTotal[b], 1e-9);
+    // Counted by hand from the table: S1 wins 5 races, S2 1.
+    EXPECT_EQ(card.w.S1Wins, 5);
+    EXPECT_EQ(card.w.S2Wins, 1);
+    EXPECT_EQ(card.w.S3Wins, 0);
+    EXPECT_EQ(card.w.S4Wins, 0);
+    EXPECT_EQ(expectedWins[1], 5);
+    EXPECT_EQ(expectedWins[2], 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -321,20 +323,86 @@ TEST(LayoutAImport, AFileWithoutItsHeaderIsImportedWithoutTheCheck) {
     EXPECT_EQ(card.window().TrackFound, "");
 }
 
-TEST(LayoutAImport, NoCardOrNoFileImportsNothingWithoutAMessage) {
+TEST(LayoutAImport, NoCardOrNoFileImportsNothing) {
     ResultsCard card;
     app::Form1& w = card.window();
     w.SelRes(1, 5) = "before";
     w.WinLineCount(1) = 2;
-    w.AutoRecord_Click();  // the card's results file is not there
+    w.AutoRecord_Click();  // the card's results file is not there: one message says so
     EXPECT_EQ(w.SelRes(1, 5), "before");
     EXPECT_EQ(w.WinLineCount(1), 0);
     EXPECT_EQ(w.CardMode, "RX");
+    EXPECT_EQ(card.h.services.dialogs.messages().size(), 1u);
 
     card.useCase("layout-a-plain");
-    w.CardFileName = "";  // no card loaded
+    w.CardFileName = "";  // no card loaded: no file to name, no message
     w.AutoRecord_Click();
     EXPECT_EQ(w.SelRes(1, 5), "before");
+    EXPECT_EQ(card.h.services.dialogs.messages().size(), 1u);
+}
+
+// A results file that gives no results of the card: one message names the file and says why,
+// and the tables keep what they held.
+TEST(LayoutAImport, AFileWithoutResultsOfTheCardIsNamedWithItsReason) {
+    const struct {
+        const char* what;
+        std::function<void(ResultsCard&)> make;
+        const char* says;
+    } cases[] = {
+        {"missing", [](ResultsCard&) {}, "does not exist"},
+        {"empty", [](ResultsCard& c) { c.writeResults(""); }, "is empty"},
+        {"blank lines only", [](ResultsCard& c) { c.writeResults("\r\n   \r\n\r\n"); }, "is empty"},
+        {"unreadable", [](ResultsCard& c) { std::filesystem::create_directory(c.resultsFile()); },
+         "cannot be read"},
+        {"no race line of the card",
+         [](ResultsCard& c) {
+             c.writeResults(
+                 "Results\r\n2019-10-18\r\n"
+                 "Race: 9   Pace   1 Mile\r\n"
+                 "PRG HORSE                       WIN    PLACE     SHOW\r\n"
+                 "4  SKY BOLT                      6.80     4.20     3.00\r\n");
+         },
+         "holds no race line of this card"},
+        {"no race line at all",
+         [](ResultsCard& c) { c.writeResults("Results\r\n2019-10-18\r\nNo races today\r\n"); },
+         "holds no race line of this card"},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card;
+        c.make(card);
+        app::Form1& w = card.window();
+        w.SelRes(1, 5) = "kept";
+        w.AutoRecord_Click();
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{"No results were imported: the results file " +
+                                           card.resultsFile().string() + " " + c.says + "."})
+            << c.what;
+        EXPECT_EQ(w.SelRes(1, 5), "kept") << c.what;
+    }
+}
+
+TEST(LayoutAImport, AFileOfTheCardOrOfAnotherCardGetsNoSuchMessage) {
+    ResultsCard card;
+    card.useCase("layout-a-plain");
+    card.window().AutoRecord_Click();
+    EXPECT_TRUE(card.h.services.dialogs.messages().empty());
+
+    // Another card's file: the two messages of the check, and no third.
+    ResultsCard other({"1", "2", "3"}, "NFLD_20191019.pmd");
+    other.writeResults(ResultsCard::caseBytes("layout-a-plain"));
+    other.window().AutoRecord_Click();
+    EXPECT_EQ(other.h.services.dialogs.messages().size(), 2u);
+}
+
+TEST(LayoutAImport, TheRecallsReImportOfAFirstLayoutFileStaysSilent) {
+    // A layout-A file whose race lines name no race of the card, read by the recall.
+    ResultsCard card;
+    card.writeResults(
+        "Results\r\n2019-10-18\r\n"
+        "Race: 9   Pace   1 Mile\r\n"
+        "PRG HORSE                       WIN    PLACE     SHOW\r\n"
+        "4  SKY BOLT                      6.80     4.20     3.00\r\n");
+    card.window().AutoRecord2();
     EXPECT_TRUE(card.h.services.dialogs.messages().empty());
 }
 

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "results/ArchiveLock.h"
 #include "results/ResultsCard.h"
 #include "support/UnwritableFiles.h"
 
@@ -21,8 +24,10 @@ const std::string kBlanks15(15, ' ');
 // ratings and morning lines, the win prices.
 class ScoredCard : public ResultsCard {
   public:
-    ScoredCard() {
-        app::Form1& w = window();
+    ScoredCard() { score(window()); }
+
+    // Scores a window over this card's root as the summary would.
+    static void score(app::Form1& w) {
         w.S1Wins = 2;
         w.S2Wins = 1;
         w.S3Wins = 0;
@@ -36,13 +41,14 @@ class ScoredCard : public ResultsCard {
         for (const auto& [column, text] : totals) grid.TextMatrix(21, column) = text;
 
         // Race 1: the top pick won at 4.20.
-        setRace(1, "  5.1", "  5.3", "5/2", "3", "3", "");
+        setRaceOf(w, 1, "  5.1", "  5.3", "5/2", "3", "3", "");
         w.Payoff(1, 1) = "4.20";
         // Race 2: equal ratings; the top pick lost.
-        setRace(2, " 12.1", " 12.1", "10/1", "4", "6", "");
+        setRaceOf(w, 2, " 12.1", " 12.1", "10/1", "4", "6", "");
         // Race 3: the top pick is the second winner of a dead heat for win.
-        setRace(3, "  9.0", " 10.25", "4/5", "7", "4", "7 ");
+        setRaceOf(w, 3, "  9.0", " 10.25", "4/5", "7", "4", "7 ");
         w.WinLineCount(3) = 2;
+        w.DeadHeatHorse(3) = "7 ";  // the horse the dead-heat price belongs to, as imported
         w.Payoff(3, 1) = "6.80";
         w.Payoff(3, 20) = "9.40";
         w.Command8.Enabled = true;
@@ -50,7 +56,11 @@ class ScoredCard : public ResultsCard {
 
     void setRace(int r, const char* power1, const char* power2, const char* morningLine,
                  const char* first, const char* winner, const char* second) {
-        app::Form1& w = window();
+        setRaceOf(window(), r, power1, power2, morningLine, first, winner, second);
+    }
+    static void setRaceOf(app::Form1& w, int r, const char* power1, const char* power2,
+                          const char* morningLine, const char* first, const char* winner,
+                          const char* second) {
         w.PickPower(r, 1) = power1;
         w.PickPower(r, 2) = power2;
         w.PickMorningLine(r, 1) = morningLine;
@@ -108,7 +118,9 @@ TEST(RecordCard, TheTopPickWonByTheSummarysComparison) {
         {"5", "5", "", 1, "     25.20  1"},
         {"  5", "5 ", "", 0, "     25.20  1"},  // blanks around do not count
         {"1A", "1", "", 1, ""},                 // "1A" is not "1"
-        {"", "", "", 1, ""},                    // no pick, no winner: not won
+        {"AE", " AE", "", 1, "     25.20  1"},  // a lettered winner wins
+        {"ae", "AE", "", 1, ""},                // case counts
+        {"", "5", "", 1, ""},                   // no pick: not won
         {"7", "4", "7", 1, ""},                 // second, no dead heat
         {"7", "4", "7", 2, "     59.40  1"},    // the second winner of a dead heat
         {"7", "4", "7", 3, "     59.40  1"},    // a triple dead heat counts as one
@@ -119,6 +131,7 @@ TEST(RecordCard, TheTopPickWonByTheSummarysComparison) {
         w.RaceCount = 1;
         card.setRace(1, "  5.1", "  5.3", "5/2", c.first, c.winner, c.second);
         w.WinLineCount(1) = static_cast<std::int16_t>(c.winLines);
+        w.DeadHeatHorse(1) = c.second;
         w.Payoff(1, 1) = "4.20";
         w.Payoff(1, 20) = "9.90";
         w.Command8_Click();
@@ -142,6 +155,10 @@ TEST(RecordCard, MarginsAndOddsOfTheTopPick) {
         {"4.0", "16.34", "7/2", "  12.3", " 3.50"},  // from 10 on: four characters
         {"5.5", "5.5", "12/1", "   0.0", "12.00"},   // no margin: 0.01 cut to 0.0
         {"5.0", "6.0", "7/3", "     1", " 2.33"},    // 2.3333... cut to 2.333
+        // The whole number after the "/" divides: two-digit denominators.
+        {"4.3", "5.1", "11/10", "   0.8", " 1.10"},
+        {"4.3", "5.1", "9/10", "   0.8", "  .90"},
+        {"4.3", "5.1", "3/20", "   0.8", "  .15"},
     };
     for (const auto& c : cases) {
         ScoredCard card;
@@ -161,10 +178,6 @@ TEST(RecordCard, ACardThatCannotBeRecordedLeavesBothFilesAsTheyWere) {
         void (*spoil)(ScoredCard&);
         const char* says;
     } cases[] = {
-        {"a morning line without \"/\"",
-         [](ScoredCard& c) { c.window().PickMorningLine(2, 1) = "EVEN"; }, "Race 2"},
-        {"a morning line ending in 0",
-         [](ScoredCard& c) { c.window().PickMorningLine(3, 1) = "9/0"; }, "Race 3"},
         {"no card", [](ScoredCard& c) { c.window().CardFileName = ""; }, "No race card"},
         {"a name longer than the key",
          [](ScoredCard& c) { c.window().CardFileName = "ABCDEF_20191021.pmd"; }, "ABCDEF_20191021"},
@@ -260,6 +273,170 @@ TEST(RecordCard, TheButtonRunsRecord) {
     card.window().Command8.onClick();
     EXPECT_FALSE(card.archiveText().empty());
     EXPECT_FALSE(card.window().Command8.Enabled);
+}
+
+// What a card records into an empty root: the reference for the cases below.
+struct Recorded {
+    std::string archive;
+    std::string stars;
+};
+Recorded recordedAlone() {
+    ScoredCard card;
+    card.window().Command8_Click();
+    return {card.archiveText(), card.starsText()};
+}
+
+TEST(RecordCard, ATopPickWithoutOddsKeepsItsBetLineWithTheOddsBlank) {
+    const Recorded readable = recordedAlone();
+    const std::string race2 = kBlanks15 + "  2" + "     " + "   0.0" + "    " + "10.00" + "  " +
+                              "10/1" + "      " + "12.00\r\n";
+    ASSERT_NE(readable.stars.find(race2), std::string::npos);
+    for (const char* morningLine : {"EVEN", "9/0", "", "7/", "5-2", "9/A"}) {
+        ScoredCard card;
+        card.window().PickMorningLine(2, 1) = morningLine;
+        card.window().Command8_Click();
+        // HRA.ini does not use the odds: its line is the same.
+        EXPECT_EQ(card.archiveText(), readable.archive) << morningLine;
+        std::string stars = readable.stars;
+        stars.replace(stars.find(race2), race2.size(),
+                      kBlanks15 + "  2" + "     " + "   0.0" + "    " + "     " + "  " +
+                          morningLine + "      12.00\r\n");
+        EXPECT_EQ(card.starsText(), stars) << morningLine;
+        EXPECT_FALSE(card.window().Command8.Enabled) << morningLine;
+        EXPECT_TRUE(card.h.services.dialogs.messages().empty()) << morningLine;
+    }
+}
+
+TEST(RecordCard, ACardWithoutResultsIsRefused) {
+    ScoredCard card;
+    card.h.writeWorkFile("HRA.ini", "EARLIER CARD\r\n");
+    card.h.writeWorkFile("Stars5.ini", "EARLIER BLOCK\r\n");
+    app::Form1& w = card.window();
+    for (int r = 1; r <= 3; ++r) w.MSFlexGrid1(0).TextMatrix(r, 6) = r == 2 ? "  " : "";
+    w.Command8_Click();
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{
+                  "No results have been imported for this card; nothing was recorded."});
+    EXPECT_EQ(card.archiveText(), "EARLIER CARD\r\n");
+    EXPECT_EQ(card.starsText(), "EARLIER BLOCK\r\n");
+    EXPECT_TRUE(w.Command8.Enabled);
+
+    // One race with its winner is enough.
+    w.MSFlexGrid1(0).TextMatrix(3, 6) = "AE";
+    w.Command8_Click();
+    EXPECT_NE(card.archiveText(), "EARLIER CARD\r\n");
+    EXPECT_FALSE(w.Command8.Enabled);
+}
+
+// An archive whose last line has no line end (edited by hand) gets one before the card's
+// lines, so the card stands on a line of its own and a second press finds it.
+TEST(RecordCard, AnUnterminatedLastLineIsEndedFirst) {
+    const Recorded alone = recordedAlone();
+    const struct {
+        const char* what;
+        std::optional<std::string> before;  // nullopt: no such file
+        std::string after;                  // what comes before the card's lines
+    } cases[] = {
+        {"no line end", "EARLIER", "EARLIER\r\n"},
+        {"a carriage return alone", "EARLIER\r", "EARLIER\r\n"},
+        {"a line feed alone", "EARLIER\n", "EARLIER\n"},
+        {"its line end", "EARLIER\r\n", "EARLIER\r\n"},
+        {"an empty file", "", ""},
+        {"no file", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        ScoredCard card;
+        if (c.before) {
+            card.h.writeWorkFile("HRA.ini", *c.before);
+            card.h.writeWorkFile("Stars5.ini", *c.before);
+        }
+        app::Form1& w = card.window();
+        w.Command8_Click();
+        EXPECT_EQ(card.archiveText(), c.after + alone.archive) << c.what;
+        EXPECT_EQ(card.starsText(), c.after + alone.stars) << c.what;
+        EXPECT_TRUE(w.ResultsArchiveHoldsCard()) << c.what;
+
+        // Pressed again: the card is found, and nothing is appended.
+        w.Command8.Enabled = true;
+        w.Command8_Click();
+        EXPECT_EQ(card.archiveText(), c.after + alone.archive) << c.what;
+        EXPECT_EQ(card.starsText(), c.after + alone.stars) << c.what;
+        EXPECT_FALSE(w.Command8.Enabled) << c.what;
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{
+                      "The card NFLD_20191018 is already in HRA.ini; nothing was recorded."})
+            << c.what;
+    }
+}
+
+// Two windows on one root folder, both allowed to record by their summaries: the card is
+// recorded once, and the second window says it is there already.
+TEST(RecordCard, TwoWindowsOnOneRootRecordTheCardOnce) {
+    const Recorded alone = recordedAlone();
+    ScoredCard card;
+    app::Form1& first = card.window();
+    app::Form1 second(card.h.paths, card.h.services.services());
+    second.Form_Load();
+    second.CardFileName = first.CardFileName;
+    second.RaceCount = first.RaceCount;
+    ScoredCard::score(second);
+    ASSERT_TRUE(first.Command8.Enabled);
+    ASSERT_TRUE(second.Command8.Enabled);
+
+    first.Command8_Click();
+    second.Command8_Click();
+    EXPECT_EQ(card.archiveText(), alone.archive);
+    EXPECT_EQ(card.starsText(), alone.stars);
+    EXPECT_FALSE(first.Command8.Enabled);
+    EXPECT_FALSE(second.Command8.Enabled);
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{
+                  "The card NFLD_20191018 is already in HRA.ini; nothing was recorded."});
+}
+
+// While another window holds the archive, Record waits, then gives up without writing.
+TEST(RecordCard, AnArchiveHeldByAnotherWindowIsNotWritten) {
+    using app::results::ArchiveLock;
+    ScoredCard card;
+    card.h.writeWorkFile("HRA.ini", "EARLIER CARD\r\n");
+    app::Form1& w = card.window();
+    {
+        const ArchiveLock other(card.archive(), std::chrono::milliseconds(0));
+        ASSERT_EQ(other.state(), ArchiveLock::State::Held);
+        w.Command8_Click();
+        EXPECT_EQ(card.archiveText(), "EARLIER CARD\r\n");
+        EXPECT_FALSE(std::filesystem::exists(card.stars()));
+        EXPECT_TRUE(w.Command8.Enabled);
+        const auto prompts = card.h.services.dialogs.messagePrompts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_NE(prompts[0].find("Another Trotwise window"), std::string::npos) << prompts[0];
+        EXPECT_NE(prompts[0].find("Nothing was recorded"), std::string::npos) << prompts[0];
+    }
+    // Free again: the card is recorded.
+    w.Command8_Click();
+    EXPECT_NE(card.archiveText(), "EARLIER CARD\r\n");
+    EXPECT_FALSE(w.Command8.Enabled);
+}
+
+TEST(ArchiveLock, OneHolderAtATime) {
+    using app::results::ArchiveLock;
+    testsupport::WindowHarness h;
+    const std::filesystem::path file = h.paths.workFile("HRA.ini");
+    {
+        const ArchiveLock first(file, std::chrono::milliseconds(0));
+        EXPECT_EQ(first.state(), ArchiveLock::State::Held);
+        EXPECT_TRUE(std::filesystem::exists(file));  // a missing archive is created empty
+        const ArchiveLock second(file, std::chrono::milliseconds(30));
+        EXPECT_EQ(second.state(), ArchiveLock::State::InUse);
+    }
+    const ArchiveLock again(file, std::chrono::milliseconds(0));
+    EXPECT_EQ(again.state(), ArchiveLock::State::Held);
+
+    // A folder in the archive's place cannot be locked.
+    const std::filesystem::path folder = h.paths.workFile("Folder.ini");
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(ArchiveLock(folder, std::chrono::milliseconds(0)).state(),
+              ArchiveLock::State::Unavailable);
 }
 
 }  // namespace
