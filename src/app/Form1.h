@@ -321,9 +321,14 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The heat race file of heat race `race`, "RACE(<race>).txt" in the root folder: the heat
     // tool appends to it and View Heat shows it, both by this name.
     std::filesystem::path HeatRaceFile(int race) const;
-    // Opens the page `path` of the site named `siteKey` in the web-link settings file; an
-    // empty site opens nothing.
+    // Opens the page `path` of the site named `siteKey` in the web-link settings file.
     void OpenWebLink(std::string_view siteKey, std::string_view path);
+    // Hands `address` to the browser when it and the setting's text it is made of, `setting`,
+    // are web pages (IsWebPageAddress); otherwise tells the user that nothing was opened,
+    // naming `setting` and where it is: `entry` ("the key ResultsSite", "its last line, line
+    // 2") of `settingsFile`.
+    void OpenWebPage(const std::string& address, const std::string& setting,
+                     const std::filesystem::path& settingsFile, const std::string& entry);
 
     // =====================================================================================
     // src/handicap: the Start run, phase by phase
