@@ -430,7 +430,8 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void SaveIt_CopyRaceGrids();  // grid columns of every entry back into the model
     void SaveIt_RenameCard();     // CardFileName from the track and date captions
     // Reads the picked race-card file and its archive into the cleared model; false, with a
-    // message naming the file, when either cannot be read (the model is then left as it was).
+    // message naming the file, when either cannot be read or is incomplete (cut short, or a
+    // card none of whose lines holds a value); the model is then left as it was.
     bool Recall_ReadCard(const std::filesystem::path& cardFile, const std::string& cardName);
     void Recall_ClearCard();      // the model, the grids and LineArchive emptied
     void Recall_PastLineGrids();  // the past-line grids rebuilt from LineArchive
