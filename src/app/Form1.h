@@ -256,6 +256,14 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void Command6_Click();
     void MSFlexGrid1_Click(int Index);
     void MSFlexGrid2_Click(int Index);
+    // A grid was scrolled: the buttons that stand beside its rows follow them (the line buttons
+    // beside the detail grid, the entry column beside the shown race's entries grid).
+    void MSFlexGrid1_Scroll(int Index);
+    void MSFlexGrid2_Scroll(int Index);
+    // The scratch, entry and heat-option buttons of row k of the entry column stand level with
+    // row k of the shown race's entries grid as it is scrolled; the buttons of a row scrolled
+    // out of sight are hidden.
+    void PlaceEntryRowButtons();
     // Race buttons that the heat tool made for heat-final races, by button index; all false
     // until the heat tool marks one. Only such a button takes the heat-final path of
     // Command2_Click, and its caption survives the reset of the race-button row.
@@ -460,6 +468,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // Entry buttons: the entry's past lines in the detail grid MSFlexGrid1(25), with a line
     // button Command3(k) beside each; Command3(0) closes the detail.
     void Command9_Click(int Index);
+    // Line button k stands level with detail row k as the detail grid is scrolled, and shows
+    // while that row is in sight and holds a line.
+    void PlaceLineButtons();
     // Choosing another past line: by its line button, or by its number through Edit; the
     // chosen line (SelectedLine, a row of the shown race's past-line grid) becomes its entry's
     // rated line (ApplySelectedLine), and CommandThree rewrites the entry's race-grid row.
