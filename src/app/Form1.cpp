@@ -93,6 +93,8 @@ void Form1::bindEvents() {
     for (auto& t : Text56) t.onChange = [this, k = t.index()] { Text56_Change(k); };
     for (auto& g : MSFlexGrid1) g.onClick = [this, k = g.index()] { MSFlexGrid1_Click(k); };
     for (auto& g : MSFlexGrid2) g.onClick = [this, k = g.index()] { MSFlexGrid2_Click(k); };
+    for (auto& g : MSFlexGrid1) g.onScroll = [this, k = g.index()] { MSFlexGrid1_Scroll(k); };
+    for (auto& g : MSFlexGrid2) g.onScroll = [this, k = g.index()] { MSFlexGrid2_Scroll(k); };
 
     NewRC.onClick = [this] { NewRC_Click(); };
     ViewSummary.onClick = [this] { ViewSummary_Click(); };

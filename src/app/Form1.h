@@ -257,6 +257,14 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void Command6_Click();
     void MSFlexGrid1_Click(int Index);
     void MSFlexGrid2_Click(int Index);
+    // A grid was scrolled: the buttons that stand beside its rows follow them (the line buttons
+    // beside the detail grid, the entry column beside the shown race's entries grid).
+    void MSFlexGrid1_Scroll(int Index);
+    void MSFlexGrid2_Scroll(int Index);
+    // The scratch, entry and heat-option buttons of row k of the entry column stand level with
+    // row k of the shown race's entries grid as it is scrolled; the buttons of a row scrolled
+    // out of sight are hidden.
+    void PlaceEntryRowButtons();
     // Race buttons that the heat tool made for heat-final races, by button index; all false
     // until the heat tool marks one. Only such a button takes the heat-final path of
     // Command2_Click, and its caption survives the reset of the race-button row.
@@ -322,9 +330,14 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The heat race file of heat race `race`, "RACE(<race>).txt" in the root folder: the heat
     // tool appends to it and View Heat shows it, both by this name.
     std::filesystem::path HeatRaceFile(int race) const;
-    // Opens the page `path` of the site named `siteKey` in the web-link settings file; an
-    // empty site opens nothing.
+    // Opens the page `path` of the site named `siteKey` in the web-link settings file.
     void OpenWebLink(std::string_view siteKey, std::string_view path);
+    // Hands `address` to the browser when it and the setting's text it is made of, `setting`,
+    // are web pages (IsWebPageAddress); otherwise tells the user that nothing was opened,
+    // naming `setting` and where it is: `entry` ("the key ResultsSite", "its last line, line
+    // 2") of `settingsFile`.
+    void OpenWebPage(const std::string& address, const std::string& setting,
+                     const std::filesystem::path& settingsFile, const std::string& entry);
 
     // =====================================================================================
     // src/handicap: the Start run, phase by phase
@@ -426,7 +439,8 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void SaveIt_CopyRaceGrids();  // grid columns of every entry back into the model
     void SaveIt_RenameCard();     // CardFileName from the track and date captions
     // Reads the picked race-card file and its archive into the cleared model; false, with a
-    // message naming the file, when either cannot be read (the model is then left as it was).
+    // message naming the file, when either cannot be read or is incomplete (cut short, or a
+    // card none of whose lines holds a value); the model is then left as it was.
     bool Recall_ReadCard(const std::filesystem::path& cardFile, const std::string& cardName);
     void Recall_ClearCard();      // the model, the grids and LineArchive emptied
     void Recall_PastLineGrids();  // the past-line grids rebuilt from LineArchive
@@ -464,6 +478,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // Entry buttons: the entry's past lines in the detail grid MSFlexGrid1(25), with a line
     // button Command3(k) beside each; Command3(0) closes the detail.
     void Command9_Click(int Index);
+    // Line button k stands level with detail row k as the detail grid is scrolled, and shows
+    // while that row is in sight and holds a line.
+    void PlaceLineButtons();
     // Choosing another past line: by its line button, or by its number through Edit; the
     // chosen line (SelectedLine, a row of the shown race's past-line grid) becomes its entry's
     // rated line (ApplySelectedLine), and CommandThree rewrites the entry's race-grid row.

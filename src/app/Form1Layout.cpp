@@ -4,6 +4,7 @@
 // of these to their start-up places; what it does not touch stays as laid out here.
 
 #include "app/Form1.h"
+#include "app/RowButtons.h"
 
 namespace app {
 
@@ -126,8 +127,10 @@ void Form1::layOutControls() {
         } else if (k <= 24) {
             designGrid(grid, 2400, 45, "Courier New", 9, false);
         } else if (k == 25) {
-            designGrid(grid, 2400, 40, "Courier New", 9, true);  // the detail grid
-            grid.RowHeightMin = 400;
+            // The detail grid: its rows are drawn as high as the line buttons beside them
+            // stand apart, so that each button stays level with its row.
+            designGrid(grid, 2400, 40, "Courier New", 9, true);
+            grid.RowHeightMin = kDetailRowHeight;
         } else {
             designGrid(grid, 2, 2, "Courier New", 9, false);
         }
@@ -147,7 +150,7 @@ void Form1::layOutControls() {
     place(Command4(0), 50, 0, 450, 300);
     Command4(0).Caption = "X";
     for (int k = 1; k <= 12; ++k) {
-        const int top = 300 + 320 * (k - 1);
+        const int top = EntryRowButtonTop(k);
         place(Command4(k), 50, top, 450, 320);
         Command4(k).Caption = "Scr";
         place(Command9(k), 500, top, 450, 320);
@@ -176,7 +179,7 @@ void Form1::layOutControls() {
     // The line buttons are shown only while an entry's past lines are (by its entry button).
     place(Frame8, 7500, 6400, 450, 3972);
     Frame8.Visible = false;
-    for (auto& button : Command3) place(button, 50, 100 + 300 * button.index(), 425, 300);
+    for (auto& button : Command3) place(button, 50, LineButtonTop(button.index()), 425, 300);
     Command3(0).Caption = "X";
 
     // ---- Tote board ----

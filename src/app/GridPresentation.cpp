@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/Form1.h"
+#include "app/RowButtons.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
@@ -31,7 +32,6 @@ constexpr std::array<Column, 33> kEntriesColumns = {{
     {"", 230},           {"PS", 310},  {"PF", 310}, {"TQ", 450}, {"Fin", 600},   {"F", 170},
     {"Todays Dr", 1070}, {"UDR", 500}, {"PR", 500},
 }};
-constexpr int kEntryRowHeight = 320;
 
 // Past-line grid, columns 0..39. A header cell marked kKeep (no header) gets no text, so it
 // keeps what it holds (column 0 carries the title in rows 1 and 2); width 0 hides the column.

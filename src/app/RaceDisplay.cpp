@@ -150,6 +150,8 @@ void Form1::SetShownRace(int race) {
     ShownRace = static_cast<std::int16_t>(race);
     // The pick list belongs to the entry of the race that opened it.
     List2.Visible = false;
+    // The entry column stands beside the rows of this race's grid, however it is scrolled.
+    PlaceEntryRowButtons();
 }
 
 void Form1::ShowRaceHeader(int race) {

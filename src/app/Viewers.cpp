@@ -6,9 +6,15 @@
 // once started Notepad ("NOTEPAD " and the path), for users who look for it there; when that
 // file cannot be written, the item ends with a message that names it and why. A viewer item
 // whose file name cannot be made (a card name that would leave its folder) opens nothing.
+// When no text viewer can show the file, a message names it and its folder, so that the user
+// can open it there. Tools > Results needs a loaded card: without one it says so and neither
+// shows nor makes a file.
+//
+// A web item hands the browser only a web page: an http or https address with a host. Any
+// other text of the settings files, and an empty one, is refused with a message naming the
+// file and the entry it came from.
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <utility>
 
@@ -53,7 +59,11 @@ void Form1::ViewTextFile(const std::filesystem::path& file) {
     });
     if (!written) vb::skip([&] { files().Abandon(kViewerBatchSlot); });
     if (!services().shell.showTextFile(file))
-        std::cerr << "Trotwise: no text viewer could show " << file.string() << "\n";
+        services().dialogs.MsgBox("No text viewer could show the file\n" +
+                                      file.filename().string() + "\n\nIt is in the folder\n" +
+                                      file.parent_path().string() +
+                                      "\nand can be opened there with any text editor.",
+                                  forms::kOKOnly | forms::kExclamation);
 }
 
 std::filesystem::path Form1::CardViewerFile(model::CardFolder folder,
@@ -103,6 +113,14 @@ void Form1::ViewCondensedProgram_Click() {
 // ---- Tools, Print and Editor menus ----
 
 void Form1::NotePad_Click() {
+    // The results file is the loaded card's: with no card there is none to show or make.
+    if (CardFileName.empty()) {
+        services().dialogs.MsgBox(
+            "No race card is loaded, so there is no results file to open.\n\nStart a card or "
+            "recall one first.",
+            forms::kOKOnly | forms::kExclamation);
+        return;
+    }
     viewerItem(*this, [&] {
         files().Close();
         ViewTextFile(CardViewerFile(model::CardFolder::Results, "pmr"));
@@ -139,17 +157,38 @@ void Form1::EXE_Click() {
 
 // ---- Web items ----
 
+void Form1::OpenWebPage(const std::string& address, const std::string& setting,
+                        const std::filesystem::path& settingsFile, const std::string& entry) {
+    // The setting itself must be a web page: a page added to a bare "http://" would pass for
+    // a host.
+    if (IsWebPageAddress(setting) && IsWebPageAddress(address)) {
+        services().shell.openWebAddress(address);
+        return;
+    }
+    const std::string where = settingsFile.string() + "\n(" + entry + ")";
+    services().dialogs.MsgBox(
+        setting.empty() ? "Nothing was opened: no web address is set in\n" + where + "."
+                        : "Nothing was opened: the web address in\n" + where +
+                              "\nis not an http or https address:\n\n" + setting +
+                              "\n\nOnly web pages (http:// or https:// and a host) are opened.",
+        forms::kOKOnly | forms::kExclamation);
+}
+
 void Form1::Reset_Click() {
-    // The data vendor's site: the last line of webpage.ini. A missing or unreadable file, or
-    // an empty last line, opens no page.
-    const auto lines = ReadTextFileLines(paths().workFile("webpage.ini"));
-    if (!lines || lines->empty() || lines->back().empty()) return;
-    services().shell.openWebAddress(lines->back());
+    // The data vendor's site: the last line of webpage.ini, without blanks around it. A
+    // missing or unreadable file holds no address.
+    const std::filesystem::path file = paths().workFile("webpage.ini");
+    const auto lines = ReadTextFileLines(file);
+    const bool anyLine = lines && !lines->empty();
+    const std::string address = anyLine ? vb::Trim(lines->back()) : std::string();
+    OpenWebPage(address, address, file,
+                anyLine ? "its last line, line " + std::to_string(lines->size()) : "its last line");
 }
 
 void Form1::OpenWebLink(std::string_view siteKey, std::string_view path) {
-    const std::string address = WebLinkAddress(WebLinkSite(paths(), siteKey), path);
-    if (!address.empty()) services().shell.openWebAddress(address);
+    const std::string site = WebLinkSite(paths(), siteKey);
+    OpenWebPage(WebLinkAddress(site, path), site, paths().workFile(kWebLinksFile),
+                "the key " + std::string(siteKey));
 }
 
 void Form1::VUZ_Click() {

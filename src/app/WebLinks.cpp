@@ -58,4 +58,21 @@ std::string WebLinkAddress(std::string_view site, std::string_view page) {
     return std::string(site).append(page);
 }
 
+bool IsWebPageAddress(std::string_view address) {
+    for (const char c : address)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') return false;
+    const auto schemeEnd = address.find("://");
+    if (schemeEnd == std::string_view::npos) return false;
+    const std::string scheme = vb::UCase(address.substr(0, schemeEnd));
+    if (scheme != "HTTP" && scheme != "HTTPS") return false;
+    // The host: the authority before the path, query or fragment, without a user part before
+    // "@" and a port after ":".
+    std::string_view authority = address.substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    const std::string_view host = authority.substr(0, authority.find(':'));
+    return !host.empty();
+}
+
 }  // namespace app

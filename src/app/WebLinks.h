@@ -34,4 +34,10 @@ std::string WebLinkSite(const model::Paths& paths, std::string_view key);
 // at the end of the site is dropped so that the two do not double it.
 std::string WebLinkAddress(std::string_view site, std::string_view page);
 
+// Whether `address` is a web page that may be handed to the browser: the scheme http or https
+// (in any case) followed by "://" and a host, with no blank or control character anywhere.
+// Every other text (a file: or javascript: address, a program's path, a bare host name, an
+// empty text) is refused: the desktop's opener would open files and start programs as well.
+bool IsWebPageAddress(std::string_view address);
+
 }  // namespace app

@@ -42,6 +42,7 @@ void FlexGrid::setRows(int rows) {
     if (rowHeights_.size() > static_cast<std::size_t>(rows))
         rowHeights_.resize(static_cast<std::size_t>(rows));
     row_ = std::min(row_, std::max(rows - 1, 0));
+    keepTopRowInRange();
     touch();
 }
 
@@ -67,6 +68,7 @@ void FlexGrid::setFixedRows(int fixedRows) {
     if (fixedRows < 0 || fixedRows > rows_) invalidValue(*this, "FixedRows", fixedRows);
     if (fixedRows == fixedRows_) return;
     fixedRows_ = fixedRows;
+    keepTopRowInRange();
     touch();
 }
 
@@ -88,6 +90,13 @@ void FlexGrid::setCol(int col) {
     checkCol(col);
     if (col == col_) return;
     col_ = col;
+    touch();
+}
+
+void FlexGrid::setTopRow(int row) {
+    if (row < fixedRows_ || row > lastTopRow()) invalidValue(*this, "TopRow", row);
+    if (row == topRow_) return;
+    topRow_ = row;
     touch();
 }
 
@@ -636,6 +645,13 @@ bool FlexGrid::userClick(int row, int col) {
     setRow(row);
     setCol(col);
     if (onClick) onClick();
+    return true;
+}
+
+bool FlexGrid::viewScrolled(int row) {
+    if (row < fixedRows_ || row > lastTopRow() || row == topRow_) return false;
+    setTopRow(row);
+    if (onScroll) onScroll();
     return true;
 }
 

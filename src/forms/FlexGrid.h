@@ -18,6 +18,11 @@
 // through userClick(row, col), the user's click, which first makes that cell current; code
 // that sets Row and Col never clicks.
 //
+// TopRow is the first scrollable row on screen; the rows between the fixed ones and it are
+// scrolled out of sight. Setting it scrolls the grid; viewScrolled(row), the front end's word
+// that the grid is shown from `row` on (the user scrolled it, or its view's size moved it),
+// sets it and then runs onScroll, so that controls that stand beside the rows can follow.
+//
 // Storage is dense per row and sized to the grid, so that many large grids stay cheap: a row
 // holds its texts only once one of them is written, and its cells' formats only once one of
 // them has one. A row keeps its texts one after another in one text, with each cell's place
@@ -31,6 +36,7 @@
 // A grid may show the texts of a CellSource instead of holding them (the grid bound to a
 // table shows the table's records through one): see showSource.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -117,6 +123,13 @@ class FlexGrid : public Control {
     Computed<FlexGrid, int, &FlexGrid::fixedCols, &FlexGrid::setFixedCols> FixedCols{*this};
     Computed<FlexGrid, int, &FlexGrid::row, &FlexGrid::setRow> Row{*this};
     Computed<FlexGrid, int, &FlexGrid::col, &FlexGrid::setCol> Col{*this};
+
+    // --- Scrolling ---
+    // FixedRows .. Rows - 1 (FixedRows when no row scrolls); a row outside that range raises
+    // InvalidPropertyValue. A change of Rows or FixedRows brings it back into the range.
+    int topRow() const { return topRow_; }
+    void setTopRow(int row);
+    Computed<FlexGrid, int, &FlexGrid::topRow, &FlexGrid::setTopRow> TopRow{*this};
 
     // --- The current cell ---
     const std::string& text() const;
@@ -308,6 +321,10 @@ class FlexGrid : public Control {
     // The user clicked cell (row, col): it becomes current, then onClick runs. Ignored
     // (false) when the grid takes no input or the cell lies outside it.
     bool userClick(int row, int col);
+    std::function<void()> onScroll;
+    // The grid is shown from `row` on: TopRow becomes `row`, then onScroll runs. Ignored
+    // (false) when `row` lies outside TopRow's range or is TopRow already.
+    bool viewScrolled(int row);
 
     // --- For the front end: no checks, no exceptions ---
     // The text of a cell ("" outside the grid).
@@ -464,6 +481,11 @@ class FlexGrid : public Control {
     int fixedCols_ = 1;
     int row_ = 1;
     int col_ = 1;
+    int topRow_ = 1;
+    // The last row TopRow may be.
+    int lastTopRow() const { return std::max(fixedRows_, rows_ - 1); }
+    // TopRow brought back into its range after a change of Rows or FixedRows.
+    void keepTopRowInRange() { topRow_ = std::clamp(topRow_, fixedRows_, lastTopRow()); }
     // The text rows up to the last one written: a row past its end, or one of its rows that
     // holds nothing, has every cell empty. A grid sized for many rows costs nothing for the
     // rows it does not fill.

@@ -3,6 +3,10 @@
 // web address in the browser, start another program. No command interpreter is involved: a
 // program is started by name with its arguments as a list. Each call returns at once, without
 // waiting for what it started, and says whether the start succeeded.
+//
+// showTextFile is false when the desktop could not show the file (no text viewer, a missing
+// file that could not be made); the caller then tells the user where the file is. A missing
+// file that the user chose not to make counts as shown: the user has had the word already.
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,5 @@
-// The view of a FlexGrid: a GridWidget over the grid, whose cell clicks are the user's clicks.
+// The view of a FlexGrid: a GridWidget over the grid, whose cell clicks are the user's clicks
+// and whose scrolling tells the grid which row it shows first.
 
 #include <QSignalBlocker>
 
@@ -15,10 +16,13 @@ class GridView : public ControlView {
 
   protected:
     QWidget* create(QWidget* parent) override {
-        return new GridWidget(
+        auto* w = new GridWidget(
             grid_,
             [this](int row, int col) { act([this, row, col] { grid_.userClick(row, col); }); },
             parent);
+        w->setScrollHandler(
+            [this](int topRow) { act([this, topRow] { grid_.viewScrolled(topRow); }); });
+        return w;
     }
     void syncContent() override {
         auto* w = static_cast<GridWidget*>(widget());

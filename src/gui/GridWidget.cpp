@@ -71,12 +71,34 @@ GridWidget::GridWidget(const forms::FlexGrid& grid, ClickHandler onClick, QWidge
     setFocusPolicy(Qt::StrongFocus);
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { shownRowMoved(); });
 }
 
 void GridWidget::gridChanged() {
     dirty_ = true;
-    if (isVisible()) updateScrollBars();
+    if (isVisible()) {
+        updateScrollBars();
+        showTopRow();
+    }
     viewport()->update();
+}
+
+void GridWidget::showTopRow() {
+    if (!isVisible()) return;
+    const int fixedRows = std::min(grid_.fixedRows(), grid_.rows());
+    verticalScrollBar()->setValue(grid_.topRow() - fixedRows);
+}
+
+void GridWidget::shownRowMoved() {
+    if (!onScroll_) return;
+    // Told once the event in hand is done: the row may move while the program draws itself,
+    // and the program hears of it as of a user's action, after the drawing.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible() && topRow() != grid_.topRow()) onScroll_(topRow());
+        },
+        Qt::QueuedConnection);
 }
 
 void GridWidget::setPlace(const QRect& place) {
@@ -129,6 +151,7 @@ void GridWidget::showEvent(QShowEvent* event) {
     QAbstractScrollArea::showEvent(event);
     // Measures that changed while the grid was hidden count from now.
     updateScrollBars();
+    showTopRow();
 }
 
 void GridWidget::layOut() const {

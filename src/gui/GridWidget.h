@@ -8,8 +8,14 @@
 // show than the few rows on screen, and a change of the grid costs one pass over its row
 // heights and column widths, made when the grid is next drawn. The grid is only read here;
 // a click on a cell is handed to `onClick(row, col)`.
+//
+// The grid's TopRow says which row is shown first below the fixed rows: the widget scrolls
+// there whenever it is shown or the grid changes. When the shown row moves otherwise (the
+// user scrolls, or the view grows so that fewer rows need scrolling), the widget hands the
+// row it now shows first to `onScroll(topRow)`, once the event in hand is done.
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QAbstractScrollArea>
@@ -30,10 +36,14 @@ struct GridCell {
 class GridWidget : public QAbstractScrollArea {
   public:
     using ClickHandler = std::function<void(int row, int col)>;
+    using ScrollHandler = std::function<void(int topRow)>;
 
     GridWidget(const forms::FlexGrid& grid, ClickHandler onClick, QWidget* parent = nullptr);
 
-    // The grid changed (texts, formats, measures, size): draw it anew.
+    // Who hears of the shown row's moves (none until set).
+    void setScrollHandler(ScrollHandler onScroll) { onScroll_ = std::move(onScroll); }
+
+    // The grid changed (texts, formats, measures, size, TopRow): draw it anew, from its TopRow.
     void gridChanged();
 
     // The place the program gives the grid (pixels, in the parent widget). The widget takes
@@ -67,6 +77,10 @@ class GridWidget : public QAbstractScrollArea {
     void fitIntoView();
     void layOut() const;
     void updateScrollBars();
+    // Scrolls to the grid's TopRow (while the widget is shown, so that its ranges are right).
+    void showTopRow();
+    // The shown row moved: tells onScroll_ later, unless the grid's TopRow is that row by then.
+    void shownRowMoved();
     // The row or column under a viewport coordinate, -1 when none.
     int rowAt(int y) const;
     int colAt(int x) const;
@@ -77,6 +91,7 @@ class GridWidget : public QAbstractScrollArea {
 
     const forms::FlexGrid& grid_;
     ClickHandler onClick_;
+    ScrollHandler onScroll_;
     // Pixel edges: colEdge_[c] is the left edge of column c, colEdge_[cols] the right end.
     mutable std::vector<int> colEdge_;
     mutable std::vector<int> rowEdge_;

@@ -111,8 +111,9 @@ bool QtShell::showTextFile(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file, error)) {
         const std::string question = "Cannot find the " + file.filename().string() +
                                      " file.\r\n\r\nDo you want to create a new file?";
+        // The user who chooses not to make it has had the word already: nothing failed.
         if (dialogs_.MsgBox(question, forms::kYesNoCancel + forms::kExclamation) != forms::kYes)
-            return false;
+            return true;
         std::ofstream created(file, std::ios::binary | std::ios::app);
         if (!created) {
             std::cerr << "trotwise: cannot create " << file.string() << '\n';
@@ -128,10 +129,16 @@ bool QtShell::showTextFile(const std::filesystem::path& file) {
 }
 
 bool QtShell::openWebAddress(const std::string& address) {
+    // Only a web page goes to the desktop's opener, which would also open files and start
+    // programs: an http or https address with a host, taken as written (never guessed into a
+    // file's address, as the opener's own guess would).
     const QString text = fromCp1252(address).trimmed();
     if (text.isEmpty()) return false;
-    const QUrl url = QUrl::fromUserInput(text);
-    if (!url.isValid()) return false;
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return false;
     return QDesktopServices::openUrl(url);
 }
 

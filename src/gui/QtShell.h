@@ -7,7 +7,8 @@
 // "xdg-mime query default text/plain"), whatever the file's extension (".pms", ".ini", ...):
 // files named by extension alone would otherwise go to whatever the desktop guesses. When the
 // desktop names none, the file goes to the desktop's own opener. A file that does not exist
-// yet is offered to be made empty first, as the old text editor offered.
+// yet is offered to be made empty first, as the old text editor offered. Only http and https
+// addresses with a host are handed to the browser.
 
 #include <filesystem>
 #include <optional>

@@ -2,7 +2,8 @@
 // the lines of entry i out of the race's past-line grid MSFlexGrid1(race) into the detail grid
 // MSFlexGrid1(25) below the entries grid, coloured by how recent they are (light yellow within
 // 33 days, cyan within 50), and shows a line button Command3(k) level with each detail row k,
-// captioned with the line's number, and the close button Command3(0) ("X").
+// captioned with the line's number, and the close button Command3(0) ("X"). The buttons follow
+// the rows when the detail grid is scrolled.
 //
 // The detail shows at most 15 lines; only the first 13 have a line button (the frame of the
 // buttons holds no more). Every filled row of the race's past-line grid is looked at, however
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "app/RowButtons.h"
 #include "forms/Color.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
@@ -92,7 +94,7 @@ void Form1::Command9_Click(int Index) {
 
     // Captions, widths and the entry's name and driver in the title column.
     vb::skip([&] { FlexGrid1(); });
-    for (int row = 0; row <= 13; ++row) detail.RowHeight(row) = 300;
+    for (int row = 0; row <= 13; ++row) detail.RowHeight(row) = kDetailRowHeight;
     for (int c = 1; c <= kLineColumn; ++c) {
         detail.Row = 0;
         detail.Col = c;
@@ -107,12 +109,19 @@ void Form1::Command9_Click(int Index) {
     Command3(0).Visible = true;
     for (int k = 1; k <= kLastLineButton; ++k) {
         const double line = vb::Val(detail.TextMatrix(k, kLineColumn).get());
-        if (line > 0) {
-            Command3(k).Caption = vb::CStr(line);
-            Command3(k).Visible = true;
-        } else {
-            Command3(k).Visible = false;
-        }
+        if (line > 0) Command3(k).Caption = vb::CStr(line);
+    }
+    PlaceLineButtons();
+}
+
+void Form1::PlaceLineButtons() {
+    // The detail's rows are as high as the buttons are apart, so button k stands level with
+    // row k; rows scrolled under the header take their buttons out of sight with them.
+    const forms::FlexGrid& detail = MSFlexGrid1(kDetailGrid);
+    const int shown = detail.topRow();
+    for (int k = 1; k <= kLastLineButton; ++k) {
+        Command3(k).Top = LineButtonTop(k, shown);
+        Command3(k).Visible = k >= shown && vb::Val(detail.TextMatrix(k, kLineColumn)) > 0;
     }
 }
 

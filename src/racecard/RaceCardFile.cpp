@@ -2,6 +2,7 @@
 
 #include "racecard/RaceCardFile.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -70,6 +71,13 @@ void readRaceCard(model::RaceCardModel& m, const std::vector<std::string>& lines
             m.RaceDistance(r) = std::move(split->distance);
         }
     });
+}
+
+bool raceCardHoldsValues(const std::vector<std::string>& lines) {
+    const std::size_t read = std::min(lines.size(), static_cast<std::size_t>(kRaceCardLines));
+    for (std::size_t k = 0; k < read; ++k)
+        if (!readLine(lines[k]).text.empty()) return true;
+    return false;
 }
 
 }  // namespace racecard

@@ -23,4 +23,8 @@ std::string raceCardBytes(model::RaceCardModel& m);
 // every RecentLineCount and RecentLineCount50 to 0 first, for the recall to fill again.
 void readRaceCard(model::RaceCardModel& m, const std::vector<std::string>& lines);
 
+// Whether any line the card is read from (the first 13,179) holds a value: one character or
+// more, quoted or not. A file of empty or blank lines and empty texts holds no card.
+bool raceCardHoldsValues(const std::vector<std::string>& lines);
+
 }  // namespace racecard

@@ -4,7 +4,8 @@
 // rebuilds the past-line grids and leaves the card in its "View Races" state, race 1 shown.
 //
 // The picked file is read from the folder it was picked in. When it or its archive cannot be
-// read, a message says so and nothing of it is loaded: the picker stays for another choice.
+// read, or is incomplete (cut short, or a card none of whose lines holds a value), a message
+// says so and nothing of it is loaded: the picker stays for another choice.
 //
 // On this system the drive list offers the file system's root and the user's home folder, and
 // the folder list opens on the program's Race Cards folder with its cards listed.
@@ -169,14 +170,18 @@ bool Form1::Recall_ReadCard(const fs::path& cardFile, const std::string& cardNam
                                   forms::kExclamation);
         return false;
     }
-    if (cardLines.size() < static_cast<std::size_t>(racecard::kRaceCardLines)) {
-        services().dialogs.MsgBox(
-            "The race card\n" + cardFile.string() + "\nis incomplete: it holds " +
-                std::to_string(cardLines.size()) + " of the " +
-                std::to_string(racecard::kRaceCardLines) + " lines of a race card.",
-            forms::kExclamation);
+    // A card cut short, or one whose lines hold nothing, is not a card to recall.
+    const auto incomplete = [&](const std::string& why) {
+        services().dialogs.MsgBox("The race card\n" + cardFile.string() + "\nis incomplete: " + why,
+                                  forms::kExclamation);
         return false;
-    }
+    };
+    if (cardLines.size() < static_cast<std::size_t>(racecard::kRaceCardLines))
+        return incomplete("it holds " + std::to_string(cardLines.size()) + " of the " +
+                          std::to_string(racecard::kRaceCardLines) + " lines of a race card.");
+    if (!racecard::raceCardHoldsValues(cardLines))
+        return incomplete("none of its " + std::to_string(racecard::kRaceCardLines) +
+                          " lines holds a value.");
 
     // The archive: the card's name up to and including its first "." and "pmx".
     const std::string archiveName = cardName.substr(0, cardName.find('.')) + ".pmx";

@@ -36,7 +36,8 @@ double finishBonus(double finish) {
 void Form1::HeatTool_Click() {
     const bool shown = !HeatTool.Checked;
     HeatTool.Checked = shown;
-    for (int k = 1; k <= 12; ++k) Option1(k).Visible = shown;
+    // The options show beside the rows in sight.
+    PlaceEntryRowButtons();
 }
 
 void Form1::Option1_Click(int Index) {

@@ -272,7 +272,8 @@ TEST_F(LayoutTest, GridsKeepTheirDesignedSizesAndFixedCells) {
     for (int k = 0; k <= 23; ++k)
         EXPECT_EQ(w.MSFlexGrid2(k).BackColorFixed, RGB(192, 192, 192)) << k;
     EXPECT_EQ(w.MSFlexGrid1(1).RowHeightMin, 900);
-    EXPECT_EQ(w.MSFlexGrid1(25).RowHeightMin, 400);
+    // The detail grid's rows are drawn as high as the line buttons beside them stand apart.
+    EXPECT_EQ(w.MSFlexGrid1(25).RowHeightMin, 300);
     EXPECT_EQ(w.MSFlexGrid4.FontName, "Arial");
 }
 

@@ -1,6 +1,7 @@
 // Viewers and web links: each viewer item shows its file through the desktop shell and leaves
-// the one line "NOTEPAD " + path in Archives.bat; each web item opens its address, taken from
-// webpage.ini or from the web-link settings file, and opens nothing without one.
+// the one line "NOTEPAD " + path in Archives.bat, and says where the file is when no viewer can
+// show it; each web item opens its address, taken from webpage.ini or from the web-link
+// settings file, when it is a web page, and otherwise says which setting it refused.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "app/WebLinks.h"
 #include "fixtures/CardBuilder.h"
 #include "model/Paths.h"
 #include "support/UnwritableFiles.h"
@@ -134,17 +136,63 @@ TEST_F(Viewers, WithoutACardTheExtensionAloneIsTheNameAndThePickSheetOpensNothin
     w().ViewSummary_Click();
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown().back(), h.root.path() / "Selections" / "pms");
-    w().NotePad_Click();
-    ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(shown().back(), h.root.path() / "Results" / "pmr");
-    EXPECT_EQ(batch(), "NOTEPAD " + (h.root.path() / "Results" / "pmr").string() + "\r\n");
+    EXPECT_EQ(batch(), "NOTEPAD " + (h.root.path() / "Selections" / "pms").string() + "\r\n");
 
     // The pick sheet needs a card: nothing is closed, written or shown.
     w().files().Open(h.root.path() / "open.txt", vb::OpenMode::Append, 9);
     w().Pick3Selections_Click();
-    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown().size(), 1u);
     EXPECT_TRUE(w().files().IsOpen(9));
-    EXPECT_EQ(batch(), "NOTEPAD " + (h.root.path() / "Results" / "pmr").string() + "\r\n");
+    EXPECT_EQ(batch(), "NOTEPAD " + (h.root.path() / "Selections" / "pms").string() + "\r\n");
+}
+
+// Tools > Results belongs to a card: without one it says so, and neither shows nor makes a
+// results file (it used to offer to make Results/pmr) nor writes Archives.bat.
+TEST_F(Viewers, ResultsWithoutACardSaysSoAndMakesNothing) {
+    ASSERT_EQ(w().CardFileName, "");
+    w().NotePad_Click();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{
+                  "No race card is loaded, so there is no results file to open.\n\nStart a card "
+                  "or recall one first."});
+    EXPECT_FALSE(fs::exists(h.root.path() / "Results" / "pmr"));
+    EXPECT_FALSE(fs::exists(h.paths.workFile("Archives.bat")));
+
+    // With a card, the same item shows the card's results file without a word.
+    w().CardFileName = "NFLD_20191018.pmd";
+    w().NotePad_Click();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().back(), h.root.path() / "Results" / "NFLD_20191018.pmr");
+    EXPECT_EQ(h.services.dialogs.messages().size(), 1u);
+}
+
+// A desktop without a text viewer: every item that hands a file to the viewer says which file
+// could not be shown and in which folder it lies, so that the user can open it there.
+TEST_F(Viewers, WhenNoViewerCanShowItsFileEachItemSaysWhichFileAndWhereItIs) {
+    w().CardFileName = "NFLD_20191018.pmd";
+    h.services.shell.textFilesShow(false);
+    std::vector<ViewerCase> cases = viewerCases();
+    cases.push_back({"View Entries List", [](app::Form1& window) { window.Entries_Click(); },
+                     CardFolder::Entries, "NFLD_20191018.txt", true, true});
+    cases.push_back({"Print ", [](app::Form1& window) { window.Print2_Click(); },
+                     CardFolder::Results, "Profile Results.txt", false, true});
+    for (const ViewerCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        const fs::path folder = c.perCard
+                                    ? h.root.path() / fs::path(model::Paths::folderName(c.folder))
+                                    : h.root.path();
+        const std::size_t shownBefore = shown().size();
+        const std::size_t messagesBefore = h.services.dialogs.messages().size();
+        c.click(w());
+        ASSERT_EQ(shown().size(), shownBefore + 1);
+        EXPECT_EQ(shown().back(), folder / c.name);
+        ASSERT_EQ(h.services.dialogs.messages().size(), messagesBefore + 1);
+        EXPECT_EQ(h.services.dialogs.messages().back().prompt,
+                  std::string("No text viewer could show the file\n") + c.name +
+                      "\n\nIt is in the folder\n" + folder.string() +
+                      "\nand can be opened there with any text editor.");
+    }
 }
 
 TEST_F(Viewers, ACardNameThatWouldLeaveItsFolderOpensNothing) {
@@ -242,10 +290,20 @@ TEST_F(Viewers, TheVendorSiteIsTheLastLineOfWebpageIni) {
 }
 
 TEST_F(Viewers, AMissingWebLinkFileIsCreatedEmptyAndOpensNothing) {
-    for (auto click : {&app::Form1::VUZ_Click, &app::Form1::TWR_Click, &app::Form1::RTN_Click,
-                       &app::Form1::USTA_Click, &app::Form1::Weather_Click})
+    const std::vector<std::pair<void (app::Form1::*)(), const char*>> items = {
+        {&app::Form1::VUZ_Click, "ResultsSite"},     {&app::Form1::TWR_Click, "MakerSite"},
+        {&app::Form1::RTN_Click, "RacingTvSite"},    {&app::Form1::USTA_Click, "HarnessRacingSite"},
+        {&app::Form1::Weather_Click, "WeatherSite"},
+    };
+    std::vector<std::string> messages;
+    for (const auto& [click, key] : items) {
         (w().*click)();
+        // Each empty address is named, so that the user knows where to give it.
+        messages.push_back("Nothing was opened: no web address is set in\n" +
+                           h.paths.workFile("WebLinks.ini").string() + "\n(the key " + key + ").");
+    }
     EXPECT_TRUE(opened().empty());
+    EXPECT_EQ(h.services.dialogs.messagePrompts(), messages);
     EXPECT_EQ(h.readFile(h.paths.workFile("WebLinks.ini")),
               "; Web sites of the Tools menu: give each a scheme and host, such as "
               "https://www.example.com (the program adds the page); an empty one opens "
@@ -286,6 +344,86 @@ TEST_F(Viewers, EachWebItemOpensItsPageOnTheSiteOfTheSettingsFile) {
     // The weather site is left empty: nothing opens.
     w().Weather_Click();
     EXPECT_EQ(opened().size(), 5u);
+}
+
+// What may be handed to the browser: only an http or https address with a host. The
+// desktop's opener would also open files and start programs.
+struct AddressCase {
+    const char* address;
+    bool webPage;
+};
+const std::vector<AddressCase>& addressCases() {
+    static const std::vector<AddressCase> cases = {
+        {"https://www.example.com", true},
+        {"http://x", true},
+        {"HTTP://x", true},
+        {"hTtPs://results.example:8080/page?q=1#top", true},
+        {"https://user@host.example", true},
+        {"file:///etc/shadow", false},
+        {"FILE:///etc/shadow", false},
+        {"/usr/bin/xterm", false},
+        {"xterm", false},
+        {"C:\\Windows\\notepad.exe", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+        {"http://", false},
+        {"https:///etc/shadow", false},
+        {"http://:8080/x", false},
+        {"http://user@/x", false},
+        {"www.example.com", false},
+        {"ftp://example.com", false},
+        {"mailto:someone@example.com", false},
+        {"http:/x", false},
+        {"http://exa mple.com", false},
+        {"http://x\ty", false},
+        {"https://x\r\n/usr/bin/xterm", false},
+    };
+    return cases;
+}
+
+TEST(WebPageAddress, OnlyHttpAndHttpsAddressesWithAHostAreWebPages) {
+    for (const AddressCase& c : addressCases()) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(app::IsWebPageAddress(c.address), c.webPage);
+    }
+}
+
+// Both settings files go through the same rule: a web page opens, anything else is refused
+// with a message that names the file, the entry and the text refused.
+TEST(WebPageAddress, EachWebItemOpensOnlyAWebPageAndNamesTheSettingItRefuses) {
+    for (const AddressCase& c : addressCases()) {
+        SCOPED_TRACE(c.address);
+        // webpage.ini's lines end where a line feed is, so only one line goes into it.
+        const std::string address = c.address;
+        if (address.find_first_of("\r\n") != std::string::npos) continue;
+        testsupport::WindowHarness h;
+        fixtures::CardBuilder::typical().writeTo(h.tablesFolder());
+        app::Form1& window = h.load();
+        h.writeWorkFile("WebLinks.ini", "RacingTvSite=" + address + "\r\n");
+        h.writeWorkFile("webpage.ini", "http://first.example\r\n" + address + "\r\n");
+
+        window.RTN_Click();  // the site alone, with no page of its own
+        window.Reset_Click();
+
+        const std::vector<std::string>& opened = h.services.shell.webAddresses();
+        if (c.webPage) {
+            EXPECT_EQ(opened, (std::vector<std::string>{address, address}));
+            EXPECT_TRUE(h.services.dialogs.messages().empty());
+            continue;
+        }
+        EXPECT_TRUE(opened.empty());
+        const auto refused = [&](const std::string& file, const std::string& entry) {
+            const std::string where = h.paths.workFile(file).string() + "\n(" + entry + ")";
+            return address.empty()
+                       ? "Nothing was opened: no web address is set in\n" + where + "."
+                       : "Nothing was opened: the web address in\n" + where +
+                             "\nis not an http or https address:\n\n" + address +
+                             "\n\nOnly web pages (http:// or https:// and a host) are opened.";
+        };
+        EXPECT_EQ(h.services.dialogs.messagePrompts(),
+                  (std::vector<std::string>{refused("WebLinks.ini", "the key RacingTvSite"),
+                                            refused("webpage.ini", "its last line, line 2")}));
+    }
 }
 
 }  // namespace

@@ -167,6 +167,43 @@ TEST(FlexGrid, ClickComesOnlyFromTheUserAndSelectsTheCellFirst) {
     EXPECT_EQ(f.g.row(), 5);
 }
 
+// TopRow: the first scrollable row on screen. The front end's word that the view scrolled sets
+// it and then runs onScroll; code that sets it scrolls without the event.
+TEST(FlexGrid, TopRowScrollsWithinTheScrollableRowsAndOnlyTheViewRunsOnScroll) {
+    GridForm f;
+    std::vector<int> scrolls;
+    f.g.onScroll = [&] { scrolls.push_back(f.g.topRow()); };
+    EXPECT_EQ(f.g.topRow(), 1);
+
+    const auto before = f.g.revision();
+    f.g.TopRow = 5;  // code: scrolls the grid, no event
+    EXPECT_EQ(f.g.topRow(), 5);
+    EXPECT_GT(f.g.revision(), before);
+    EXPECT_TRUE(scrolls.empty());
+    EXPECT_EQ(errorOf([&] { f.g.TopRow = 0; }), vb::ErrorCode::InvalidPropertyValue);
+    EXPECT_EQ(errorOf([&] { f.g.TopRow = 13; }), vb::ErrorCode::InvalidPropertyValue);
+
+    EXPECT_TRUE(f.g.viewScrolled(12));
+    EXPECT_EQ(scrolls, std::vector<int>{12});
+    EXPECT_FALSE(f.g.viewScrolled(12));  // already there
+    EXPECT_FALSE(f.g.viewScrolled(0));   // the header does not scroll
+    EXPECT_FALSE(f.g.viewScrolled(13));  // past the last row
+    EXPECT_EQ(scrolls, std::vector<int>{12});
+    EXPECT_EQ(f.g.topRow(), 12);
+
+    // Fewer rows, or more fixed ones, bring it back into the range; Clear keeps it.
+    f.g.Clear();
+    EXPECT_EQ(f.g.topRow(), 12);
+    f.g.Rows = 8;
+    EXPECT_EQ(f.g.topRow(), 7);
+    f.g.TopRow = 1;
+    f.g.FixedRows = 3;
+    EXPECT_EQ(f.g.topRow(), 3);
+    f.g.Rows = 3;  // no scrollable row left
+    EXPECT_EQ(f.g.topRow(), 3);
+    EXPECT_EQ(scrolls.size(), 1u);
+}
+
 TEST(FlexGrid, CellsOutsideTheGridRaiseSubscriptOutOfRange) {
     GridForm f;
     using Code = vb::ErrorCode;

@@ -132,6 +132,11 @@ TEST(RecordingShell, RecordsWhatItOpensAndStarts) {
     EXPECT_EQ(s.programs()[0].program, "CardPrep.exe");
     EXPECT_EQ(s.textFiles()[0], "Todays Results.txt");
     EXPECT_EQ(s.webAddresses()[0], "https://example.org/Revisions.html");
+    // A desktop without a text viewer: the file is asked for and not shown.
+    s.textFilesShow(false);
+    EXPECT_FALSE(shell.showTextFile("HRA.ini"));
+    ASSERT_EQ(s.textFiles().size(), 2u);
+    EXPECT_EQ(s.textFiles()[1], "HRA.ini");
 }
 
 TEST(FixedClock, ShowsTheTimeTheTestSets) {

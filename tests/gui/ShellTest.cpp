@@ -97,13 +97,28 @@ TEST(QtShell, StartingAProgramSaysWhetherItStarted) {
     EXPECT_FALSE(shell.openWebAddress("   "));
 }
 
+// The desktop's opener would open files and start programs too: the shell hands it nothing
+// but an http or https address with a host (never guessing a path into a file's address).
+TEST(QtShell, OpensNothingButAWebPage) {
+    testsupport::ScriptedDialogs dialogs;
+    gui::QtShell shell(dialogs);
+    for (const char* address :
+         {"file:///etc/shadow", "/etc/shadow", "/usr/bin/xterm", "xterm", "javascript:alert(1)",
+          "ftp://example.com", "http://", "https:///etc/shadow", "mailto:someone@example.com"}) {
+        SCOPED_TRACE(address);
+        EXPECT_FALSE(shell.openWebAddress(address));
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
 TEST(QtShell, AMissingTextFileIsMadeOnlyWhenTheUserSaysSo) {
     fixtures::TempFolder folder;
     const auto file = folder.path() / "NFLD_20240615.pmr";
     testsupport::ScriptedDialogs dialogs;
     dialogs.answerMessage(forms::kNo);
     gui::QtShell shell(dialogs);
-    EXPECT_FALSE(shell.showTextFile(file));
+    // The user's No is no failure of the desktop: the program has nothing more to say.
+    EXPECT_TRUE(shell.showTextFile(file));
     EXPECT_FALSE(std::filesystem::exists(file));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].prompt,

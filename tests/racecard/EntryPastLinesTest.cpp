@@ -1,5 +1,6 @@
 // An entry's past lines in the detail grid: the lines copied from the race's past-line grid
-// with their recency colours, the title, the line buttons, and what a race change does.
+// with their recency colours, the title, the line buttons level with their rows however the
+// grid is scrolled, and what a race change does.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,22 @@ using edittest::EditCard;
 
 constexpr forms::Color kLightYellow = forms::RGB(255, 255, 100);
 constexpr forms::Color kCyan = forms::RGB(0, 255, 255);
+
+// Where row `row` of `grid` is drawn, in twips below the grid's top: the fixed rows, then the
+// rows from TopRow on, each at its drawn height (RowHeightMin included). -1 for a row scrolled
+// out of sight.
+int drawnTop(const forms::FlexGrid& grid, int row) {
+    if (row >= grid.fixedRows() && row < grid.topRow()) return -1;
+    int top = 0;
+    for (int r = 0; r < grid.fixedRows() && r < row; ++r) top += grid.rowHeight(r);
+    for (int r = grid.topRow(); r < row; ++r) top += grid.rowHeight(r);
+    return top;
+}
+
+// Line button k's top, in twips below the detail grid's top.
+int buttonTop(app::Form1& w, int k) {
+    return w.Frame8.Top.get() + w.Command3(k).Top.get() - w.MSFlexGrid1(25).Top.get();
+}
 
 forms::Color backOf(forms::FlexGrid& grid, int row, int col) {
     grid.Row = row;
@@ -90,6 +107,52 @@ TEST(EntryPastLines, AtMostFifteenLinesAndThirteenButtons) {
     for (int k = 1; k <= 13; ++k) {
         EXPECT_TRUE(w.Command3(k).Visible.get()) << k;
         EXPECT_EQ(w.Command3(k).Caption.get(), std::to_string(k + 8)) << k;
+    }
+}
+
+// Each line button stands level with its row: the rows are drawn at the height the buttons
+// stand apart (they were drawn at the grid's 400-twip minimum, so the sixth button stood beside
+// the fifth line), and the buttons follow the rows when the detail grid scrolls.
+TEST(EntryPastLines, EachLineButtonStandsLevelWithItsRowAsTheDetailScrolls) {
+    EditCard card;
+    app::Form1& w = card.window();
+    forms::FlexGrid& detail = w.MSFlexGrid1(25);
+    const auto expectLevel = [&](int firstInSight) {
+        EXPECT_EQ(buttonTop(w, 0), drawnTop(detail, 0));
+        for (int k = 1; k <= 13; ++k) {
+            SCOPED_TRACE(k);
+            const bool inSight = k >= firstInSight;
+            EXPECT_EQ(w.Command3(k).Visible.get(), inSight);
+            if (inSight) {
+                EXPECT_EQ(buttonTop(w, k), drawnTop(detail, k));
+            }
+            EXPECT_EQ(w.Command3(k).Caption.get(), std::to_string(k + 8));
+        }
+    };
+
+    w.Command9_Click(4);  // sixteen lines: fifteen rows, thirteen buttons
+    for (int row = 0; row <= 15; ++row) EXPECT_EQ(detail.rowHeight(row), 300) << row;
+    expectLevel(1);
+
+    // Scrolled two rows down: lines 1 and 2 are under the header, and so are their buttons.
+    ASSERT_TRUE(detail.viewScrolled(3));
+    EXPECT_EQ(detail.topRow(), 3);
+    expectLevel(3);
+    ASSERT_TRUE(detail.viewScrolled(15));
+    expectLevel(15);
+    ASSERT_TRUE(detail.viewScrolled(1));
+    expectLevel(1);
+
+    // Another entry opened while the detail is scrolled: its buttons stand by its rows too.
+    ASSERT_TRUE(detail.viewScrolled(2));
+    w.Command9_Click(2);  // five lines
+    EXPECT_FALSE(w.Command3(1).Visible.get());
+    for (int k = 2; k <= 13; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(w.Command3(k).Visible.get(), k <= 5);
+        if (k <= 5) {
+            EXPECT_EQ(buttonTop(w, k), drawnTop(detail, k));
+        }
     }
 }
 

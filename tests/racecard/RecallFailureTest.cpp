@@ -13,6 +13,7 @@
 #include "Picker.h"
 #include "TwoRaceCard.h"
 #include "fixtures/CardBuilder.h"
+#include "racecard/RaceCardFile.h"
 #include "support/WindowHarness.h"
 
 namespace {
@@ -120,6 +121,56 @@ TEST_F(Recalling, ACutShortRaceCardIsReportedAndNothingIsLoaded) {
     const std::string message = onlyMessage();
     EXPECT_NE(message.find(cardPath().string()), std::string::npos) << message;
     EXPECT_NE(message.find("12328 of the 13179 lines"), std::string::npos) << message;
+}
+
+// A file of the right length whose lines hold nothing is no card: it is refused as a short one
+// is, with the same "incomplete" message, and nothing of it is loaded.
+TEST_F(Recalling, ARaceCardWhoseLinesHoldNoValuesIsReportedAsIncompleteAndNothingIsLoaded) {
+    struct Case {
+        const char* what;
+        std::string line;     // every line but every third
+        std::string oddLine;  // every third line
+    };
+    const std::vector<Case> cases = {
+        {"empty lines", "", ""},
+        {"empty texts", "\"\"", "\"\""},
+        {"blanks", "   ", "\t"},
+        {"empty texts, empty lines and a comma after a quote", "\"\"", "\"\",5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes;
+        for (int k = 1; k <= 13179; ++k) bytes += (k % 3 == 0 ? c.oddLine : c.line) + "\r\n";
+        std::ofstream(cardPath(), std::ios::binary | std::ios::trunc) << bytes;
+        const std::size_t before = h.services.dialogs.messages().size();
+        recallFails();
+        ASSERT_EQ(h.services.dialogs.messages().size(), before + 1);
+        EXPECT_EQ(h.services.dialogs.messages().back().prompt,
+                  "The race card\n" + cardPath().string() +
+                      "\nis incomplete: none of its 13179 lines holds a value.");
+    }
+}
+
+TEST_F(Recalling, TheShortAndTheEmptyCardShareTheIncompleteMessage) {
+    cut(cardPath(), 100);
+    recallFails();
+    EXPECT_EQ(onlyMessage(), "The race card\n" + cardPath().string() +
+                                 "\nis incomplete: it holds 100 of the 13179 lines of a race "
+                                 "card.");
+}
+
+TEST(RaceCardValues, OneValueAnywhereInTheCardsLinesMakesACard) {
+    std::vector<std::string> lines(13179, "\"\"");
+    EXPECT_FALSE(racecard::raceCardHoldsValues(lines));
+    // A value past the card's lines is never read.
+    lines.push_back("\"SKY BOLT\"");
+    EXPECT_FALSE(racecard::raceCardHoldsValues(lines));
+    for (const char* value : {"0", "\" \"", "\"SKY BOLT\"", " 3, "}) {
+        SCOPED_TRACE(value);
+        std::vector<std::string> card(13179, "");
+        card[13178] = value;
+        EXPECT_TRUE(racecard::raceCardHoldsValues(card));
+    }
 }
 
 TEST_F(Recalling, ACutShortArchiveIsReportedAndNothingIsLoaded) {

@@ -1,6 +1,7 @@
 #pragma once
-// A desktop shell that records what it is asked to open or start, for tests. Starting a
-// program succeeds unless the test says it does not (a program that is not installed).
+// A desktop shell that records what it is asked to open or start, for tests. Showing a text
+// file and starting a program succeed unless the test says they do not (a desktop without a
+// text viewer, a program that is not installed).
 
 #include <filesystem>
 #include <string>
@@ -21,10 +22,14 @@ class RecordingShell : public forms::Shell {
         programsStart_ = start;
         return *this;
     }
+    RecordingShell& textFilesShow(bool show) {
+        textFilesShow_ = show;
+        return *this;
+    }
 
     bool showTextFile(const std::filesystem::path& file) override {
         textFiles_.push_back(file);
-        return true;
+        return textFilesShow_;
     }
     bool openWebAddress(const std::string& address) override {
         webAddresses_.push_back(address);
@@ -45,6 +50,7 @@ class RecordingShell : public forms::Shell {
     std::vector<std::string> webAddresses_;
     std::vector<ProgramStart> programs_;
     bool programsStart_ = true;
+    bool textFilesShow_ = true;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,176 @@
+// Buttons beside grid rows, on the screen: each line button stands level with its line of the
+// detail grid, and each entry and scratch button with its entry's row of a twelve-entry race,
+// before and after the grid is scrolled as the user scrolls it. Where a button stands is read
+// from its widget and where a row is drawn from the grid widget, both on the window's canvas.
+// The screens are grabbed into PNG files under the build folder's screenshots/.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "QtEnvironment.h"
+#include "WindowTestSupport.h"
+#include "gui/GridWidget.h"
+#include "gui/Look.h"
+
+#ifndef TROTWISE_SCREENSHOT_DIR
+#error "the build passes the folder of the screenshots in TROTWISE_SCREENSHOT_DIR"
+#endif
+
+namespace {
+
+using guitest::ShownWindow;
+
+void screenshot(ShownWindow& shown, const std::string& name) {
+    guitest::settle();
+    const QImage image = shown.desktop().grab().toImage();
+    const std::filesystem::path folder(TROTWISE_SCREENSHOT_DIR);
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(image.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG"));
+}
+
+// The demo card's shape with `entries` entries of `lines` past lines in each race.
+fixtures::CardBuilder card(int entries, int lines) {
+    fixtures::TypicalCard shape = demo::demoShape();
+    shape.races = 2;
+    shape.entries = entries;
+    shape.lines = lines;
+    return fixtures::CardBuilder::typical(shape);
+}
+
+void click(ShownWindow& shown, forms::Control& control) {
+    auto* button = qobject_cast<QPushButton*>(shown.widgetOf(control));
+    ASSERT_NE(button, nullptr);
+    guitest::click(button, button->rect().center());
+}
+
+gui::GridWidget* gridWidget(ShownWindow& shown, forms::FlexGrid& grid) {
+    guitest::settle();
+    return dynamic_cast<gui::GridWidget*>(shown.widgetOf(grid));
+}
+
+// Scrolls the grid by its scroll bar, as the user would, to show `topRow` first.
+void scrollTo(gui::GridWidget* grid, int topRow) {
+    grid->verticalScrollBar()->setValue(topRow - 1);
+    guitest::settle();
+    ASSERT_EQ(grid->topRow(), topRow);
+}
+
+struct RowButtons {
+    int row;
+    std::vector<forms::Control*> buttons;
+};
+
+// Every button of `rows` is seen exactly while its row is in sight (rows `firstInSight` to
+// `lastInSight`), and then stands level with it: its middle lies within the row as drawn, and
+// its top stands `offset` pixels below the row's top, the same for every row before and after
+// scrolling. (Seen while its row is in sight: the last line buttons stand past the lower edge
+// of their frame just where the grid's view ends.)
+void expectLevel(ShownWindow& shown, const forms::FlexGrid& model, gui::GridWidget* grid,
+                 const std::vector<RowButtons>& rows, int firstInSight, int lastInSight,
+                 int offset) {
+    QWidget* canvas = shown.desktop().canvas();
+    for (const RowButtons& r : rows) {
+        SCOPED_TRACE("row " + std::to_string(r.row));
+        const bool inSight = r.row >= firstInSight && r.row <= lastInSight;
+        const QRect cell = grid->cellRect(r.row, 1);
+        EXPECT_EQ(!cell.isEmpty(), inSight);
+        for (forms::Control* control : r.buttons) {
+            SCOPED_TRACE(control->displayName());
+            QWidget* button = shown.widgetOf(*control);
+            ASSERT_NE(button, nullptr);
+            // Seen: shown, and within its frame (a button past the frame's edge is cut off).
+            const bool seen = button->isVisibleTo(&shown.desktop()) &&
+                              button->parentWidget()->rect().intersects(button->geometry());
+            EXPECT_EQ(seen, inSight);
+            if (!inSight) continue;
+            // The row's top edge as drawn (a row in sight is never cut at its top) and its
+            // drawn height, which the grid's view may cut at the bottom.
+            const int rowTop = grid->viewport()->mapTo(canvas, cell.topLeft()).y();
+            const int rowHeight = gui::pixels(model.rowHeight(r.row));
+            const int buttonTop = button->mapTo(canvas, QPoint(0, 0)).y();
+            const int middle = buttonTop + button->height() / 2;
+            EXPECT_GE(middle, rowTop);
+            EXPECT_LE(middle, rowTop + rowHeight);
+            // Rows of 320 twips are 21 1/3 pixels: edges rounded apart differ by a pixel.
+            EXPECT_NEAR(buttonTop - rowTop, offset, 1);
+        }
+    }
+}
+
+TEST(RowButtonsOnScreen, EachLineButtonStandsLevelWithItsLineBeforeAndAfterScrolling) {
+    ShownWindow shown(card(8, 14));
+    app::Form1& window = shown.window();
+    click(shown, window.Command1);
+    ASSERT_EQ(window.Command1.Caption.get(), "Select Race");
+    click(shown, window.Command9(1));
+    ASSERT_EQ(window.DetailEntry, 1);
+    gui::GridWidget* detail = gridWidget(shown, window.MSFlexGrid1(25));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->isVisibleTo(&shown.desktop()));
+
+    // Lines 1..13 have buttons; the rows in sight are those the grid's view shows.
+    std::vector<RowButtons> rows;
+    for (int k = 1; k <= 13; ++k) rows.push_back({k, {&window.Command3(k)}});
+    const auto lastRowInSight = [&] {
+        int last = detail->topRow();
+        while (last + 1 < 16 && !detail->cellRect(last + 1, 1).isEmpty()) ++last;
+        return last;
+    };
+    screenshot(shown, "line-buttons");
+    ASSERT_GE(lastRowInSight(), 6);  // the fault showed from the sixth line on
+    expectLevel(shown, window.MSFlexGrid1(25), detail, rows, 1, lastRowInSight(), 0);
+
+    QScrollBar* down = detail->verticalScrollBar();
+    ASSERT_GE(down->maximum(), 2);
+    scrollTo(detail, 3);
+    EXPECT_EQ(window.MSFlexGrid1(25).topRow(), 3);
+    screenshot(shown, "line-buttons-scrolled");
+    expectLevel(shown, window.MSFlexGrid1(25), detail, rows, 3, lastRowInSight(), 0);
+
+    // A line button still chooses the line it stands beside.
+    const std::string caption = window.Command3(5).Caption;
+    EXPECT_EQ(caption, window.MSFlexGrid1(25).TextMatrix(5, 39));
+
+    scrollTo(detail, 1);
+    expectLevel(shown, window.MSFlexGrid1(25), detail, rows, 1, lastRowInSight(), 0);
+}
+
+TEST(RowButtonsOnScreen, EachEntryButtonStandsLevelWithItsEntryBeforeAndAfterScrolling) {
+    ShownWindow shown(card(12, 3));
+    app::Form1& window = shown.window();
+    click(shown, window.Command1);
+    ASSERT_EQ(window.Command1.Caption.get(), "Select Race");
+    gui::GridWidget* grid = gridWidget(shown, window.MSFlexGrid2(1));
+    ASSERT_NE(grid, nullptr);
+
+    std::vector<RowButtons> rows;
+    for (int k = 1; k <= 12; ++k) rows.push_back({k, {&window.Command4(k), &window.Command9(k)}});
+    // The buttons stand 60 twips (4 pixels) below their rows' tops, less the grid's one-pixel
+    // frame: the header row is 240 twips high, the first buttons 300 twips down the column.
+    constexpr int kOffset = 3;
+    screenshot(shown, "entry-buttons");
+    expectLevel(shown, window.MSFlexGrid2(1), grid, rows, 1, 12, kOffset);
+
+    scrollTo(grid, 2);
+    EXPECT_EQ(window.MSFlexGrid2(1).topRow(), 2);
+    screenshot(shown, "entry-buttons-scrolled");
+    expectLevel(shown, window.MSFlexGrid2(1), grid, rows, 2, 12, kOffset);
+
+    // Another race and back: the column stands by the grid on screen as it stands.
+    click(shown, window.Command2(2));
+    grid = gridWidget(shown, window.MSFlexGrid2(2));
+    ASSERT_NE(grid, nullptr);
+    expectLevel(shown, window.MSFlexGrid2(2), grid, rows, 1, 12, kOffset);
+    click(shown, window.Command6);  // "<"
+    grid = gridWidget(shown, window.MSFlexGrid2(1));
+    expectLevel(shown, window.MSFlexGrid2(1), grid, rows, 2, 12, kOffset);
+}
+
+}  // namespace
