@@ -114,7 +114,7 @@ void Form1::ViewCondensedProgram_Click() {
 
 void Form1::NotePad_Click() {
     // The results file is the loaded card's: with no card there is none to show or make.
-    if (CardFileName.empty()) {
+    if (!CardLoaded()) {
         services().dialogs.MsgBox(
             "No race card is loaded, so there is no results file to open.\n\nStart a card or "
             "recall one first.",
