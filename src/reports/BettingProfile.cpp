@@ -329,10 +329,7 @@ void Form1::Profile2_MoneyModel() {
     }
 
     files().Close();
-    // The profile replaces the main screen: its grid lies over the race grids and boxes,
-    // and the track list stays over the grid.
-    grid.ZOrder(0);
-    Frame9.ZOrder(0);
+    BringViewInFront(grid);
     grid.Visible = true;
 }
 
