@@ -584,6 +584,12 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void MILE_Click();
     void QUARTER_Click();
     void List1_Click();
+    // Sizes List1 and its frame Frame9 to show every item of the list, up to the bottom of
+    // the window's inside (the list scrolls beyond that).
+    void TrackList_Fit();
+    // Brings a result view's grid (the summary's or a profile's) in front of the main
+    // screen's controls, with the track list in front of it.
+    void BringViewInFront(forms::FlexGrid& grid);
     // The betting profile of the cards ProfileFilter chooses, in MSFlexGrid3.
     void Profile2();
     // Its two phases: the cards chosen from the archive into ArchiveLines and the working

@@ -66,6 +66,15 @@ bool Form::requestUnload(int unloadMode) {
     return true;
 }
 
+int Form::scaleWidth() const {
+    return Width - 2 * WindowFrame::kBorder;
+}
+
+int Form::scaleHeight() const {
+    const int menus = menuBar().empty() ? 0 : WindowFrame::kMenuBar;
+    return Height - WindowFrame::kTitleBar - 2 * WindowFrame::kBorder - menus;
+}
+
 std::vector<Menu*> Form::menuBar() const {
     std::vector<Menu*> bar;
     for (Component* c : components_)

@@ -56,6 +56,15 @@ class FormListener {
     virtual void componentDestroyed(Form& form, Component& component) = 0;
 };
 
+// The frame the desktop draws around a window's inside, in twips: a border on every side, the
+// title bar and, on a form with menus, the menu bar. A form's Width and Height count them; its
+// controls stand inside them.
+struct WindowFrame {
+    static constexpr int kBorder = 60;
+    static constexpr int kTitleBar = 285;
+    static constexpr int kMenuBar = 285;
+};
+
 class Form : public Revisioned {
   public:
     // `owner` is the form that made this one (the main window for a second window): a form
@@ -76,6 +85,13 @@ class Form : public Revisioned {
     Prop<double> FontSize{*this, 8.25};
     Prop<bool> FontBold{*this, false};
     Prop<Color> BackColor{*this, kButtonFace};
+
+    // The size of the window's inside, between its borders and below its menu bar: what
+    // controls placed from the top left corner can fill without being cut off.
+    int scaleWidth() const;
+    int scaleHeight() const;
+    Computed<Form, int, &Form::scaleWidth> ScaleWidth{*this};
+    Computed<Form, int, &Form::scaleHeight> ScaleHeight{*this};
 
     // Answers whether to cancel the unload, given the unload mode.
     std::function<bool(int unloadMode)> onQueryUnload;

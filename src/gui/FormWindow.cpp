@@ -15,15 +15,6 @@
 
 namespace gui {
 
-namespace {
-
-// A form's Width and Height are those of the whole window on the old desktop: its border on
-// every side and its title bar included. Here the desktop draws those around the window.
-constexpr int kBorderPixels = 4;
-constexpr int kTitleBarPixels = 19;
-
-}  // namespace
-
 FormWindow::FormWindow(forms::Form& form, Dispatcher& dispatcher)
     : form_(form), dispatcher_(dispatcher), canvas_(new QWidget(this)) {
     setCentralWidget(canvas_);
@@ -104,9 +95,15 @@ void FormWindow::syncForm() {
     if (width != appliedWidth_ || height != appliedHeight_) {
         appliedWidth_ = width;
         appliedHeight_ = height;
+        // A form's Width and Height are those of the whole window on the old desktop, its
+        // frame included (forms::WindowFrame); here the desktop draws the border and title bar
+        // around the window. The inside is the form's ScaleWidth by ScaleHeight whatever
+        // height this desktop's menu bar takes, so that what the program fits into it is never
+        // cut off.
+        const int menuBarHeight = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
         if (width > 0 && height > 0)
-            resize(std::max(1, pixels(width) - 2 * kBorderPixels),
-                   std::max(1, pixels(height) - kTitleBarPixels - 2 * kBorderPixels));
+            resize(std::max(1, pixels(form_.ScaleWidth)),
+                   std::max(1, pixels(form_.ScaleHeight) + menuBarHeight));
     }
     // The program places a window only when it says where (the desktop places it first).
     const int left = form_.Left;

@@ -73,6 +73,9 @@ class ListBoxView : public ControlView {
   protected:
     QWidget* create(QWidget* parent) override {
         auto* w = new ListWidget(parent);
+        // A list box scrolls up and down only: an item wider than the list is cut at its
+        // right edge, and no scroll bar takes room from the items at the bottom.
+        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         routePicks(w, [this](int row) { act([this, row] { list_.userClick(row); }); });
         return w;
     }

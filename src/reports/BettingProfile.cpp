@@ -312,14 +312,16 @@ void Form1::Profile2_MoneyModel() {
     grid.Height = 10000;
 
     // Win rates of the selections and their sum, and the return on investment of every
-    // column: formatted from their numbers, empty where nothing was bet.
-    double rateSum = 0;
+    // column: formatted from their numbers, empty where nothing was bet. The sum adds the
+    // rates as they are shown, so that the four printed rates add up to the printed sum.
+    double shownRateSum = 0;
     for (int k = 1; k <= 4; ++k) {
-        const double wins = selectionWins[static_cast<std::size_t>(k)];
-        grid.TextMatrix(kRateRow, 1 + k) = ratio(wins, allRaces);
-        if (allRaces != 0) rateSum += wins / allRaces;
+        const std::string rate = ratio(selectionWins[static_cast<std::size_t>(k)], allRaces);
+        shownRateSum += vb::Val(rate);
+        grid.TextMatrix(kRateRow, 1 + k) = rate;
     }
-    grid.TextMatrix(kRateRow, 6) = allRaces == 0 ? std::string() : vb::Format(rateSum, "###.0%");
+    grid.TextMatrix(kRateRow, 6) =
+        allRaces == 0 ? std::string() : vb::Format(shownRateSum / 100, "###.0%");
     for (int col = kFirstBetColumn; col <= 19; ++col) {
         const std::string roi = ratio(vb::Val(grid.TextMatrix(kNetProfitRow, col)),
                                       vb::Val(grid.TextMatrix(kTotalBetRow, col)));
@@ -327,10 +329,7 @@ void Form1::Profile2_MoneyModel() {
     }
 
     files().Close();
-    // The profile replaces the main screen: its grid lies over the race grids and boxes,
-    // and the track list stays over the grid.
-    grid.ZOrder(0);
-    Frame9.ZOrder(0);
+    BringViewInFront(grid);
     grid.Visible = true;
 }
 

@@ -21,28 +21,35 @@ constexpr long kKeyWidth = 14;
 constexpr long kCountWidth = 6;
 constexpr long kAmountWidth = 10;
 
-// The rows whose columns 1 to 5 are empty beside their label: blanks stand in for those five
-// fields, so that their figures stand under their captions.
+// The rows whose empty cells of columns 1 to 5 are written as blanks, so that their figures
+// stand under their captions: the rows of the sums (columns 1 to 5 are empty beside their
+// labels) and the rate row (its rates are empty when no card was chosen).
 constexpr int kFirstLabelRow = 2;
 constexpr int kLastLabelRow = 8;
 constexpr int kRateRow = 10;
 constexpr int kFirstCardRow = 11;
 
+bool padsEmptyCounts(int row) {
+    return (row >= kFirstLabelRow && row <= kLastLabelRow) || row == kRateRow;
+}
+
 // The label of the rate row, in place of its empty columns 0 and 1.
 constexpr const char* kRateLabel = "       Win Pct      ";
+constexpr int kLastLabelledColumn = 1;
 
 constexpr const char* kCaptions[] = {"Races",  "S1",       "S2",       "S3",      "S4",
                                      "Win",    "Place",    "Show",     "E1/2",    "E1-2",
                                      "E1/2-3", "E1-2-3",   "E1-2-3-4", "T1/2-3",  "T1/2-3-4",
                                      "T1-2-3", "S1/2-3-4", "S2-1/3-4", "S1-2-3-4"};
 
-// A figure right-aligned in its field. One that fills or overflows the field is written whole
-// after a blank of its own, so that it never runs into the figure before it: the rest of the
-// line moves right instead.
+// A figure right-aligned in its field. One that fills or overflows the field is written whole,
+// and the rest of the line moves right. It gets a blank before it only where it would
+// otherwise run into the figure before it: at least one blank stands between two figures,
+// never more, so a figure that fills its field after blanks stays under its caption.
 void appendField(std::string& line, std::string_view text, long width) {
     if (static_cast<long>(text.size()) < width) {
         line.append(static_cast<std::size_t>(width) - text.size(), ' ');
-    } else if (text.front() != ' ') {
+    } else if (!line.empty() && line.back() != ' ' && text.front() != ' ') {
         line.push_back(' ');
     }
     line.append(text);
@@ -79,13 +86,15 @@ void Form1::Print2_WriteReport() {
         if (row == kFirstCardRow) files().Print(kReportSlot, "");
         for (I = 0; I <= 19; ++I) {
             const int col = I;
+            if (row == kRateRow && col <= kLastLabelledColumn) continue;
             const std::string& text = grid.TextMatrix(row, col);
             if (col == 0) {
                 if (!text.empty()) line.append(vb::AlignRight(text, kKeyWidth));
-            } else if (col == 1 && row >= kFirstLabelRow && row <= kLastLabelRow) {
-                line.append(5 * static_cast<std::size_t>(kCountWidth), ' ');
             } else if (col <= 5) {
-                if (!text.empty()) appendField(line, text, kCountWidth);
+                if (!text.empty())
+                    appendField(line, text, kCountWidth);
+                else if (padsEmptyCounts(row))
+                    line.append(static_cast<std::size_t>(kCountWidth), ' ');
             } else if (text.empty()) {
                 line.append(static_cast<std::size_t>(kAmountWidth), ' ');
             } else {

@@ -1,6 +1,7 @@
 // The Betting Profiles menu and its track list: the filter items, Select Track (the list of
 // the archive's tracks in Frame9) and the click on a listed track.
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -17,9 +18,10 @@ namespace {
 // The way out of the list, under the separator.
 constexpr const char* kExitItem = "EXIT";
 
-// Each listed track adds this much to the list's height, and the frame around it is this much
-// higher than the list (twips).
-constexpr int kTrackItemHeight = 270;
+// Each item of the list takes this much of its height, the list's border this much more, and
+// the frame reaches this far below the list (twips).
+constexpr int kItemHeight = 270;
+constexpr int kListBorder = 60;
 constexpr int kFrameMargin = 100;
 // The list and its frame once a track has been picked.
 constexpr int kPickedListHeight = 50;
@@ -72,15 +74,10 @@ void Form1::Select_Click() {
     }
 
     List1.Clear();
-    // The heights follow the tracks listed; with none they stay as they were.
-    if (!codes.empty()) {
-        const int tracks = static_cast<int>(codes.size());
-        List1.Height = kTrackItemHeight * tracks;
-        Frame9.Height = kTrackItemHeight * tracks + kFrameMargin;
-    }
     for (const std::string& code : codes) List1.AddItem(code);
     List1.AddItem(std::string(reports::kTrackListSeparator));
     List1.AddItem(kExitItem);
+    TrackList_Fit();
 
     // TargetTracks.txt keeps the listed codes, one a line: a by-product, so a file that
     // cannot be written leaves the list as it is, and is named once the list is shown.
@@ -95,6 +92,15 @@ void Form1::Select_Click() {
 
     Frame9.Visible = true;
     ReportUnwrittenFiles();
+}
+
+void Form1::TrackList_Fit() {
+    // The list shows every item, the way out included, as far as the window's inside reaches
+    // below the list's top; further items are scrolled to.
+    const int room = ScaleHeight - Frame9.Top - List1.Top - kFrameMargin;
+    const int wanted = kItemHeight * List1.ListCount + kListBorder;
+    List1.Height = std::min(wanted, std::max(room, kItemHeight + kListBorder));
+    Frame9.Height = List1.Top + List1.Height + kFrameMargin;
 }
 
 void Form1::List1_Click() {

@@ -78,6 +78,10 @@ void Form1::SummaryGrid_Fill() {
         }
     }
 
+    // The grid lies over the main screen's boxes and frames, which would hide its lower rows
+    // and totals; the Record frame belongs to the summary and stays in front of the grid.
+    BringViewInFront(grid);
+    Frame4.ZOrder(0);
     grid.Visible = true;
     grid.ColWidth(0) = kRaceColumnWidth;
     grid.Height = 12000;

@@ -43,9 +43,11 @@ void Form1::Track_Profile_Click() {
     grid.Rows = kTracksGridRows;
     grid.Top = 0;
     grid.Left = 0;
-    // The view replaces the main screen: its grid lies over the race grids and boxes.
-    grid.ZOrder(0);
-    Frame9.ZOrder(0);
+    // The grid fills the window's inside, so that nothing of the main screen or of another
+    // view (the race grids, the past lines, the summary) shows beside or below it.
+    grid.Width = ScaleWidth;
+    grid.Height = ScaleHeight;
+    BringViewInFront(grid);
     grid.Visible = true;
 
     // The tracks of the track table, each code once, with the size of its first line.

@@ -89,6 +89,25 @@ TEST(Form, ZOrderBringsAControlToTheFrontOfItsSiblings) {
     EXPECT_LT(f.Frame6.zOrder(), f.MSFlexGrid2.zOrder());
 }
 
+TEST(Form, ScaleWidthAndHeightAreTheInsideBetweenTheBordersBelowTheMenuBar) {
+    // 16250 x 11200 less the two borders (2 x 60) across; down, less the title bar (285) and
+    // the two borders, and on a form with menus also less its menu bar (285).
+    MainForm withMenus;
+    withMenus.Width = 16250;
+    withMenus.Height = 11200;
+    EXPECT_EQ(withMenus.ScaleWidth, 16130);
+    EXPECT_EQ(withMenus.ScaleHeight, 10510);
+    SecondForm withoutMenus(withMenus);
+    withoutMenus.Width = 16250;
+    withoutMenus.Height = 11200;
+    EXPECT_EQ(withoutMenus.ScaleWidth, 16130);
+    EXPECT_EQ(withoutMenus.ScaleHeight, 10795);
+    withoutMenus.Width = 8000;
+    withoutMenus.Height = 6000;
+    EXPECT_EQ(withoutMenus.ScaleWidth, 7880);
+    EXPECT_EQ(withoutMenus.ScaleHeight, 5595);
+}
+
 TEST(Form, QueryUnloadCanCancelAndKnowsWhoClosed) {
     MainForm f;
     std::vector<int> modes;

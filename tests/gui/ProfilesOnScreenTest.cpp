@@ -10,14 +10,11 @@
 #include <QAction>
 #include <QImage>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
 
-#include "QtEnvironment.h"
-#include "WindowTestSupport.h"
+#include "ScreenPictures.h"
 #include "gui/GridWidget.h"
-
-#ifndef TROTWISE_SCREENSHOT_DIR
-#error "the build passes the folder of the screenshots in TROTWISE_SCREENSHOT_DIR"
-#endif
 
 namespace {
 
@@ -52,11 +49,37 @@ void choose(ShownWindow& shown, forms::Menu& item) {
 }
 
 void screenshot(ShownWindow& shown, const std::string& name) {
-    guitest::settle();
-    const QImage image = shown.desktop().grab().toImage();
-    const std::filesystem::path folder(TROTWISE_SCREENSHOT_DIR);
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(image.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG"));
+    EXPECT_FALSE(guitest::windowPicture(shown, name).isNull());
+}
+
+// The archive of `tracks` cards, one at each of NFLD, T1, T2, ...
+void writeTracks(ShownWindow& shown, int tracks) {
+    std::string archive;
+    for (int k = 0; k < tracks; ++k)
+        archive += card((k == 0 ? std::string("NFLD") : "T" + std::to_string(k)) + "_20240601", "9",
+                        "24.60") +
+                   "\r\n";
+    shown.harness.writeWorkFile("HRA.ini", archive);
+}
+
+// The track list's widget, checked to lie whole inside its frame, and its frame inside the
+// window.
+QListWidget* shownTrackList(ShownWindow& shown) {
+    auto* list = qobject_cast<QListWidget*>(shown.widgetOf(shown.window().List1));
+    if (!list) return nullptr;
+    QWidget* frame = list->parentWidget();
+    EXPECT_TRUE(list->isVisibleTo(&shown.desktop()));
+    EXPECT_TRUE(frame->rect().contains(list->geometry())) << "the list is cut off by its frame";
+    EXPECT_TRUE(shown.desktop().canvas()->rect().contains(frame->geometry()))
+        << "the frame is cut off by the window";
+    EXPECT_EQ(guitest::WidgetInWindow(shown, list).coveredPixels(list->rect()), 0);
+    return list;
+}
+
+// Whether item `k` of a list is seen whole in the list.
+bool itemShown(QListWidget* list, int k) {
+    const QRect item = list->visualItemRect(list->item(k));
+    return !item.isEmpty() && list->viewport()->rect().contains(item);
 }
 
 TEST(ProfilesOnScreen, AllTracksShowsTheProfileGrid) {
@@ -95,6 +118,79 @@ TEST(ProfilesOnScreen, ATrackPickedFromTheListShowsItsProfile) {
     EXPECT_EQ(window.ProfileFilter, "PCD");
     EXPECT_FALSE(list->isVisibleTo(&shown.desktop()));
     EXPECT_EQ(window.MSFlexGrid3.TextMatrix(11, 0), "  PCD_20240602");
+}
+
+TEST(ProfilesOnScreen, OneTrackIsListedWithExitAndItsClickShowsItsProfile) {
+    ShownWindow shown(false);
+    writeTracks(shown, 1);
+    app::Form1& window = shown.window();
+    choose(shown, window.Select);
+    QListWidget* list = shownTrackList(shown);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("NFLD"));
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("EXIT"));
+    for (int k = 0; k < list->count(); ++k) EXPECT_TRUE(itemShown(list, k)) << "item " << k;
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    screenshot(shown, "track-list-one-track");
+
+    guitest::click(list->viewport(), list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(window.ProfileFilter, "NFLD");
+    EXPECT_FALSE(list->isVisibleTo(&shown.desktop()));
+    auto* grid = dynamic_cast<gui::GridWidget*>(shown.widgetOf(window.MSFlexGrid3));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisibleTo(&shown.desktop()));
+    EXPECT_EQ(window.MSFlexGrid3.TextMatrix(9, 0), " 1 Race Cards");
+    EXPECT_EQ(window.MSFlexGrid3.TextMatrix(11, 0), " NFLD_20240601");
+}
+
+TEST(ProfilesOnScreen, ALongTrackListEndsAtTheWindowsBottomAndScrolls) {
+    ShownWindow shown(false);
+    writeTracks(shown, 50);
+    app::Form1& window = shown.window();
+    choose(shown, window.Select);
+    QListWidget* list = shownTrackList(shown);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 52);
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(itemShown(list, 0));
+    EXPECT_FALSE(itemShown(list, 51));
+    screenshot(shown, "track-list-long");
+
+    list->scrollToBottom();
+    ASSERT_TRUE(itemShown(list, 51));
+    guitest::click(list->viewport(), list->visualItemRect(list->item(51)).center());
+    EXPECT_EQ(window.ProfileFilter, "EXIT");
+    EXPECT_FALSE(list->isVisibleTo(&shown.desktop()));
+}
+
+TEST(ProfilesOnScreen, NothingShowsBesideOrBelowTheTracksProfile) {
+    // The demo card's race 1 with an entry's past lines shown below its grid, then the
+    // summary, then the tracks profile: the race grids and the summary grid lie behind it.
+    ShownWindow shown(true);
+    app::Form1& window = shown.window();
+    auto* start = qobject_cast<QPushButton*>(shown.widgetOf(window.Command1));
+    ASSERT_NE(start, nullptr);
+    guitest::click(start, start->rect().center());
+    auto* entry = qobject_cast<QPushButton*>(shown.widgetOf(window.Command9(1)));
+    ASSERT_NE(entry, nullptr);
+    guitest::click(entry, entry->rect().center());
+    choose(shown, window.SelectionResults);
+    ASSERT_TRUE(window.MSFlexGrid1(0).Visible);
+    choose(shown, window.Track_Profile);
+
+    auto* grid = dynamic_cast<gui::GridWidget*>(shown.widgetOf(window.MSFlexGrid4));
+    ASSERT_NE(grid, nullptr);
+    screenshot(shown, "tracks-profile-after-summary");
+    QWidget* canvas = shown.desktop().canvas();
+    EXPECT_EQ(grid->geometry(), canvas->rect());
+    EXPECT_EQ(guitest::WidgetInWindow(shown, grid).coveredPixels(grid->rect()), 0);
+    // Along the right edge and the bottom edge every click reaches the tracks grid.
+    const QRect inside = canvas->rect();
+    for (int y = 0; y < inside.height(); y += 10)
+        EXPECT_TRUE(guitest::reaches(shown, grid, QPoint(inside.right(), y))) << "y " << y;
+    for (int x = 0; x < inside.width(); x += 10)
+        EXPECT_TRUE(guitest::reaches(shown, grid, QPoint(x, inside.bottom()))) << "x " << x;
 }
 
 TEST(ProfilesOnScreen, TracksProfileShowsItsGridAndMainScreenLeadsBack) {

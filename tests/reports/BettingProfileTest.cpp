@@ -217,7 +217,8 @@ TEST(BettingProfile, OneSizeTakesTheCardsOfItsTracksEachOnce) {
     ASSERT_TRUE(w.HALF.userClick());
     EXPECT_EQ(w.SizeTrackCodes, std::vector<std::string>{"NFLD"});
     EXPECT_EQ(p.row(9), (Row{" 2 Race Cards", "  13", "    5", "    2", "    2", "    1"}));
-    EXPECT_EQ(p.row(10), (Row{"", "", "38.5%", "15.4%", "15.4%", "7.7%", "76.9%"}));
+    // The sum adds the rates as shown: 38.5 + 15.4 + 15.4 + 7.7 (the exact ones add to 76.92).
+    EXPECT_EQ(p.row(10), (Row{"", "", "38.5%", "15.4%", "15.4%", "7.7%", "77.0%"}));
     EXPECT_EQ(p.grid().TextMatrix(11, 0), " NFLD_20240603");
     EXPECT_EQ(p.grid().TextMatrix(12, 0), " NFLD_20240601");
     EXPECT_EQ(p.row(13), Row{});
@@ -385,6 +386,43 @@ TEST(BettingProfile, TotalsThatAreNotPlainAmounts) {
     EXPECT_EQ(p.grid().TextMatrix(2, 17), "      7.50");
     EXPECT_EQ(p.grid().TextMatrix(2, 18), "      1.00");  // the number before the comma
     EXPECT_EQ(p.grid().TextMatrix(2, 19), "       .00");
+}
+
+TEST(BettingProfile, TheRateSumAddsTheShownRates) {
+    // One card each: its races and the races won by S1 to S4. The sum beside the rates is the
+    // sum of the four rates as they are shown, so the row adds up.
+    const struct {
+        const char* races;
+        std::array<std::string, 4> wins;
+        std::array<std::string, 4> rates;
+        const char* sum;
+    } cases[] = {
+        // 1/3 each for three selections: 33.3 x 3 (the exact rates add up to 100.0).
+        {"3", {"1", "1", "1", "0"}, {"33.3%", "33.3%", "33.3%", ".0%"}, "99.9%"},
+        // 36, 23, 14 and 16 of 136: 26.47, 16.91, 10.29, 11.76 shown 26.5, 16.9, 10.3, 11.8
+        // (the exact rates add up to 65.44).
+        {"136", {"36", "23", "14", "16"}, {"26.5%", "16.9%", "10.3%", "11.8%"}, "65.5%"},
+        // 7, 5, 3 and 1 of 21: 33.3 + 23.8 + 14.3 + 4.8, as the exact rates give too.
+        {"21", {"7", "5", "3", "1"}, {"33.3%", "23.8%", "14.3%", "4.8%"}, "76.2%"},
+        // S1 won every race.
+        {"10", {"10", "0", "0", "0"}, {"100.0%", ".0%", ".0%", ".0%"}, "100.0%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.races);
+        const std::string line = archiveLine(
+            {"NFLD_20240601",
+             c.races,
+             c.wins,
+             {".00", ".00", ".00", ".00", ".00", ".00", ".00", ".00", ".00", ".00", ".00"},
+             {".00", ".00", ".00"},
+             "0"});
+        ProfileWindow p(line + "\r\n");
+        ASSERT_TRUE(p.w().ALL.userClick());
+        const Row rates = p.row(10);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(rates[static_cast<std::size_t>(2 + k)], c.rates[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(rates[6], c.sum);
+    }
 }
 
 TEST(BettingProfile, ManyCardsAllGetTheirRow) {

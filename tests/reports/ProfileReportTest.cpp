@@ -117,7 +117,8 @@ TEST(ProfileReport, NoCardByteForByte) {
         kEnd + "    Net Profit" + blanks(30) + zeros + kEnd + "           ROI" + blanks(170) +
         kEnd + blanks(170) + kEnd + " Winning Cards" + blanks(30) + times("         0", 11) +
         blanks(30) + kEnd + "  0 Race Cards     0     0     0     0     0" + blanks(140) + kEnd +
-        "\r\n" + "       Win Pct      " + blanks(140) + kEnd;
+        // The empty rates are written as blanks, so the rate row is as long as the others.
+        "\r\n" + "       Win Pct      " + blanks(24) + blanks(140) + kEnd;
     EXPECT_EQ(r.print(), expected);
 }
 
@@ -130,9 +131,16 @@ TEST(ProfileReport, AfterARunWithAnEmptyFilterOnlyTheHeader) {
     EXPECT_EQ(r.print(), kHeader);
 }
 
-TEST(ProfileReport, WideFiguresNeverRunIntoTheirNeighbours) {
+// Where a caption of the header line ends (one past its last character).
+std::size_t captionEnd(const std::string& caption) {
+    return kHeader.find(" " + caption + " ") + 1 + caption.size();
+}
+
+TEST(ProfileReport, WideFiguresStandUnderTheirCaptions) {
     // A Win total of 200000.00 returns 1200000.00, as wide as its column; S1 won every race,
-    // a rate of 100.0%, as wide as its column too.
+    // a rate of 100.0%, as wide as its column too. A figure that fills its field stands right
+    // under its caption where blanks come before it, and one blank away from a figure before
+    // it.
     const std::string big = archiveLine(
         {"BIG_20240601",
          "10",
@@ -145,16 +153,39 @@ TEST(ProfileReport, WideFiguresNeverRunIntoTheirNeighbours) {
     const std::vector<std::string> lines = r.lines();
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[3],
-              "  Adjusted Win" + blanks(30) + " 1200000.00" + times("       .00", 13) + "\r");
-    EXPECT_EQ(lines[5], "    Net Profit" + blanks(30) + " 1199880.00" + times("   -120.00", 10) +
+              "  Adjusted Win" + blanks(30) + "1200000.00" + times("       .00", 13) + "\r");
+    EXPECT_EQ(lines[5], "    Net Profit" + blanks(30) + "1199880.00" + times("   -120.00", 10) +
                             times("       .00", 3) + "\r");
     EXPECT_EQ(lines[6], "           ROI" + blanks(30) + " 999900.0%" + times("   -100.0%", 10) +
                             blanks(30) + "\r");
     EXPECT_EQ(lines[9], "  1 Race Cards    10    10     0     0     0" + blanks(140) + "\r");
     EXPECT_EQ(lines[11],
-              "       Win Pct       100.0%   .0%   .0%   .0%    100.0%" + blanks(130) + "\r");
+              "       Win Pct      100.0%   .0%   .0%   .0%    100.0%" + blanks(130) + "\r");
     EXPECT_EQ(lines[13], "  BIG_20240601    10    10     0     0     0 1200000.00" +
                              times("       .00", 13) + "\r");
+
+    // Each of these figures ends where its caption ends.
+    EXPECT_EQ(lines[3].find("1200000.00") + 10, captionEnd("Win"));
+    EXPECT_EQ(lines[5].find("1199880.00") + 10, captionEnd("Win"));
+    EXPECT_EQ(lines[11].find("100.0%") + 6, captionEnd("S1"));
+    EXPECT_EQ(lines[11].rfind("100.0%") + 6, captionEnd("Win"));
+}
+
+TEST(ProfileReport, TheRateRowAddsUp) {
+    // Three races, each won by another of S1 to S3: three rates of 33.3% add up to 99.9%.
+    const std::string card =
+        archiveLine({"NFLD_20240601",
+                     "3",
+                     {"1", "1", "1", "0"},
+                     {".00", ".00", ".00", ".00", ".00", ".00", ".00", ".00", ".00", ".00", ".00"},
+                     {".00", ".00", ".00"},
+                     "0"});
+    ReportWindow r(card + "\r\n", halfMileTrack("NFLD"));
+    ASSERT_TRUE(r.h.window().ALL.userClick());
+    const std::vector<std::string> lines = r.lines();
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[11],
+              "       Win Pct       33.3% 33.3% 33.3%   .0%     99.9%" + blanks(130) + "\r");
 }
 
 TEST(ProfileReport, EveryCardOfALargeArchiveIsPrinted) {

@@ -45,8 +45,10 @@ TEST(ProfileTrackList, ListsTheArchivesTracksOnceInUpperCase) {
     l.h.writeWorkFile("TargetTracks.txt", "OLD\r\n");
     ASSERT_TRUE(w.Select.userClick());
     EXPECT_EQ(items(w.List1), (std::vector<std::string>{"NFLD", "PCD", "9MR", kSeparator, "EXIT"}));
-    EXPECT_EQ(w.List1.Height, 810);
-    EXPECT_EQ(w.Frame9.Height, 910);
+    // Five items of 270 twips and the list's border of 60; the frame 360 above and 100 below
+    // the list.
+    EXPECT_EQ(w.List1.Height, 1410);
+    EXPECT_EQ(w.Frame9.Height, 1870);
     EXPECT_TRUE(w.Frame9.Visible);
     EXPECT_EQ(l.targetTracks(), "NFLD\r\nPCD\r\n9MR\r\n");
 
@@ -55,29 +57,81 @@ TEST(ProfileTrackList, ListsTheArchivesTracksOnceInUpperCase) {
     ASSERT_TRUE(w.Select.userClick());
     EXPECT_EQ(items(w.List1),
               (std::vector<std::string>{"NFLD", "PCD", "9MR", "YNK", kSeparator, "EXIT"}));
-    EXPECT_EQ(w.List1.Height, 1080);
-    EXPECT_EQ(w.Frame9.Height, 1180);
+    EXPECT_EQ(w.List1.Height, 1680);
+    EXPECT_EQ(w.Frame9.Height, 2140);
     EXPECT_EQ(l.targetTracks(), "NFLD\r\nPCD\r\n9MR\r\nYNK\r\n");
 }
 
 TEST(ProfileTrackList, WithoutAnArchiveOnlyTheSeparatorAndExit) {
     ListWindow l("");
     app::Form1& w = l.w();
-    const int listHeight = w.List1.Height;
-    const int frameHeight = w.Frame9.Height;
     ASSERT_TRUE(w.Select.userClick());
     EXPECT_EQ(items(w.List1), (std::vector<std::string>{kSeparator, "EXIT"}));
-    EXPECT_EQ(w.List1.Height, listHeight);
-    EXPECT_EQ(w.Frame9.Height, frameHeight);
+    EXPECT_EQ(w.List1.Height, 600);
+    EXPECT_EQ(w.Frame9.Height, 1060);
     EXPECT_TRUE(w.Frame9.Visible);
     EXPECT_TRUE(std::filesystem::exists(l.h.paths.workFile("TargetTracks.txt")));
     EXPECT_EQ(l.targetTracks(), "");
 
-    // After a pick the list is 50 twips high until a list with tracks sets it again.
+    // A pick leaves the list 50 twips high in its hidden frame; the next Select Track shows
+    // both items again.
     ASSERT_TRUE(w.List1.userClick(1));
-    ASSERT_TRUE(w.Select.userClick());
     EXPECT_EQ(w.List1.Height, 50);
-    EXPECT_EQ(w.Frame9.Height, 2100);
+    EXPECT_FALSE(w.Frame9.Visible);
+    ASSERT_TRUE(w.Select.userClick());
+    EXPECT_EQ(w.List1.Height, 600);
+    EXPECT_EQ(w.Frame9.Height, 1060);
+}
+
+TEST(ProfileTrackList, TheListShowsEveryItemUpToTheWindowsInside) {
+    // The list stands 360 twips down its frame at the window's top; each item takes 270
+    // twips, the list's border 60 more, and the frame reaches 100 below the list. The main
+    // screen's window is 11200 high, 10510 inside (less the title bar, the menu bar and the
+    // borders), which leaves the list 10510 - 360 - 100 = 10050 twips: 37 items exactly, or
+    // 35 tracks with the separator and EXIT. A longer list ends at the window's inside and
+    // scrolls.
+    const struct {
+        int tracks;
+        int windowHeight;
+        int list;
+        int frame;
+    } cases[] = {
+        {1, 11200, 870, 1330},      // a track, the separator and EXIT
+        {2, 11200, 1140, 1600},     //
+        {34, 11200, 9780, 10240},   //
+        {35, 11200, 10050, 10510},  // the most that fit: the frame ends at the inside's bottom
+        {36, 11200, 10050, 10510},  // one item more is scrolled to
+        {60, 11200, 10050, 10510},  //
+        {20, 6000, 4850, 5310},     // a lower window, 5310 inside
+        {1, 6000, 870, 1330},       //
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tracks) + " tracks, window " +
+                     std::to_string(c.windowHeight));
+        std::string archive;
+        for (int k = 0; k < c.tracks; ++k)
+            archive += shortCard("T" + std::to_string(k) + "_20240601", "8", "1") + "\r\n";
+        ListWindow l(archive);
+        app::Form1& w = l.w();
+        w.Height = c.windowHeight;
+        ASSERT_TRUE(w.Select.userClick());
+        EXPECT_EQ(w.List1.ListCount, c.tracks + 2);
+        EXPECT_EQ(w.List1.Height, c.list);
+        EXPECT_EQ(w.Frame9.Height, c.frame);
+        EXPECT_LE(w.Frame9.Top + w.Frame9.Height, w.ScaleHeight);
+    }
+}
+
+TEST(ProfileTrackList, OneTrackIsListedWithExitAndItsClickShowsTheProfile) {
+    ListWindow l(shortCard("NFLD_20240601", "9", "2") + "\r\n");
+    app::Form1& w = l.w();
+    ASSERT_TRUE(w.Select.userClick());
+    ASSERT_EQ(items(w.List1), (std::vector<std::string>{"NFLD", kSeparator, "EXIT"}));
+    ASSERT_TRUE(w.List1.userClick(0));
+    EXPECT_FALSE(w.Frame9.Visible);
+    EXPECT_TRUE(w.MSFlexGrid3.Visible);
+    EXPECT_EQ(w.MSFlexGrid3.TextMatrix(9, 0), " 1 Race Cards");
+    EXPECT_EQ(w.MSFlexGrid3.TextMatrix(11, 0), " NFLD_20240601");
 }
 
 TEST(ProfileTrackList, ATrackPickedRunsItsProfile) {

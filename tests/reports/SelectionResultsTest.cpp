@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SummaryCard.h"
+#include "ViewStacking.h"
 #include "app/RatedCardByHand.h"
 
 namespace {
@@ -61,6 +62,9 @@ TEST(SummaryView, TheMenuItemTurnsTheWindowIntoTheSummaryView) {
     EXPECT_TRUE(grid.Visible.get());
     EXPECT_EQ(grid.Top.get(), 0);
     EXPECT_EQ(grid.Height.get(), 11000);
+    // The grid lies in front of the main screen's boxes and frames; only the Record frame and
+    // the track list (shown here) stand in front of it.
+    EXPECT_EQ(reportstest::shownInFrontOf(w, grid), (std::vector<std::string>{"Frame4", "Frame9"}));
     // Race 1 of the card: selections 3 1 5 2, finish 1 3 6 2; S1 second.
     EXPECT_EQ(grid.TextMatrix(1, 0), "Race 1");
     EXPECT_EQ(grid.TextMatrix(1, 1), "3");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveByHand.h"
+#include "ViewStacking.h"
 #include "fixtures/TrackTable.h"
 #include "support/WindowHarness.h"
 
@@ -103,6 +104,11 @@ TEST(TracksProfile, TheViewItShows) {
     EXPECT_EQ(g.ColWidth(0), 1350);
     EXPECT_EQ(w.Caption.get(), "Tracks Profile");
     EXPECT_EQ(w.Width, 16250);
+    // The grid fills the window's inside (16250 x 11200 less its frame and menu bar), in
+    // front of everything the main screen shows.
+    EXPECT_EQ(g.Width, 16130);
+    EXPECT_EQ(g.Height, 10510);
+    EXPECT_EQ(reportstest::shownInFrontOf(w, g), std::vector<std::string>{});
     EXPECT_FALSE(w.Frame3.Visible);
     EXPECT_FALSE(w.Frame6.Visible);
     EXPECT_FALSE(w.MSFlexGrid3.Visible);
