@@ -10,11 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "fixtures/TempFolder.h"
@@ -78,8 +81,21 @@ Ended runProgram(const std::vector<std::string>& arguments, bool display = true)
         ADD_FAILURE() << "cannot start " << TROTWISE_PROGRAM << ": error " << spawned;
         return run;
     }
+    // Every case ends before the window would open; one that does not is stopped, not waited
+    // for.
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    pid_t ended = 0;
+    for (;;) {
+        ended = waitpid(child, &status, WNOHANG);
+        if (ended < 0 && errno == EINTR) continue;
+        if (ended != 0 || std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ended <= 0) {
+        kill(child, SIGKILL);
+        status = -1;  // not an exit, should the wait fail too
+        waitpid(child, &status, 0);
     }
     if (WIFEXITED(status))
         run.exitCode = WEXITSTATUS(status);
