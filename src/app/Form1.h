@@ -9,7 +9,7 @@
 // or I. Each procedure is defined in the folder of the subsystem it belongs to:
 //   src/app       start-up, grid presentation, race display and navigation, the boxes of the
 //                 shown race, shut-down, viewers and web links
-//   src/handicap  the Start run, the rating factors, the track table, the card's sheets
+//   src/handicap  the Start run, the rating factors, the track lookups, the card's sheets
 //   src/racecard  the race-card file and its past-line archive, save, close, recall, editing
 //   src/results   the official results: import, legs, dead heats, recording, heat tool
 //   src/reports   the summary, the betting and tracks profiles, the pick 3-4-5-6 window
@@ -382,7 +382,7 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void RankRace_FivePasses();   // PickIndex1..5 of race CurrentRace
     void RankRace_RecordPicks();  // the picks of race CurrentRace into its tables
 
-    // src/handicap: track table and the rating factors
+    // src/handicap: track lookups (the table itself is model::TrackTable) and the rating factors
     // The track table: during a Start run the run's one reading of it, else a reading made
     // now. Raises the error of a file that cannot be read.
     model::TrackTable ReadTrackTable() const;
