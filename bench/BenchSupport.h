@@ -1,7 +1,7 @@
 #pragma once
-// What the benchmarks share: the quiet outside world of a run nobody watches, a root folder
-// holding one card, the cards measured (the largest card the tables hold, the demo card and a
-// running-line table of 50,000 lines), the card's size, the peak resident size, and the
+// What the benchmarks share besides the quiet outside world (testsupport::QuietServices): a root
+// folder holding one card, the cards measured (the largest card the tables hold, the demo card
+// and a running-line table of 50,000 lines), the card's size, the peak resident size, and the
 // table-reading floor the Start run is measured against.
 
 #include <benchmark/benchmark.h>
@@ -22,49 +22,11 @@
 
 #include "data/DataControl.h"
 #include "fixtures/CardBuilder.h"
-#include "forms/Dialogs.h"
-#include "forms/Services.h"
 #include "model/Paths.h"
+#include "support/QuietServices.h"
 #include "tools/DemoCard.h"
 
 namespace bench {
-
-// Every message box is answered OK, nothing is printed or opened, and the clock stands still.
-class QuietDialogs : public forms::Dialogs {
-  protected:
-    int messageBox(const std::string&, int, const std::string&) override { return forms::kOK; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    void beep() override {}
-};
-
-class QuietPrinter : public forms::Printer {
-  protected:
-    void printLine(std::string_view, const forms::PrintFont&, int) override {}
-    void newPage() override {}
-    void endDoc() override {}
-};
-
-class QuietShell : public forms::Shell {
-  public:
-    bool showTextFile(const std::filesystem::path&) override { return true; }
-    bool openWebAddress(const std::string&) override { return true; }
-    bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
-};
-
-class StillClock : public forms::Clock {
-  public:
-    forms::DateTime now() const override { return {2024, 6, 15, 18, 0, 0}; }
-};
-
-struct QuietWorld {
-    QuietDialogs dialogs;
-    QuietPrinter printer;
-    QuietShell shell;
-    StillClock clock;
-    forms::Services services{dialogs, printer, shell, clock};
-};
 
 // The size of a card, printed with every figure so that a reader sees the cost per line.
 struct CardSize {

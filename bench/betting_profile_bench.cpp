@@ -85,8 +85,8 @@ class ArchiveRoot : public bench::TempRoot {
 struct Setting {
     ArchiveRoot root;
     model::Paths paths = root.paths();
-    bench::QuietWorld quiet;
-    app::Form1 window{paths, quiet.services};
+    testsupport::QuietServices quiet;
+    app::Form1 window{paths, quiet.services()};
     Setting() { window.Form_Load(); }
 };
 

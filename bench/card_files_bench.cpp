@@ -31,8 +31,8 @@ std::unique_ptr<app::Form1> ratedWindow(const model::Paths& paths,
 void runSave(benchmark::State& state, fixtures::CardBuilder (*makeCard)()) {
     const bench::CardRoot root(makeCard);
     const model::Paths paths(root.path());
-    bench::QuietWorld quiet;
-    const auto window = ratedWindow(paths, quiet.services);
+    testsupport::QuietServices quiet;
+    const auto window = ratedWindow(paths, quiet.services());
     if (window->Command1.Caption != "Select Race")
         state.SkipWithError("the Start run did not finish");
 
@@ -46,16 +46,16 @@ void runSave(benchmark::State& state, fixtures::CardBuilder (*makeCard)()) {
 void runRecall(benchmark::State& state, fixtures::CardBuilder (*makeCard)()) {
     const bench::CardRoot root(makeCard);
     const model::Paths paths(root.path());
-    bench::QuietWorld quiet;
+    testsupport::QuietServices quiet;
     std::string name;
     {
-        const auto rated = ratedWindow(paths, quiet.services);
+        const auto rated = ratedWindow(paths, quiet.services());
         rated->Save_It();
         name = rated->CardFileName;
     }
 
     // The program started again, the picker open on the saved card.
-    app::Form1 window(paths, quiet.services);
+    app::Form1 window(paths, quiet.services());
     window.Form_Load();
     window.RecallRaceCard_Click();
     for (int i = 0; i < window.File1.ListCount; ++i)

@@ -26,10 +26,10 @@ namespace {
 void BM_QtRedraw_RaceChange_LargestCard(benchmark::State& state) {
     const bench::CardRoot root(bench::largestCard);
     const model::Paths paths = root.paths();
-    bench::QuietWorld world;
+    testsupport::QuietServices world;
 
     bench::resetPeakResident();
-    app::Form1 window(paths, world.services);
+    app::Form1 window(paths, world.services());
     gui::FrontEnd frontEnd(window, world.dialogs);
     frontEnd.userAction([&window] {
         window.Form_Load();

@@ -18,10 +18,10 @@ namespace {
 void BM_RaceChange_LargestCard(benchmark::State& state) {
     const bench::CardRoot root(bench::largestCard);
     const model::Paths paths = root.paths();
-    bench::QuietWorld world;
+    testsupport::QuietServices world;
 
     bench::resetPeakResident();
-    app::Form1 window(paths, world.services);
+    app::Form1 window(paths, world.services());
     window.Form_Load();
     window.Command1_Click();
     if (window.RaceCount != 23) state.SkipWithError("the Start run did not rate 23 races");

@@ -74,8 +74,8 @@ void BM_ResultsImport_LargestCard(benchmark::State& state) {
     const model::Paths paths = root.paths();
     std::ofstream(paths.cardFile(model::CardFolder::Results, "NFLD_20240615.pmr"), std::ios::binary)
         << largestCardResults();
-    bench::QuietWorld quiet;
-    const forms::Services services = quiet.services;
+    testsupport::QuietServices quiet;
+    const forms::Services services = quiet.services();
 
     // The window as made, without loading a card's tables: the import needs none.
     app::Form1 window(paths, services);

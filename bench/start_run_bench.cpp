@@ -30,14 +30,14 @@ void runStart(benchmark::State& state, const std::function<fixtures::CardBuilder
               bool withFloor) {
     const bench::CardRoot root(makeCard);
     const model::Paths paths = root.paths();
-    bench::QuietWorld world;
+    testsupport::QuietServices world;
     const double floor = withFloor ? bench::tableReadingFloor(paths) : 0;
 
     bench::resetPeakResident();
     std::vector<double> times;
     std::vector<double> cpuTimes;
     for (auto _ : state) {
-        auto window = std::make_unique<app::Form1>(paths, world.services);
+        auto window = std::make_unique<app::Form1>(paths, world.services());
         const double cpuStart = bench::threadCpuMilliseconds();
         const auto start = bench::Clock::now();
         window->Form_Load();

@@ -21,12 +21,12 @@ namespace {
 void load(benchmark::State& state, const std::function<fixtures::CardBuilder()>& makeCard) {
     const bench::CardRoot root(makeCard);
     const model::Paths paths = root.paths();
-    bench::QuietWorld world;
+    testsupport::QuietServices world;
 
     bench::resetPeakResident();
     std::vector<double> times;
     for (auto _ : state) {
-        auto window = std::make_unique<app::Form1>(paths, world.services);
+        auto window = std::make_unique<app::Form1>(paths, world.services());
         const auto start = bench::Clock::now();
         window->Form_Load();
         const double ms = bench::millisecondsSince(start);

@@ -34,9 +34,9 @@ void BM_Summary_LargestCard(benchmark::State& state) {
     const bench::TempRoot root;
     const model::Paths paths = root.paths();
     writeArchive(paths.workFile("HRA.ini"));
-    bench::QuietWorld quiet;
+    testsupport::QuietServices quiet;
     // The window as laid out; the summary needs none of the card's data tables.
-    app::Form1 w(paths, quiet.services);
+    app::Form1 w(paths, quiet.services());
 
     w.CardFileName = "YR_20191018.pmd";
     w.RaceCount = 23;

@@ -1,8 +1,9 @@
 #pragma once
-// What the fuzz targets that drive the main window share with their seed programs: quiet
-// services (a message box takes its default button, an input box is cancelled, nothing is
-// printed or shown), a scratch root folder of the process, a window over that root, and the
-// input split into the files the target writes.
+// What the fuzz targets that drive the main window share with their seed programs: a scratch
+// root folder of the process, a window over that root with quiet services
+// (testsupport::QuietServices: a message box takes its default button, an input box is
+// cancelled, nothing is printed or shown), and the input split into the files the target
+// writes.
 //
 // A target writes the fuzz input as the file a command reads, makes a fresh window over the
 // root and runs the commands that read the file, as a user would; the window is made anew for
@@ -22,58 +23,10 @@
 #include <vector>
 
 #include "app/Form1.h"
-#include "forms/Services.h"
 #include "model/Paths.h"
+#include "support/QuietServices.h"
 
 namespace fuzzwindow {
-
-class QuietDialogs : public forms::Dialogs {
-  protected:
-    int messageBox(const std::string&, int buttons, const std::string&) override {
-        // The default button of the box.
-        static constexpr int kAnswers[6][3] = {{forms::kOK, forms::kOK, forms::kOK},
-                                               {forms::kOK, forms::kCancel, forms::kCancel},
-                                               {forms::kAbort, forms::kRetry, forms::kIgnore},
-                                               {forms::kYes, forms::kNo, forms::kCancel},
-                                               {forms::kYes, forms::kNo, forms::kNo},
-                                               {forms::kRetry, forms::kCancel, forms::kCancel}};
-        const int set = forms::buttonSetOf(buttons);
-        const int button = forms::defaultButtonOf(buttons);
-        if (set > 5 || button < 1 || button > 3) return forms::kOK;
-        return kAnswers[set][button - 1];
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    void beep() override {}
-};
-
-class QuietPrinter : public forms::Printer {
-  protected:
-    void printLine(std::string_view, const forms::PrintFont&, int) override {}
-    void newPage() override {}
-    void endDoc() override {}
-};
-
-class QuietShell : public forms::Shell {
-  public:
-    bool showTextFile(const std::filesystem::path&) override { return true; }
-    bool openWebAddress(const std::string&) override { return true; }
-    bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
-};
-
-class FixedClock : public forms::Clock {
-  public:
-    forms::DateTime now() const override { return {2019, 10, 18, 18, 0, 0}; }
-};
-
-struct QuietServices {
-    QuietDialogs dialogs;
-    QuietPrinter printer;
-    QuietShell shell;
-    FixedClock clock;
-    forms::Services services() { return forms::Services{dialogs, printer, shell, clock}; }
-};
 
 // The root folder of this process, with its card folders, made at the first use and removed
 // at the exit.
@@ -117,7 +70,7 @@ class Window {
     app::Form1* operator->() { return form_.get(); }
 
   private:
-    QuietServices services_;
+    testsupport::QuietServices services_;
     std::unique_ptr<app::Form1> form_;
 };
 

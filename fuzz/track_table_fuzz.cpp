@@ -16,7 +16,7 @@
 #include <system_error>
 #include <vector>
 
-#include "handicap/TrackTable.h"
+#include "model/TrackTable.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -24,7 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using handicap::TrackTable;
+using model::TrackTable;
 
 // The folder of this process's files, made at the first input and removed at the exit.
 const fs::path& folder() {
@@ -43,7 +43,7 @@ const fs::path& folder() {
 
 // Every field of a line, and the conversions the procedures make of them.
 void takeFields(std::string_view line) {
-    namespace t = handicap::trackline;
+    namespace t = model::trackline;
     const std::string size = t::size(line);
     const std::string info = t::infoFrom11(line) + t::info53(line);
     const std::string par = t::par(line);

@@ -4,11 +4,17 @@
 #include "app/Form1.h"
 
 #include <initializer_list>
+#include <memory>
+
+#include "handicap/RunLineRecord.h"
 
 namespace app {
 
 Form1::Form1(const model::Paths& paths, const forms::Services& services)
-    : forms::Form("Form1"), paths_(paths), services_(services) {
+    : forms::Form("Form1"),
+      paths_(paths),
+      services_(services),
+      runLine_(std::make_unique<handicap::RunLineRecord>()) {
     // Control arrays, element by element, in their containers. Markers are made after the race
     // buttons so that a shown marker lies over its button.
     Command2.createRange(0, 23, Frame3);
@@ -35,6 +41,7 @@ Form1::Form1(const model::Paths& paths, const forms::Services& services)
     bindEvents();
 }
 
+// Defined here, where the Start run's private state is a complete type.
 Form1::~Form1() = default;
 
 void Form1::bindDataFields() {

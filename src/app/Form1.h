@@ -9,7 +9,7 @@
 // or I. Each procedure is defined in the folder of the subsystem it belongs to:
 //   src/app       start-up, grid presentation, race display and navigation, the boxes of the
 //                 shown race, shut-down, viewers and web links
-//   src/handicap  the Start run, the rating factors, the track table, the card's sheets
+//   src/handicap  the Start run, the rating factors, the track lookups, the card's sheets
 //   src/racecard  the race-card file and its past-line archive, save, close, recall, editing
 //   src/results   the official results: import, legs, dead heats, recording, heat tool
 //   src/reports   the summary, the betting and tracks profiles, the pick 3-4-5-6 window
@@ -36,12 +36,17 @@
 #include "forms/ListBox.h"
 #include "forms/Menu.h"
 #include "forms/Services.h"
-#include "handicap/RunLineRecord.h"
-#include "handicap/TrackTable.h"
 #include "model/Paths.h"
 #include "model/RaceCardModel.h"
-#include "results/ResultsImport.h"
+#include "model/TrackTable.h"
 #include "vb/Files.h"
+
+namespace handicap {
+class RunLineRecord;
+}
+namespace app::results {
+enum class ResultsImport;  // how an import of the results file ended (results/ResultsImport.h)
+}
 
 namespace app {
 
@@ -298,7 +303,11 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void About_Click();
     void Version_Click();
     void ResetCardDisplay();
-    // Steps 2-10 of Main Screen, shared with the summary-grid click.
+    // Brings the main screen back from the summary and profile views: the race bar and the
+    // entry column shown, the profile grids and both Print items hidden, the window at its
+    // main-screen size with its caption, the card's menu items visible again, Main Screen and
+    // the Record frame hidden, the summary grid emptied and hidden. Main Screen and the
+    // summary-grid click both end with it.
     void RestoreMainScreen();
 
     // src/app: viewers and web links
@@ -360,15 +369,17 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // After a recall ("View Races"): whether the tables in the card folder are the recalled
     // card's own (same track code and date), the only tables whose race labels it may take.
     bool StartRun_TablesHoldTheLoadedCard();
-    void StartRun_RaceList();         // steps 1-7: race labels, letter count, race offset
-    bool StartRun_TodayTrack();       // steps 8-10: false when the run stops ("View Races")
-    void StartRun_CardFileName();     // steps 11-12
-    void StartRun_RaceTracks();       // steps 13-14
-    void StartRun_FirstRaceHeader();  // step 15
-    void StartRun_Drivers();          // steps 17-18
-    void StartRun_Trainers();         // step 19
-    void StartRun_Entries();          // steps 20-22
-    void StartRun_FirstHeading();     // steps 23-24
+    // The phases of the run, in the order Command1_Click runs them.
+    void StartRun_RaceList();  // race labels, the letter-card count and the race offset
+    // Today's track from the track table; false when the run stops there ("View Races").
+    bool StartRun_TodayTrack();
+    void StartRun_CardFileName();     // the track caption in upper case, CardFileName
+    void StartRun_RaceTracks();       // each race's track and track information, RaceCount
+    void StartRun_FirstRaceHeader();  // race 1's purse, class, wagers, post time, distance
+    void StartRun_Drivers();          // driver names and ratings, the driver ratings list
+    void StartRun_Trainers();         // trainer names
+    void StartRun_Entries();          // every entry under its race and post
+    void StartRun_FirstHeading();     // the heading of race 1's past-line grid
     void StartRun_RunLines();         // the running-line loop with the line rating
     void StartRun_RateLine();         // the rating pipeline of the current line
     void StartRun_RaceLoop();         // chosen lines, entries grid rows, ranking
@@ -387,10 +398,10 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void RankRace_FivePasses();   // PickIndex1..5 of race CurrentRace
     void RankRace_RecordPicks();  // the picks of race CurrentRace into its tables
 
-    // src/handicap: track table and the rating factors
+    // src/handicap: track lookups (the table itself is model::TrackTable) and the rating factors
     // The track table: during a Start run the run's one reading of it, else a reading made
     // now. Raises the error of a file that cannot be read.
-    handicap::TrackTable ReadTrackTable() const;
+    model::TrackTable ReadTrackTable() const;
     void TrackData();
     void Tracks();
     void LastQuarterCalc();
@@ -646,11 +657,11 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     vb::FileSlots files_;
     bool programEnded_ = false;
     // The running-line record the Start run's running-line loop is handling, as the loop holds
-    // it for the line rating (src/handicap).
-    handicap::RunLineRecord runLine_;
+    // it for the line rating (src/handicap); made with the window, private to the Start run.
+    std::unique_ptr<handicap::RunLineRecord> runLine_;
     // The track table as the Start run reads it: once for the whole run, which writes nothing
     // into it, instead of once per past line (src/handicap). Empty outside a run.
-    std::optional<handicap::TrackTableOnce> runTrackTable_;
+    std::optional<model::TrackTableOnce> runTrackTable_;
     // The last KeyHorses opened its sheet and closed it whole (src/handicap).
     bool keyHorseSheetWritten_ = false;
 };

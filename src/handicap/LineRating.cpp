@@ -41,7 +41,7 @@ constexpr const char* kUnratedRating = "99.9";
 
 void Form1::StartRun_RateLine() {
     using vb::skip;
-    const handicap::RunLineRecord& line = runLine_;
+    const handicap::RunLineRecord& line = *runLine_;
     const bool tracing = Diagnostic.Checked;
     const auto form7 = [&] { handicap::formFigure(LQC, 7); };
     const auto form5 = [&] { handicap::formFigure(LQC, 5); };

@@ -75,7 +75,7 @@ class DaysFromCard {
 
 void Form1::StartRun_RunLines() {
     using vb::skip;
-    skip([&] { runLine_.locate(Data1); });
+    skip([&] { runLine_->locate(Data1); });
     // The entry table's HN, read on every line, by its position (0 when the table lacks it,
     // which fails the reading as reading it by name would).
     long entryHorseField = 0;
@@ -96,8 +96,8 @@ void Form1::StartRun_RunLines() {
             skip([&] { Data1.MoveNext(); });
             continue;
         }
-        skip([&] { runLine_.read(Data1); });
-        const handicap::RunLineRecord& line = runLine_;
+        skip([&] { runLine_->read(Data1); });
+        const handicap::RunLineRecord& line = *runLine_;
 
         // The entry table's current record as an entry index: its post, 0 for post 99.
         const auto entryOfRecord = [&] {
@@ -199,10 +199,10 @@ void Form1::StartRun_RunLines() {
         LeaderQ3Time = vb::Right(LeaderQ3Time, 4);
 
         // The horse's final time; a missing one is taken as 2:59.0.
-        runLine_.finalTime = field(RunLineField::HRSE_TM_FN);
-        HorseFinalTime = runLine_.finalTime;
-        if (vb::InStr(runLine_.finalTime, "@") > 0 || vb::Val(runLine_.finalTime) <= 0) {
-            runLine_.finalTime = kNoTime;
+        runLine_->finalTime = field(RunLineField::HRSE_TM_FN);
+        HorseFinalTime = runLine_->finalTime;
+        if (vb::InStr(runLine_->finalTime, "@") > 0 || vb::Val(runLine_->finalTime) <= 0) {
+            runLine_->finalTime = kNoTime;
             HorseFinalTime = "2:59.0";
         }
         put(16, leaderFinal);
@@ -244,7 +244,7 @@ void Form1::StartRun_RunLines() {
 
         const std::string& lastQuarter = Text27.Text.get();
         put(32, lastQuarter.size() == 2 ? lastQuarter + ".0" : lastQuarter);
-        put(33, runLine_.finalTime);
+        put(33, runLine_->finalTime);
         const std::string& favourite = field(RunLineField::FAV);
         put(34, favourite);
         skip([&] { HorseFav(CurrentRace, EntryIndex) = favourite; });

@@ -23,8 +23,8 @@
 
 #include "app/Form1.h"
 #include "handicap/RaceIndex.h"
-#include "handicap/TrackTable.h"
 #include "model/CardName.h"
+#include "model/TrackTable.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -62,7 +62,7 @@ std::int16_t lastHeldRace(Form1& w) {
 std::optional<std::string> lookUpTrack(const Form1& w, std::string_view code) {
     std::optional<std::string> found;
     vb::skip([&] {
-        const handicap::TrackTable table = w.ReadTrackTable();
+        const model::TrackTable table = w.ReadTrackTable();
         if (const auto line = table.firstMatch(code)) found = std::string(*line);
     });
     return found;
@@ -84,9 +84,9 @@ void Form1::Command1_Click() {
 
     // The track table is read once for the run (the run writes nothing into it); the next run
     // reads it again, so an edit between two runs is seen.
-    runTrackTable_.emplace(paths().workFile(handicap::TrackTable::kFileName));
+    runTrackTable_.emplace(paths().workFile(model::TrackTable::kFileName));
     struct EndOfRun {
-        std::optional<handicap::TrackTableOnce>& table;
+        std::optional<model::TrackTableOnce>& table;
         ~EndOfRun() { table.reset(); }
     } endOfRun{runTrackTable_};
 
@@ -189,7 +189,7 @@ void Form1::StartRun_RaceTracks() {
         onRecord = true;
 
         std::string track;
-        vb::skip([&] { track = handicap::todaysTrackKey(Text68.Text.get()); });
+        vb::skip([&] { track = model::todaysTrackKey(Text68.Text.get()); });
         vb::skip([&] { Data4.MoveNext(); });
         vb::skip([&] { RaceTrack(I) = track; });
 
@@ -197,8 +197,8 @@ void Form1::StartRun_RaceTracks() {
         // the size of the last race whose track was found.
         const auto line = lookUpTrack(*this, track);
         if (!line) continue;
-        vb::skip([&] { TodayTrackSize = handicap::trackline::size(*line); });
-        vb::skip([&] { RaceTrackInfo(I) = handicap::trackline::infoFrom11(*line); });
+        vb::skip([&] { TodayTrackSize = model::trackline::size(*line); });
+        vb::skip([&] { RaceTrackInfo(I) = model::trackline::infoFrom11(*line); });
         vb::skip([&] { Label13.Caption = RaceTrackInfo(1); });
     }
 }

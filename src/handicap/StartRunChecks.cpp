@@ -16,7 +16,7 @@
 #include "app/Form1.h"
 #include "data/DbfError.h"
 #include "handicap/RaceIndex.h"
-#include "handicap/TrackTable.h"
+#include "model/TrackTable.h"
 #include "vb/Date.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
@@ -92,10 +92,10 @@ bool Form1::StartRun_CardDateReadable() {
 }
 
 bool Form1::StartRun_TrackTableAnswer() {
-    const std::filesystem::path file = paths().workFile(handicap::TrackTable::kFileName);
+    const std::filesystem::path file = paths().workFile(model::TrackTable::kFileName);
     std::string fault;
     try {
-        const handicap::TrackTable table(file);
+        const model::TrackTable table(file);
         // The run reads the table up to its first empty line.
         bool holdsTracks = false;
         table.forEachLineBeforeEmpty([&](std::string_view) {
@@ -109,7 +109,7 @@ bool Form1::StartRun_TrackTableAnswer() {
         fault = std::filesystem::exists(file, error) ? "cannot be read" : "is missing";
     }
     const std::string prompt =
-        "The track table " + std::string(handicap::TrackTable::kFileName) + " " + fault +
+        "The track table " + std::string(model::TrackTable::kFileName) + " " + fault +
         ".\n\nWithout it no track par is applied and the races get no track description, so "
         "every rating differs from a run with the track table.\n\n"
         "Handicap the card without the track table?";

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/Form1.h"
-#include "handicap/TrackTable.h"
+#include "model/TrackTable.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
 
@@ -39,26 +39,26 @@ void toCapitals(P& property) {
 
 }  // namespace
 
-handicap::TrackTable Form1::ReadTrackTable() const {
+model::TrackTable Form1::ReadTrackTable() const {
     if (runTrackTable_) return runTrackTable_->table();
-    return handicap::TrackTable(paths().workFile(handicap::TrackTable::kFileName));
+    return model::TrackTable(paths().workFile(model::TrackTable::kFileName));
 }
 
 void Form1::TrackData() {
-    const std::string code = handicap::todaysTrackKey(Text68.Text.get());
+    const std::string code = model::todaysTrackKey(Text68.Text.get());
 
     // The table was read under file number 2; a copy of that number left open is closed.
     files().Close(2);
-    const handicap::TrackTable table = ReadTrackTable();
+    const model::TrackTable table = ReadTrackTable();
     if (const auto line = table.firstMatch(code)) {
-        TodayTrackSize = handicap::trackline::size(*line);
+        TodayTrackSize = model::trackline::size(*line);
         // Converted as the program always did; nothing uses the value, but a line whose
         // columns 42-45 hold no number ends the procedure here.
-        static_cast<void>(vb::CInt(handicap::trackline::number42(*line)));
-        GateWidth = vb::CInt(vb::Val(handicap::trackline::gateWidth(*line)));
+        static_cast<void>(vb::CInt(model::trackline::number42(*line)));
+        GateWidth = vb::CInt(vb::Val(model::trackline::gateWidth(*line)));
         if (GateWidth <= 0) GateWidth = 12;
         if (RaceCount == 0) RaceCount = 1;
-        RaceTrackInfo(RaceCount) = handicap::trackline::info53(*line);
+        RaceTrackInfo(RaceCount) = model::trackline::info53(*line);
         RaceTrack(RaceCount) = code;
         Label13.Caption = RaceTrackInfo(RaceCount);
     }
@@ -88,14 +88,14 @@ void Form1::Tracks() {
     };
     if (runTrackTable_) {
         // The Start run's one reading, its lines of each track split once.
-        for (const handicap::TrackLineFields& line : runTrackTable_->matchesOf(code))
+        for (const model::TrackLineFields& line : runTrackTable_->matchesOf(code))
             take(line.size, line.number42, line.par);
     } else {
-        const handicap::TrackTable table = ReadTrackTable();
+        const model::TrackTable table = ReadTrackTable();
         table.forEachMatch(code, [&](std::string_view line) {
             const std::string trimmed = vb::Trim(line);  // the columns count on the trimmed line
-            take(handicap::trackline::size(trimmed), handicap::trackline::number42(trimmed),
-                 handicap::trackline::par(trimmed));
+            take(model::trackline::size(trimmed), model::trackline::number42(trimmed),
+                 model::trackline::par(trimmed));
             return true;
         });
     }

@@ -19,7 +19,7 @@
 
 #include "app/Form1.h"
 #include "handicap/PickForms.h"
-#include "handicap/TrackTable.h"
+#include "model/TrackTable.h"
 #include "racecard/RaceCardLayout.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
@@ -35,9 +35,9 @@ constexpr int kPicks = 5;
 
 void Form1::Recall_UnkeptValues() {
     vb::skip([&] {
-        const handicap::TrackTable table = ReadTrackTable();
-        if (const auto line = table.firstMatch(handicap::todaysTrackKey(RaceTrack(1))))
-            TodayTrackSize = handicap::trackline::size(*line);
+        const model::TrackTable table = ReadTrackTable();
+        if (const auto line = table.firstMatch(model::todaysTrackKey(RaceTrack(1))))
+            TodayTrackSize = model::trackline::size(*line);
     });
 
     const std::int16_t shownBefore = CurrentRace;

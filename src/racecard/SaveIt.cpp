@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -24,6 +22,7 @@
 #include "racecard/RaceCardLayout.h"
 #include "racecard/RaceGridColumns.h"
 #include "vb/Error.h"
+#include "vb/Files.h"
 
 namespace app {
 
@@ -46,9 +45,8 @@ struct SavedFile {
 std::optional<std::string> earlierBytes(const fs::path& path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
+    std::string bytes;
+    if (vb::ReadWholeFile(path, bytes) != vb::FileRead::Read) return std::nullopt;
     return bytes;
 }
 

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "app/TextFileLines.h"
-#include "handicap/TrackTable.h"
+#include "model/TrackTable.h"
 #include "vb/Error.h"
 #include "vb/Text.h"
 
@@ -32,7 +32,7 @@ std::vector<std::string> readCardLines(const std::filesystem::path& file) {
 }
 
 std::string trackCodeOf(std::string_view line) {
-    return vb::UCase(handicap::TrackTable::key(line));
+    return vb::UCase(model::TrackTable::key(line));
 }
 
 std::vector<TrackEntry> readTrackTable(const std::filesystem::path& file) {
@@ -40,12 +40,12 @@ std::vector<TrackEntry> readTrackTable(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return tracks;
     try {
-        const handicap::TrackTable table(file);
+        const model::TrackTable table(file);
         std::unordered_set<std::string> seen;
         table.forEachLine([&](std::string_view line) {
             std::string code = trackCodeOf(line);
             if (!code.empty() && seen.insert(code).second)
-                tracks.push_back({std::move(code), handicap::trackline::size(line)});
+                tracks.push_back({std::move(code), model::trackline::size(line)});
             return true;
         });
     } catch (const vb::Error& failure) {

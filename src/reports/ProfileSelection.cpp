@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "app/Form1.h"
-#include "handicap/TrackTable.h"
+#include "model/TrackTable.h"
 #include "reports/ProfileArchive.h"
 #include "vb/Error.h"
 #include "vb/Text.h"
@@ -72,7 +72,7 @@ bool Form1::Profile2_SelectCards() {
         // size of its first line, so each of its cards is chosen once.
         std::unordered_set<std::string> codes;
         for (const reports::TrackEntry& track :
-             reports::readTrackTable(paths().workFile(handicap::TrackTable::kFileName))) {
+             reports::readTrackTable(paths().workFile(model::TrackTable::kFileName))) {
             if (reports::sizeGroupOf(track.size) != reports::sizeGroupOf(ProfileKey)) continue;
             SizeTrackCodes.push_back(track.code);
             codes.insert(track.code);

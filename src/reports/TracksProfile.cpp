@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "app/Form1.h"
-#include "handicap/TrackTable.h"
+#include "model/TrackTable.h"
 #include "reports/ProfileArchive.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
@@ -55,7 +55,7 @@ void Form1::Track_Profile_Click() {
     TrackSize.clear();
     std::unordered_map<std::string, std::size_t> trackOf;
     for (reports::TrackEntry& track :
-         reports::readTrackTable(paths().workFile(handicap::TrackTable::kFileName))) {
+         reports::readTrackTable(paths().workFile(model::TrackTable::kFileName))) {
         trackOf.emplace(track.code, TrackCode.size());
         TrackCode.push_back(std::move(track.code));
         TrackSize.push_back(std::move(track.size));

@@ -36,6 +36,7 @@
 
 #include "app/Form1.h"
 #include "results/ResultsFile.h"
+#include "results/ResultsImport.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
 #include "vb/Number.h"

@@ -10,13 +10,13 @@
 
 #include "LoadingCard.h"
 #include "fixtures/TempFolder.h"
-#include "handicap/TrackTable.h"
+#include "model/TrackTable.h"
 #include "vb/Error.h"
 
 namespace {
 
-using handicap::TrackLineFields;
-using handicap::TrackTableOnce;
+using model::TrackLineFields;
+using model::TrackTableOnce;
 
 std::vector<std::string> fieldsOf(const std::vector<TrackLineFields>& lines) {
     std::vector<std::string> texts;

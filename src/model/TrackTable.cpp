@@ -1,32 +1,24 @@
-#include "handicap/TrackTable.h"
+#include "model/TrackTable.h"
 
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <memory>
 
 #include "vb/Error.h"
+#include "vb/Files.h"
 #include "vb/Text.h"
 
-namespace handicap {
+namespace model {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
+// The whole file: FileNotFound when it cannot be opened, as opening it for input raises, and
+// DeviceIOError when it cannot be read.
 std::shared_ptr<const std::string> readWhole(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
-    if (!in) vb::raise(vb::ErrorCode::FileNotFound, file.string());
     auto bytes = std::make_shared<std::string>();
-    char chunk[8192];
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, in.get());
-        bytes->append(chunk, got);
-        if (got < sizeof chunk) break;
-    }
-    if (std::ferror(in.get())) vb::raise(vb::ErrorCode::DeviceIOError, file.string());
+    const vb::FileRead read = vb::ReadWholeFile(file, *bytes);
+    if (read == vb::FileRead::NotOpened) vb::raise(vb::ErrorCode::FileNotFound, file.string());
+    if (read == vb::FileRead::Failed) vb::raise(vb::ErrorCode::DeviceIOError, file.string());
     return bytes;
 }
 
@@ -137,4 +129,4 @@ std::string gateWidth(std::string_view line) {
 
 }  // namespace trackline
 
-}  // namespace handicap
+}  // namespace model

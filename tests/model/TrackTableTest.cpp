@@ -1,7 +1,7 @@
 // The track table reader: how the file splits into lines, where the Start run's view of the
 // table ends, which lines a code matches, and the fields of one line by their columns.
 
-#include "handicap/TrackTable.h"
+#include "model/TrackTable.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using handicap::TrackTable;
+using model::TrackTable;
 
 class TrackTableFile : public ::testing::Test {
   protected:
@@ -131,28 +131,28 @@ TEST(TrackLineFields, TakeTheirColumnsAsFarAsTheLineReaches) {
                              std::string(4, ' ') + "35" + "N" + std::string(3, ' ') + "61" +
                              std::string(4, ' ') + "8";
     ASSERT_EQ(full.size(), 56u);
-    EXPECT_EQ(handicap::trackline::size(full), "1/2");
-    EXPECT_EQ(handicap::trackline::infoFrom11(full), full.substr(10));
-    EXPECT_EQ(handicap::trackline::info53(full), full.substr(12));
-    EXPECT_EQ(handicap::trackline::number42(full), "  35");
-    EXPECT_EQ(handicap::trackline::par(full), "61  ");
-    EXPECT_EQ(handicap::trackline::gateWidth(full), " 8");
+    EXPECT_EQ(model::trackline::size(full), "1/2");
+    EXPECT_EQ(model::trackline::infoFrom11(full), full.substr(10));
+    EXPECT_EQ(model::trackline::info53(full), full.substr(12));
+    EXPECT_EQ(model::trackline::number42(full), "  35");
+    EXPECT_EQ(model::trackline::par(full), "61  ");
+    EXPECT_EQ(model::trackline::gateWidth(full), " 8");
 
     // A line that ends with its size.
     const std::string shortLine = std::string("YR") + std::string(8, ' ') + ".." +
                                   "YONKERS RACEWAY" + std::string(9, ' ') + "5/8";
     ASSERT_EQ(shortLine.size(), 39u);
-    EXPECT_EQ(handicap::trackline::size(shortLine), "5/8");
-    EXPECT_EQ(handicap::trackline::number42(shortLine), "");
-    EXPECT_EQ(handicap::trackline::par(shortLine), "");
-    EXPECT_EQ(handicap::trackline::gateWidth(shortLine), "/8");
-    EXPECT_EQ(handicap::trackline::size("YR   x"), "");
-    EXPECT_EQ(handicap::trackline::infoFrom11("YR   x"), "");
-    EXPECT_EQ(handicap::trackline::gateWidth("8"), "8");
+    EXPECT_EQ(model::trackline::size(shortLine), "5/8");
+    EXPECT_EQ(model::trackline::number42(shortLine), "");
+    EXPECT_EQ(model::trackline::par(shortLine), "");
+    EXPECT_EQ(model::trackline::gateWidth(shortLine), "/8");
+    EXPECT_EQ(model::trackline::size("YR   x"), "");
+    EXPECT_EQ(model::trackline::infoFrom11("YR   x"), "");
+    EXPECT_EQ(model::trackline::gateWidth("8"), "8");
 
     // 53 characters from column 13, no more.
     const std::string longLine = std::string(12, 'X') + std::string(53, 'D') + "EXTRA";
-    EXPECT_EQ(handicap::trackline::info53(longLine), std::string(53, 'D'));
+    EXPECT_EQ(model::trackline::info53(longLine), std::string(53, 'D'));
 }
 
 }  // namespace

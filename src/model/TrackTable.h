@@ -36,7 +36,7 @@
 
 #include "vb/Error.h"
 
-namespace handicap {
+namespace model {
 
 class TrackTable {
   public:
@@ -138,4 +138,4 @@ void TrackTable::forEachMatch(std::string_view code, Visit&& visit) const {
     forEachLineBeforeEmpty([&](std::string_view line) { return key(line) != code || visit(line); });
 }
 
-}  // namespace handicap
+}  // namespace model
