@@ -1,6 +1,6 @@
 #pragma once
 // The starting corpus of the results targets: the results files of the tests' cases
-// (tests/data/results, both layouts: the importers of either layout meet files of the other
+// (tests/samples/results, both layouts: the importers of either layout meet files of the other
 // too) and the demo card's results file, its date made the date of the targets' card.
 
 #include <filesystem>
@@ -19,7 +19,7 @@ inline int writeSeeds(int argc, char** argv, const char* program) {
     }
     namespace fs = std::filesystem;
     const fs::path folder = argv[1];
-    const fs::path cases = fs::path(TROTWISE_TEST_DATA_DIR) / "results";
+    const fs::path cases = fs::path(TROTWISE_SAMPLES_DIR) / "results";
     for (const auto& entry : fs::directory_iterator(cases))
         for (const auto& file : fs::directory_iterator(entry.path()))
             fs::copy_file(file.path(), folder / entry.path().filename(),

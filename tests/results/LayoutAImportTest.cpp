@@ -1,4 +1,4 @@
-// Tools > "Auto Record Payoffs" on the layout-A files of tests/data/results, each imported into
+// Tools > "Auto Record Payoffs" on the layout-A files of tests/samples/results, each imported into
 // a card set by hand; every expected value is worked out by hand from the file's lines.
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The month-name layout: the recall's re-import AutoRecord2 and the full import behind
-// "VUZ Auto Record", on the layout-B files of tests/data/results; expected values worked out
+// "VUZ Auto Record", on the layout-B files of tests/samples/results; expected values worked out
 // by hand from the files' lines.
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A loaded main window over a card set by hand to the state the results imports start from:
 // the card's name, race count and race labels, each race's button and four selections, race 1
 // on screen with empty results boxes. The card's results file is put in place from
-// tests/data/results/<case>/ or from bytes.
+// tests/samples/results/<case>/ or from bytes.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 namespace resultscard {
 
 inline std::filesystem::path dataFile(const std::string& caseName, const std::string& file) {
-    return std::filesystem::path(TROTWISE_TEST_DATA_DIR) / "results" / caseName / file;
+    return std::filesystem::path(TROTWISE_SAMPLES_DIR) / "results" / caseName / file;
 }
 
 class ResultsCard {
@@ -57,7 +57,7 @@ class ResultsCard {
     void writeResults(const std::string& bytes) {
         std::ofstream(resultsFile(), std::ios::binary) << bytes;
     }
-    // The file of a case in tests/data/results, as it is there.
+    // The file of a case in tests/samples/results, as it is there.
     static std::string caseBytes(const std::string& caseName,
                                  const std::string& file = "NFLD_20191018.pmr") {
         return testsupport::WindowHarness::readFile(dataFile(caseName, file));
