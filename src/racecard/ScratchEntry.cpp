@@ -125,11 +125,13 @@ void Form1::Command4_Click(int Index) {
     files().TakeWriteFailures();
     skip([&] { grid.TextMatrix(n, kTrackColumn) = action; });
     if (scratch) {
-        // The refund line: "REFUNDS: R", the race, seven blanks, the program number as held.
+        // The refund line: "REFUNDS: R", the race, seven blanks, the program number as held,
+        // on a line of its own also when the user left the file's last line unended.
         skip([&] { files().Close(kResultsFile); });
         skip([&] {
             files().Open(CardViewerFile(model::CardFolder::Results, "pmr"), vb::OpenMode::Append,
                          kResultsFile);
+            files().EndLastLine(kResultsFile);
             files().Print(kResultsFile, "REFUNDS: R" + vb::CStr(static_cast<long>(race)) +
                                             std::string(7, ' ') + ProgramNo(race, n).str());
         });

@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -175,17 +174,6 @@ std::optional<CardLines> cardLines(Form1& w, std::string& problem) {
     return lines;
 }
 
-// What ends the last line of an archive file that a user left without its line end: nothing
-// for a missing or empty file or one that ends its last line; LF after a lone CR; else CR LF.
-std::string missingLineEnd(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0) return {};
-    in.seekg(-1, std::ios::end);
-    char last = 0;
-    if (!in.get(last) || last == '\n') return {};
-    return last == '\r' ? "\n" : "\r\n";
-}
-
 }  // namespace
 
 void Form1::Command8_Click() {
@@ -229,8 +217,8 @@ void Form1::Command8_Click() {
     const bool starsOpened =
         vb::skip([&] { files().Open(stars, vb::OpenMode::Append, kStarsArchiveFile); });
     bool written = archiveOpened && starsOpened && vb::skip([&] {
-                       files().PrintPartial(kResultsArchiveFile, missingLineEnd(archive));
-                       files().PrintPartial(kStarsArchiveFile, missingLineEnd(stars));
+                       files().EndLastLine(kResultsArchiveFile);
+                       files().EndLastLine(kStarsArchiveFile);
                        files().Print(kResultsArchiveFile, lines->archiveLine);
                        for (const std::string& line : lines->starsLines)
                            files().Print(kStarsArchiveFile, line);

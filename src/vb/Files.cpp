@@ -388,6 +388,24 @@ void FileSlots::PrintPartial(int slot, std::string_view text) {
     slotFor(slot).writing().put(text);
 }
 
+void FileSlots::EndLastLine(int slot) {
+    Slot& out = slotFor(slot).writing();
+    if (out.mode != OpenMode::Append) raise(ErrorCode::BadFileMode, out.path.string());
+    if (out.startLength == 0) return;
+    // The last byte the file had when the slot was opened.
+    char last = '\n';
+    const int fd = ::open(out.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) raise(ErrorCode::DeviceIOError, out.path.string());
+    const auto at = static_cast<::off_t>(out.startLength - 1);
+    ::ssize_t got = 0;
+    do {
+        got = ::pread(fd, &last, 1, at);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got != 1) raise(ErrorCode::DeviceIOError, out.path.string());
+    if (last != '\n') out.put(last == '\r' ? "\n" : "\r\n");
+}
+
 void FileSlots::WriteField(int slot, std::string_view text, bool unset) {
     Slot& out = slotFor(slot).writing();
     if (out.fieldWritten) out.put(",");

@@ -89,6 +89,12 @@ class FileSlots {
     // Print #slot, text: the text and CR LF. PrintPartial writes without the line end.
     void Print(int slot, std::string_view text);
     void PrintPartial(int slot, std::string_view text);
+    // For a slot open for append, called before anything is printed to it: when the file it
+    // was opened on ends its last line without a line end (a file edited by hand), the
+    // missing end is written (CR LF, or LF after a lone CR), so that the next line printed
+    // starts a line of its own rather than lengthening the last one. BadFileMode for a slot
+    // open for input or output.
+    void EndLastLine(int slot);
     // Write #slot, v1, v2, ...: each value quoted, separated by commas, then CR LF. An unset
     // value writes nothing between its commas. Use WriteField for each value and WriteEnd.
     void WriteField(int slot, std::string_view text, bool unset = false);

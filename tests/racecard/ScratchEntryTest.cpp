@@ -135,6 +135,21 @@ TEST(ScratchEntry, AScratchRecordsTheRefundAndBlanksTheChosenLine) {
     EXPECT_EQ(w.Payoff(2, 10), "");
 }
 
+// A results file whose last line the user left unended (a page pasted into the editor): the
+// refund line stands on a line of its own, and the last results line stays as it was, so the
+// import still reads both.
+TEST(ScratchEntry, TheRefundLineStartsALineOfItsOwnAfterAnUnendedResultsFile) {
+    EditCard card;
+    app::Form1& w = card.window();
+    { std::ofstream(card.resultsFile(), std::ios::binary) << "RESULTS\r\nSUPERFECTA 1-2-3-4"; }
+    card.h.services.dialogs.answerMessage(forms::kYes);
+
+    w.Command4_Click(4);
+
+    EXPECT_EQ(card.h.readFile(card.resultsFile()),
+              "RESULTS\r\nSUPERFECTA 1-2-3-4\r\nREFUNDS: R1         4\r\n");
+}
+
 TEST(ScratchEntry, TheSelectionSheetIsRewrittenWithTheNewPicks) {
     EditCard card;
     app::Form1& w = card.window();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -81,6 +82,50 @@ TEST_F(FileSlotsTest, OutputEmptiesAndAppendAddsOrCreates) {
     files_.Open(path("new.txt"), OpenMode::Append, 2);
     files_.Close(2);
     EXPECT_TRUE(fs::exists(path("new.txt")));
+}
+
+// A file appended to after a hand edit left its last line unended: the next line printed
+// starts a line of its own, and a file that ends its lines, is empty or is new gets nothing
+// extra. Abandoning the slot takes the added line end back with the rest.
+TEST_F(FileSlotsTest, EndLastLineEndsAnUnendedLastLineOnly) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> before;  // nullopt: no file
+        std::string after;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, "new\r\n"},
+        {"empty", "", "new\r\n"},
+        {"ended by CR LF", "old\r\n", "old\r\nnew\r\n"},
+        {"ended by LF", "old\n", "old\nnew\r\n"},
+        {"unended", "old", "old\r\nnew\r\n"},
+        {"a lone CR", "old\r", "old\r\nnew\r\n"},
+        {"an unended blank", "old\r\n ", "old\r\n \r\nnew\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path("log.txt"));
+        if (c.before) put("log.txt", *c.before);
+        files_.Open(path("log.txt"), OpenMode::Append, 1);
+        files_.EndLastLine(1);
+        files_.Print(1, "new");
+        files_.Close(1);
+        EXPECT_EQ(bytes("log.txt"), c.after);
+    }
+
+    put("log.txt", "old");
+    files_.Open(path("log.txt"), OpenMode::Append, 1);
+    files_.EndLastLine(1);
+    files_.Print(1, "new");
+    files_.Abandon(1);
+    EXPECT_EQ(bytes("log.txt"), "old");
+
+    put("in.txt", "x");
+    files_.Open(path("in.txt"), OpenMode::Input, 2);
+    files_.Open(path("out.txt"), OpenMode::Output, 3);
+    EXPECT_EQ(codeOf([&] { files_.EndLastLine(2); }), ErrorCode::BadFileMode);
+    EXPECT_EQ(codeOf([&] { files_.EndLastLine(3); }), ErrorCode::BadFileMode);
+    EXPECT_EQ(codeOf([&] { files_.EndLastLine(4); }), ErrorCode::BadFileNumber);
 }
 
 TEST_F(FileSlotsTest, WriteQuotesEachValueAndLeavesUnsetEmpty) {
