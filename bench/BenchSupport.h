@@ -22,6 +22,7 @@
 
 #include "data/DataControl.h"
 #include "fixtures/CardBuilder.h"
+#include "model/CardLimits.h"
 #include "model/Paths.h"
 #include "support/QuietServices.h"
 #include "tools/DemoCard.h"
@@ -87,8 +88,8 @@ class CardRoot : public TempRoot {
 // lines, as many as the 3000-row line archive allows at 10 per entry).
 inline fixtures::CardBuilder largestCard() {
     fixtures::TypicalCard shape;
-    shape.races = 23;
-    shape.entries = 12;
+    shape.races = model::kLastRace;
+    shape.entries = model::kLastEntry;
     shape.lines = 10;
     shape.drivers = 60;
     shape.trainers = 40;
@@ -99,8 +100,8 @@ inline fixtures::CardBuilder largestCard() {
 // each (49,956 lines), far more than a card carries, to show what a line costs in memory.
 inline fixtures::CardBuilder fiftyThousandLineCard() {
     fixtures::TypicalCard shape;
-    shape.races = 23;
-    shape.entries = 12;
+    shape.races = model::kLastRace;
+    shape.entries = model::kLastEntry;
     shape.lines = 181;
     shape.drivers = 60;
     shape.trainers = 40;

@@ -20,6 +20,7 @@
 #include "app/Form1.h"
 #include "gui/FrontEnd.h"
 #include "gui/Look.h"
+#include "model/CardLimits.h"
 
 namespace {
 
@@ -37,14 +38,15 @@ void BM_QtRedraw_RaceChange_LargestCard(benchmark::State& state) {
     });
     frontEnd.userAction([&window] { window.Command1_Click(); });
     QCoreApplication::processEvents();
-    if (window.RaceCount != 23) state.SkipWithError("the Start run did not rate 23 races");
+    if (window.RaceCount != model::kLastRace)
+        state.SkipWithError("the Start run did not rate 23 races");
     // The first picture makes every widget; the redraws after it are what a user waits for.
     benchmark::DoNotOptimize(frontEnd.mainWindow().grab().toImage());
 
     std::vector<double> times;
-    int race = 1;
+    int race = model::kFirstRace;
     for (auto _ : state) {
-        race = race == 1 ? 23 : 1;
+        race = race == model::kFirstRace ? model::kLastRace : model::kFirstRace;
         const auto start = bench::Clock::now();
         frontEnd.userAction([&window, race] { window.Command2_Click(race); });
         const QImage image = frontEnd.mainWindow().grab().toImage();

@@ -12,6 +12,7 @@
 
 #include "BenchSupport.h"
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 
 namespace {
 
@@ -24,12 +25,13 @@ void BM_RaceChange_LargestCard(benchmark::State& state) {
     app::Form1 window(paths, world.services());
     window.Form_Load();
     window.Command1_Click();
-    if (window.RaceCount != 23) state.SkipWithError("the Start run did not rate 23 races");
+    if (window.RaceCount != model::kLastRace)
+        state.SkipWithError("the Start run did not rate 23 races");
 
     std::vector<double> times;
-    int race = 1;
+    int race = model::kFirstRace;
     for (auto _ : state) {
-        race = race == 1 ? 23 : 1;
+        race = race == model::kFirstRace ? model::kLastRace : model::kFirstRace;
         const auto start = bench::Clock::now();
         window.Command2_Click(race);
         const double ms = bench::millisecondsSince(start);

@@ -21,11 +21,10 @@
 
 #include "BenchSupport.h"
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "model/Paths.h"
 
 namespace {
-
-constexpr int kRaces = 23;
 
 std::string padRight(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
@@ -40,7 +39,7 @@ std::string padLeft(const std::string& text, std::size_t width) {
 std::string largestCardResults() {
     std::string text = "Results\r\nNorthfield Park   Saturday 2024-06-15\r\n";
     const auto add = [&](const std::string& line) { text += line + "\r\n"; };
-    for (int r = 1; r <= kRaces; ++r) {
+    for (int r = 1; r <= model::kLastRace; ++r) {
         const int a = r % 12 + 1;
         const int b = (r + 4) % 12 + 1;
         const int c = (r + 7) % 12 + 1;
@@ -65,7 +64,8 @@ std::string largestCardResults() {
         if (r >= 4 && r % 4 == 0)
             add("$1.00 PICK FOUR 1,2/3/4/" + std::to_string(a) + " (4 correct) paid $1,234.50");
     }
-    for (int r = 1; r <= kRaces; ++r) add("REFUNDS: R" + std::to_string(r) + "        11");
+    for (int r = 1; r <= model::kLastRace; ++r)
+        add("REFUNDS: R" + std::to_string(r) + "        11");
     return text;
 }
 
@@ -80,8 +80,8 @@ void BM_ResultsImport_LargestCard(benchmark::State& state) {
     // The window as made, without loading a card's tables: the import needs none.
     app::Form1 window(paths, services);
     window.CardFileName = "NFLD_20240615.pmd";
-    window.RaceCount = kRaces;
-    for (int r = 1; r <= kRaces; ++r) {
+    window.RaceCount = model::kLastRace;
+    for (int r = 1; r <= model::kLastRace; ++r) {
         window.RaceLabel(r) = std::to_string(r);
         window.Command2(r).Caption = window.RaceLabel(r);
     }
@@ -89,11 +89,11 @@ void BM_ResultsImport_LargestCard(benchmark::State& state) {
 
     for (auto _ : state) {
         window.AutoRecord_Click();
-        benchmark::DoNotOptimize(window.Payoff(kRaces, 9));
+        benchmark::DoNotOptimize(window.Payoff(model::kLastRace, 9));
     }
-    if (window.SelRes(kRaces, 5).empty() || window.Payoff(kRaces, 10).empty())
+    if (window.SelRes(model::kLastRace, 5).empty() || window.Payoff(model::kLastRace, 10).empty())
         state.SkipWithError("the import did not fill the last race");
-    state.counters["races"] = kRaces;
+    state.counters["races"] = model::kLastRace;
 }
 
 BENCHMARK(BM_ResultsImport_LargestCard)->Unit(benchmark::kMicrosecond);

@@ -17,6 +17,7 @@
 
 #include "BenchSupport.h"
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "model/Paths.h"
 
 namespace {
@@ -39,8 +40,8 @@ void BM_Summary_LargestCard(benchmark::State& state) {
     app::Form1 w(paths, quiet.services());
 
     w.CardFileName = "YR_20191018.pmd";
-    w.RaceCount = 23;
-    for (int r = 1; r <= 23; ++r) {
+    w.RaceCount = model::kLastRace;
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r) {
         const char* selections[] = {"1", "2", "3", "4"};
         const char* finish[] = {"2", "1", "3", "4"};
         for (int k = 0; k < 4; ++k) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/CardLimits.h"
 #include "racecard/LineArchiveFile.h"
 #include "racecard/RaceCardLayout.h"
 
@@ -25,9 +26,9 @@ inline constexpr std::string_view kPartSeparator = "\n--NEXT PART--\n";
 
 // The lines of the four sections of the race-card file, then of the archive.
 inline constexpr std::array<std::size_t, 5> kPartLines = {
-    racecard::kCardRaces * racecard::kCardEntries * racecard::kEntryValues,
-    racecard::kCardRaces* racecard::kSelResSlots, racecard::kCardRaces* racecard::kPayoffSlots,
-    racecard::kCardRaces* racecard::kCardPicks* racecard::kPickValues, racecard::kArchiveLines};
+    model::kLastRace * model::kLastEntry * racecard::kEntryValues,
+    model::kLastRace* racecard::kSelResSlots, model::kLastRace* racecard::kPayoffSlots,
+    model::kLastRace* racecard::kCardPicks* racecard::kPickValues, racecard::kArchiveLines};
 
 // The lines of a file as the reader splits them (at LF; a CR before it stays with the line
 // here, as it is part of the bytes).

@@ -17,6 +17,7 @@
 
 #include "RaceCardInput.h"
 #include "WindowInput.h"
+#include "model/CardLimits.h"
 #include "racecard/LineArchiveFile.h"
 #include "racecard/RaceCardFile.h"
 
@@ -85,9 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     if (w->Command1.Caption != "View Races") return 0;
-    for (int race = 1; race <= 23; ++race) {
+    for (int race = model::kFirstRace; race <= model::kLastRace; ++race) {
         if (!w->Command2(race).userClick()) continue;
-        for (int entry = 1; entry <= 12; ++entry) w->Command9(entry).userClick();
+        for (int entry = model::kFirstEntry; entry <= model::kLastEntry; ++entry)
+            w->Command9(entry).userClick();
     }
     w->SelectionResults_Click();
     w->MainScreen_Click();

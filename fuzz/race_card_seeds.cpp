@@ -20,6 +20,7 @@
 #include "fixtures/CardBuilder.h"
 #include "fixtures/DbfWriter.h"
 #include "fixtures/TrackTable.h"
+#include "model/CardLimits.h"
 #include "racecard/LineArchiveFile.h"
 #include "racecard/RaceCardFile.h"
 #include "tools/DemoCard.h"
@@ -89,7 +90,7 @@ class Seeds {
             std::cerr << "race_card_seeds: " << name << " was not saved whole\n";
             return;
         }
-        constexpr std::size_t kRaceLines = racecard::kCardEntries * racecard::kEntryValues;
+        constexpr std::size_t kRaceLines = model::kLastEntry * racecard::kEntryValues;
         for (std::size_t races : {std::size_t{2}, std::size_t{1}}) {
             std::vector<std::string> parts;
             std::size_t at = 0;
@@ -114,7 +115,7 @@ class Seeds {
         for (const std::string& part : parts)
             used += part.size() + fuzzinput::kPartSeparator.size();
         std::string rows;
-        for (std::size_t row = 0; row < racecard::kArchiveRows; ++row) {
+        for (std::size_t row = 0; row < model::kArchiveRows; ++row) {
             std::string next;
             for (std::size_t c = 0; c < racecard::kArchiveColumns; ++c) {
                 next += archive[row * racecard::kArchiveColumns + c];

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "handicap/RunLineRecord.h"
+#include "model/CardLimits.h"
 
 namespace app {
 
@@ -17,14 +18,14 @@ Form1::Form1(const model::Paths& paths, const forms::Services& services)
       runLine_(std::make_unique<handicap::RunLineRecord>()) {
     // Control arrays, element by element, in their containers. Markers are made after the race
     // buttons so that a shown marker lies over its button.
-    Command2.createRange(0, 23, Frame3);
-    Check1.createRange(0, 23, Frame3);
-    MSFlexGrid2.createRange(0, 23, *this);
+    Command2.createRange(0, model::kLastRace, Frame3);
+    Check1.createRange(0, model::kLastRace, Frame3);
+    MSFlexGrid2.createRange(0, model::kLastRace, *this);
     MSFlexGrid1.createRange(0, 28, *this);
     Command11.create(0, Frame6);
-    Command4.createRange(0, 12, Frame6);
-    Command9.createRange(1, 12, Frame6);
-    Option1.createRange(1, 12, Frame6);
+    Command4.createRange(0, model::kLastEntry, Frame6);
+    Command9.createRange(model::kFirstEntry, model::kLastEntry, Frame6);
+    Option1.createRange(model::kFirstEntry, model::kLastEntry, Frame6);
     Text56.createRange(0, 7, *this);
     Command3.createRange(0, 13, Frame8);
     Label4.createRange(0, 3, Frame7);

@@ -36,6 +36,7 @@
 #include "forms/ListBox.h"
 #include "forms/Menu.h"
 #include "forms/Services.h"
+#include "model/CardLimits.h"
 #include "model/Paths.h"
 #include "model/RaceCardModel.h"
 #include "model/TrackTable.h"
@@ -273,7 +274,7 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // Race buttons that the heat tool made for heat-final races, by button index; all false
     // until the heat tool marks one. Only such a button takes the heat-final path of
     // Command2_Click, and its caption survives the reset of the race-button row.
-    std::array<bool, 24> HeatFinalButton{};
+    std::array<bool, model::kLastRace + 1> HeatFinalButton{};
     // The steps shared by the race buttons, the summary-grid click, ">" and "<", each for
     // one race index.
     void ShowRaceSteps(int n, bool fromSummaryGrid);  // ShowRace; the grid click's variant

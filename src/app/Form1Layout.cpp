@@ -5,6 +5,8 @@
 
 #include "app/Form1.h"
 #include "app/RowButtons.h"
+#include "model/CardLimits.h"
+#include "model/WindowWidths.h"
 
 namespace app {
 
@@ -62,7 +64,7 @@ void menu(forms::Menu& item, const char* caption, bool visible = true, bool enab
 
 void Form1::layOutControls() {
     Caption = "Trotwise Professional ";
-    Width = 16250;
+    Width = model::kMainWindowWidth;
     Height = 11200;
 
     // ---- Race bar ----
@@ -101,12 +103,12 @@ void Form1::layOutControls() {
         place(marker, k == 0 ? 10320 : 2040 + 360 * (k - 1), 1280, 375, 375);
         marker.Visible = false;
     }
-    place(Label21, 0, 1680, 16250, 50);
+    place(Label21, 0, 1680, model::kMainWindowWidth, 50);
     place(Image1, 13440, 0, 1890, 1890);
 
     // ---- Entries grids (race n in element n; element 0 belongs to no race) ----
     for (auto& grid : MSFlexGrid2) {
-        place(grid, 0, 1800, 16250, 4150);
+        place(grid, 0, 1800, model::kMainWindowWidth, 4150);
         if (grid.index() == 1)
             designGrid(grid, 13, 45, "Franklin Gothic Medium", 9, false);
         else
@@ -149,7 +151,7 @@ void Form1::layOutControls() {
     Command11(0).Caption = "PPP";
     place(Command4(0), 50, 0, 450, 300);
     Command4(0).Caption = "X";
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = model::kFirstEntry; k <= model::kLastEntry; ++k) {
         const int top = EntryRowButtonTop(k);
         place(Command4(k), 50, top, 450, 320);
         Command4(k).Caption = "Scr";

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
+#include "model/WindowWidths.h"
 #include "vb/Error.h"
 #include "vb/Text.h"
 
@@ -92,7 +94,7 @@ void Form1::Form_Load() {
 
     const std::string handOver = readHandOverValue(files(), paths().workFile("CrossOver.ini"));
 
-    for (int k = 1; k <= 12; ++k) Command9(k).Enabled = false;
+    for (int k = model::kFirstEntry; k <= model::kLastEntry; ++k) Command9(k).Enabled = false;
 
     // From here on a failing statement is skipped and the next one runs.
     using vb::skip;
@@ -108,7 +110,8 @@ void Form1::Form_Load() {
     Frame5.ZOrder(0);
     Frame6.ZOrder(0);
     Command1.Caption = "Start";
-    for (int k = 1; k <= 23; ++k) skip([&] { Command2(k).Visible = false; });
+    for (int k = model::kFirstRace; k <= model::kLastRace; ++k)
+        skip([&] { Command2(k).Visible = false; });
     MainScreen.Visible = false;
     skip([&] { FlexGrid1(); });
 
@@ -117,7 +120,7 @@ void Form1::Form_Load() {
         skip([&] { MSFlexGrid2(k).Top = 1800; });
         skip([&] { MSFlexGrid2(k).Left = 0; });
         skip([&] { MSFlexGrid2(k).Height = 4150; });
-        skip([&] { MSFlexGrid2(k).Width = 16250; });
+        skip([&] { MSFlexGrid2(k).Width = model::kMainWindowWidth; });
         if (k != 1) skip([&] { MSFlexGrid2(k).Visible = false; });
     }
 
@@ -130,11 +133,12 @@ void Form1::Form_Load() {
     Label18.Top = 6000;
 
     Height = 11200;
-    Width = 16250;
+    Width = model::kMainWindowWidth;
 
     Frame1.Visible = false;
     skip([&] { Command2(0).Visible = false; });
-    for (int k = 1; k <= 23; ++k) skip([&] { Command2(k).Caption = ""; });
+    for (int k = model::kFirstRace; k <= model::kLastRace; ++k)
+        skip([&] { Command2(k).Caption = ""; });
 
     // The condensed program is printed in a fixed-pitch font.
     skip([&] { services().printer.FontName = "Courier New"; });
@@ -143,14 +147,14 @@ void Form1::Form_Load() {
     // Past-line grids: room for 199 lines per race; the running-line loop grows a grid whose
     // race has more. The rows go first, so that the columns are cut on the rows that stay (the
     // grid ends the same either way).
-    for (int k = 1; k <= 23; ++k) {
+    for (int k = model::kFirstRace; k <= model::kLastRace; ++k) {
         skip([&] { MSFlexGrid1(k).Rows = 200; });
         skip([&] { MSFlexGrid1(k).Cols = 40; });
     }
 
-    for (int k = 0; k <= 23; ++k)
+    for (int k = 0; k <= model::kLastRace; ++k)
         if (k != 1) skip([&] { MSFlexGrid1(k).Visible = false; });
-    for (int k = 0; k <= 23; ++k) {
+    for (int k = 0; k <= model::kLastRace; ++k) {
         skip([&] { MSFlexGrid1(k).Top = 6500; });
         skip([&] { MSFlexGrid1(k).Height = 4000; });
         skip([&] { MSFlexGrid1(k).Width = 17000; });
@@ -202,7 +206,7 @@ void Form1::Form_Load() {
     EntryIndex = 0;
     CurrentLine = 0;
 
-    for (int k = 0; k <= 23; ++k) {
+    for (int k = 0; k <= model::kLastRace; ++k) {
         skip([&] { MSFlexGrid1(k).Clear(); });
         skip([&] { MSFlexGrid1(k).Visible = false; });
     }
@@ -211,7 +215,7 @@ void Form1::Form_Load() {
     for (int k = 0; k <= 3; ++k) skip([&] { Text56(k).Text = ""; });
 
     Label3.Caption = "1";
-    for (int k = 0; k <= 23; ++k) {
+    for (int k = 0; k <= model::kLastRace; ++k) {
         skip([&] { Command2(k).Visible = false; });
         skip([&] { Command2(k).Enabled = true; });
     }

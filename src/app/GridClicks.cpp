@@ -5,6 +5,7 @@
 
 #include "app/Form1.h"
 #include "app/TextFileLines.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 
 namespace app {
@@ -12,7 +13,6 @@ namespace app {
 namespace {
 
 constexpr int kSummaryGrid = 0;
-constexpr int kLastRace = 23;
 constexpr int kTodaysDriverColumn = 30;
 
 }  // namespace
@@ -24,7 +24,7 @@ void Form1::MSFlexGrid1_Click(int Index) {
 
     const int n = MSFlexGrid1(kSummaryGrid).Row;
     // The header row and the rows past the card's races (the totals) name no race.
-    if (n < 1 || n > RaceCount || n > kLastRace) return;
+    if (n < model::kFirstRace || n > RaceCount || n > model::kLastRace) return;
 
     RestoreMainScreen();
     // The boxes of the race shown before are not stored: the summary stored them when it

@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "app/RowButtons.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
@@ -120,7 +121,7 @@ void headerFontWholeGrid(forms::FlexGrid& grid) {
 }  // namespace
 
 void Form1::MSFlex2() {
-    for (CurrentRace = 1; CurrentRace <= 23; ++CurrentRace) {
+    for (CurrentRace = model::kFirstRace; CurrentRace <= model::kLastRace; ++CurrentRace) {
         forms::FlexGrid& grid = MSFlexGrid2(CurrentRace);
         paintCorner(grid, 8);
         for (int c = 0; c < static_cast<int>(kEntriesColumns.size()); ++c)
@@ -128,8 +129,9 @@ void Form1::MSFlex2() {
         for (int c = 0; c < static_cast<int>(kEntriesColumns.size()); ++c)
             grid.ColWidth(c) = kEntriesColumns[static_cast<std::size_t>(c)].width;
     }
-    for (I = 1; I <= 23; ++I)
-        for (int row = 1; row <= 12; ++row) MSFlexGrid2(I).RowHeight(row) = kEntryRowHeight;
+    for (I = model::kFirstRace; I <= model::kLastRace; ++I)
+        for (int row = model::kFirstEntry; row <= model::kLastEntry; ++row)
+            MSFlexGrid2(I).RowHeight(row) = kEntryRowHeight;
 }
 
 void Form1::Fonts(bool clearedAfter) {
@@ -141,7 +143,7 @@ void Form1::Fonts(bool clearedAfter) {
     };
     for (I = 1; I <= 25; ++I) paintCorner(MSFlexGrid1(I), 9);
     for (I = 1; I <= 25; ++I) headers(MSFlexGrid1(I), I <= 24);
-    for (I = 1; I <= 23; ++I) headers(MSFlexGrid2(I), I <= 20);
+    for (I = model::kFirstRace; I <= model::kLastRace; ++I) headers(MSFlexGrid2(I), I <= 20);
     for (I = 1; I <= 25; ++I) headerFontWholeGrid(MSFlexGrid1(I));
     // Entries grids 21..23 keep their own whole-grid font.
     for (I = 0; I <= 20; ++I) headerFontWholeGrid(MSFlexGrid2(I));

@@ -6,15 +6,13 @@
 
 #include "app/Form1.h"
 #include "app/RowButtons.h"
+#include "model/CardLimits.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kFirstRace = 1;
-constexpr int kLastRace = 23;
 constexpr int kDetailGrid = 25;
-constexpr int kLastEntry = 12;
 
 }  // namespace
 
@@ -29,8 +27,9 @@ void Form1::MSFlexGrid2_Scroll(int Index) {
 
 void Form1::PlaceEntryRowButtons() {
     int shown = 1;  // the first row in sight below the header
-    if (ShownRace >= kFirstRace && ShownRace <= kLastRace) shown = MSFlexGrid2(ShownRace).topRow();
-    for (int k = 1; k <= kLastEntry; ++k) {
+    if (ShownRace >= model::kFirstRace && ShownRace <= model::kLastRace)
+        shown = MSFlexGrid2(ShownRace).topRow();
+    for (int k = model::kFirstEntry; k <= model::kLastEntry; ++k) {
         const int top = EntryRowButtonTop(k, shown);
         const bool inSight = k >= shown;
         Command4(k).Top = top;

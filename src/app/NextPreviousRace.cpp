@@ -8,19 +8,13 @@
 
 #include "app/Form1.h"
 #include "forms/Color.h"
+#include "model/CardLimits.h"
 #include "vb/Number.h"
 
 namespace app {
 
-namespace {
-
-constexpr int kFirstRace = 1;
-constexpr int kLastRace = 23;
-
-}  // namespace
-
 int Form1::RaceOnScreen() const {
-    if (ShownRace >= kFirstRace) return ShownRace;
+    if (ShownRace >= model::kFirstRace) return ShownRace;
     // No race has been shown since start-up: the race label names the race, as it always did.
     return vb::CInt(vb::Val(Label3.Caption));
 }
@@ -33,7 +27,7 @@ void Form1::Command5_Click() {
     ClearLastIndex();
 
     const int next = shown + 1;
-    if (next < kFirstRace || next > std::min<int>(RaceCount, kLastRace)) {
+    if (next < model::kFirstRace || next > std::min<int>(RaceCount, model::kLastRace)) {
         // The last race: the screen stays as it is, and CurrentRace names the race on it.
         CurrentRace = static_cast<std::int16_t>(shown);
         return;
@@ -51,7 +45,8 @@ void Form1::Command5_Click() {
     FillSelectionBoxes(next);
     FillToteBoard(next);
     FillEntryButtons(next);
-    for (int i = 1; i <= 12; ++i) Command9(i).BackColor = forms::kButtonFace;
+    for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i)
+        Command9(i).BackColor = forms::kButtonFace;
     TEXT_56();
     DeadHeat();
 }
@@ -64,7 +59,7 @@ void Form1::Command6_Click() {
     Get_Textbox_Data();
 
     const int previous = shown - 1;
-    if (previous < kFirstRace || previous > kLastRace) {
+    if (previous < model::kFirstRace || previous > model::kLastRace) {
         // The first race: the screen stays as it is, and CurrentRace names the race on it.
         CurrentRace = static_cast<std::int16_t>(shown);
         return;
@@ -82,26 +77,27 @@ void Form1::Command6_Click() {
     FillSelectionBoxes(previous);
     FillToteBoard(previous);
     FillEntryButtons(previous);
-    for (int i = 1; i <= 12; ++i) Command9(i).BackColor = forms::kButtonFace;
+    for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i)
+        Command9(i).BackColor = forms::kButtonFace;
 }
 
 void Form1::ShowRaceGrids(int race) {
-    for (int i = kFirstRace; i <= kLastRace; ++i) MSFlexGrid2(i).Visible = false;
+    for (int i = model::kFirstRace; i <= model::kLastRace; ++i) MSFlexGrid2(i).Visible = false;
     MSFlexGrid2(race).Visible = true;
     MSFlexGrid2(race).Top = 1800;
 
     // The shown race's button is disabled under its marker box; the captions stay.
-    for (int i = kFirstRace; i <= kLastRace; ++i) {
+    for (int i = model::kFirstRace; i <= model::kLastRace; ++i) {
         Command2(i).Enabled = true;
         Command2(i).BackColor = forms::RGB(255, 255, 255);
     }
     Command2(race).Enabled = false;
 
-    for (int i = kFirstRace; i <= kLastRace; ++i) Check1(i).Visible = false;
+    for (int i = model::kFirstRace; i <= model::kLastRace; ++i) Check1(i).Visible = false;
     Check1(race).Visible = true;
     Check1(race).Caption = RaceLabel(race);
 
-    for (int i = kFirstRace; i <= kLastRace; ++i) MSFlexGrid1(i).Visible = false;
+    for (int i = model::kFirstRace; i <= model::kLastRace; ++i) MSFlexGrid1(i).Visible = false;
     if (Command1.Caption == "Start") MSFlexGrid1(race).Visible = true;
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/Form1.h"
 #include "forms/Color.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
@@ -21,9 +22,6 @@
 namespace app {
 
 namespace {
-
-constexpr int kFirstRace = 1;
-constexpr int kLastRace = 23;  // race buttons and race grids 1..23
 
 const forms::Color kWhite = forms::RGB(255, 255, 255);
 const forms::Color kRed = forms::RGB(255, 0, 0);
@@ -39,7 +37,7 @@ void Form1::Command2_Click(int Index) {
 
     // A race button above the card's races belongs to a heat final only when the heat tool
     // made it; a real race whose index lies above a recounted RaceCount is shown as itself.
-    if (Index >= kFirstRace && Index <= kLastRace &&
+    if (Index >= model::kFirstRace && Index <= model::kLastRace &&
         HeatFinalButton[static_cast<std::size_t>(Index)]) {
         vb::skip([&] {
             // The heat-final boxes are written for this race, so the tote board lays itself
@@ -48,7 +46,7 @@ void Form1::Command2_Click(int Index) {
             forms::FlexGrid& grid = MSFlexGrid2(Index);
             grid.Visible = true;
             std::vector<int> rated;
-            for (int j = 1; j <= 12; ++j) {
+            for (int j = model::kFirstEntry; j <= model::kLastEntry; ++j) {
                 const std::string post = vb::CStr(static_cast<long>(HeatPost(Index, j)));
                 grid.TextMatrix(j, 0) = HorseName(Index, j).str();
                 grid.TextMatrix(j, 2) = post;
@@ -73,7 +71,7 @@ void Form1::Command2_Click(int Index) {
 }
 
 void Form1::ShowRaceSteps(int n, bool fromSummaryGrid) {
-    if (n < kFirstRace || n > kLastRace) return;
+    if (n < model::kFirstRace || n > model::kLastRace) return;
     // A failing step is skipped and the next one runs.
     using vb::skip;
 
@@ -86,7 +84,7 @@ void Form1::ShowRaceSteps(int n, bool fromSummaryGrid) {
         for (int k = 1; k <= 11; ++k) Text57(k).Text = "";
     });
     skip([&] {
-        for (int i = kFirstRace; i <= kLastRace; ++i) MSFlexGrid2(i).Visible = false;
+        for (int i = model::kFirstRace; i <= model::kLastRace; ++i) MSFlexGrid2(i).Visible = false;
     });
     skip([&] {
         if (fromSummaryGrid)
@@ -95,14 +93,14 @@ void Form1::ShowRaceSteps(int n, bool fromSummaryGrid) {
             Label3.Caption = Command2(n).Caption;
     });
     skip([&] {
-        for (int i = kFirstRace; i <= kLastRace; ++i) {
+        for (int i = model::kFirstRace; i <= model::kLastRace; ++i) {
             forms::CommandButton& button = Command2(i);
             button.Enabled = true;
             button.BackColor = kWhite;
             // A heat-final button keeps the caption the heat tool gave it.
             if (!HeatFinalButton[static_cast<std::size_t>(i)]) button.Caption = RaceLabel(i);
         }
-        for (int i = kFirstRace; i <= kLastRace; ++i) Check1(i).Visible = false;
+        for (int i = model::kFirstRace; i <= model::kLastRace; ++i) Check1(i).Visible = false;
     });
     skip([&] {
         Command2(n).BackColor = kRed;
@@ -117,7 +115,7 @@ void Form1::ShowRaceSteps(int n, bool fromSummaryGrid) {
     SetShownRace(n);
     skip([&] { FillEntryButtons(n); });
     skip([&] {
-        for (int i = kFirstRace; i <= kLastRace; ++i) MSFlexGrid1(i).Visible = false;
+        for (int i = model::kFirstRace; i <= model::kLastRace; ++i) MSFlexGrid1(i).Visible = false;
         if (Command1.Caption == "Start")
             MSFlexGrid1(n).Visible = true;
         else
@@ -134,13 +132,14 @@ void Form1::ShowRaceSteps(int n, bool fromSummaryGrid) {
         Text57(0).Text = "RACE:  " + std::to_string(n);
     });
     skip([&] {
-        for (int i = 1; i <= 12; ++i) Command9(i).BackColor = forms::kButtonFace;
+        for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i)
+            Command9(i).BackColor = forms::kButtonFace;
     });
 }
 
 void Form1::ClearHeatToolState() {
     HeatTool.Checked = false;
-    for (int i = 1; i <= 12; ++i) Option1(i).Visible = false;
+    for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i) Option1(i).Visible = false;
 }
 
 void Form1::SetShownRace(int race) {
@@ -179,7 +178,7 @@ void Form1::FillToteBoard(int race) {
 }
 
 void Form1::FillEntryButtons(int race) {
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i) {
         vb::Variant& programNo = ProgramNo(race, i);
         if (vb::Val(programNo) > 0) {
             programNo = vb::Format(programNo.str(), "@@@");

@@ -9,6 +9,8 @@
 
 #include "app/Form1.h"
 #include "forms/Dialogs.h"
+#include "model/CardLimits.h"
+#include "model/WindowWidths.h"
 #include "vb/Error.h"
 
 namespace app {
@@ -88,7 +90,7 @@ void Form1::RestoreMainScreen() {
     MSFlexGrid3.Visible = false;
     MSFlexGrid4.Visible = false;
     Height = 11200;
-    Width = 16250;
+    Width = model::kMainWindowWidth;
     // Visibility only: items that a Start run or a recall disabled stay disabled.
     for (forms::Menu* menu : {&File, &Tools, &Help, &Navigation, &NewRC, &RecallRaceCard,
                               &ViewCondensedProgram, &ViewSummary, &PrintCondensedProgram, &CloseRC,
@@ -128,14 +130,14 @@ void Form1::ResetCardDisplay() {
     Command1.Enabled = true;
     Command1.Caption = "Start";
     skip([&] {
-        for (int k = 0; k <= 23; ++k) MSFlexGrid1(k).Visible = false;
+        for (int k = 0; k <= model::kLastRace; ++k) MSFlexGrid1(k).Visible = false;
     });
     skip([&] {
         for (int k = 0; k <= 3; ++k) Text56(k).Text = "";
     });
     Label3.Caption = LetterCardCount > 0 ? "1A" : "1";
     skip([&] {
-        for (int k = 0; k <= 23; ++k) {
+        for (int k = 0; k <= model::kLastRace; ++k) {
             Command2(k).Visible = false;
             Command2(k).Enabled = true;
         }

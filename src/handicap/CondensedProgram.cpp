@@ -16,6 +16,7 @@
 #include "handicap/FixedWidthLines.h"
 #include "handicap/LineFigure.h"
 #include "handicap/Sheets.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
@@ -178,7 +179,7 @@ void Form1::Condensed_PPP() {
         print(Label8.Caption);
         print("");
 
-        for (CurrentRace = 1; CurrentRace <= 23; ++CurrentRace) {
+        for (CurrentRace = model::kFirstRace; CurrentRace <= model::kLastRace; ++CurrentRace) {
             const int r = CurrentRace;
             if (RacePostTime(r).empty()) continue;
             print("RACE " + RaceLabel(r) + "  Post Time: " + RacePostTime(r) + "   " + RaceGait(r) +
@@ -188,7 +189,7 @@ void Form1::Condensed_PPP() {
             print("");
             print(kColumnHeader);
 
-            for (EntryIndex = 1; EntryIndex <= 12; ++EntryIndex) {
+            for (EntryIndex = model::kFirstEntry; EntryIndex <= model::kLastEntry; ++EntryIndex) {
                 const int e = EntryIndex;
                 EntryLines lines{};
                 for (std::size_t t = 0; t < lines.size(); ++t)

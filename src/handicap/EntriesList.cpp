@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "handicap/Sheets.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -17,9 +18,7 @@ namespace app {
 
 namespace {
 
-constexpr int kRaces = 23;
-constexpr int kSlotsPerRace = 12;
-constexpr int kSlots = kRaces * kSlotsPerRace;
+constexpr int kSlots = model::kLastRace * model::kLastEntry;
 
 constexpr const char* kColumnHeader =
     "PP  PN   ML  ENTRY                                        DRIVER              PR";
@@ -69,8 +68,8 @@ void Form1::Entries_Click() {
     std::vector<EntrySlot> slots(kSlots + 1);
     for (int s = 1; s <= kSlots; ++s) {
         EntrySlot& slot = slots[static_cast<std::size_t>(s)];
-        slot.race = (s - 1) / kSlotsPerRace + 1;
-        slot.entry = (s - 1) % kSlotsPerRace + 1;
+        slot.race = (s - 1) / model::kLastEntry + 1;
+        slot.entry = (s - 1) % model::kLastEntry + 1;
         slot.name = HorseName(slot.race, slot.entry).str();
         slot.programNo = ProgramNo(slot.race, slot.entry).str();
         slot.morningLine = MorningLine(slot.race, slot.entry).str();
@@ -104,10 +103,10 @@ void Form1::Entries_Click() {
                        blanksAfter(driver, 20) + PowerRating(slot.race, slot.entry);
             });
             ++EntryIndex;
-        } else if (I % kSlotsPerRace != 0) {
+        } else if (I % model::kLastEntry != 0) {
             print([] { return ""; });
         }
-        if (I % kSlotsPerRace == 0) {
+        if (I % model::kLastEntry == 0) {
             EntryIndex = 1;
             ++TempCount;
             if (TempCount > RaceCount) break;

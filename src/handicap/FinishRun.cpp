@@ -11,6 +11,7 @@
 
 #include "app/Form1.h"
 #include "app/SelectionBoxColours.h"
+#include "model/CardLimits.h"
 #include "vb/Format.h"
 #include "vb/Text.h"
 
@@ -35,7 +36,7 @@ void Form1::StartRun_Finish() {
     vb::skip([&] { files().Close(kTraceFile); });
 
     // Race 1's header and grids.
-    for (int i = 0; i <= 23; ++i) vb::skip([&] { MSFlexGrid1(i).Visible = false; });
+    for (int i = 0; i <= model::kLastRace; ++i) vb::skip([&] { MSFlexGrid1(i).Visible = false; });
     for (forms::Label* label :
          {&Label5, &Label6, &Label7, &Label9, &Label10, &Label11, &Label1, &Label13})
         label->Visible = true;
@@ -53,7 +54,7 @@ void Form1::StartRun_Finish() {
     StartRun_FixedWidthLines();
 
     // The entry buttons of race 1; a post without a program number keeps its caption.
-    for (int e = 1; e <= 12; ++e) {
+    for (int e = model::kFirstEntry; e <= model::kLastEntry; ++e) {
         vb::skip([&] {
             if (ProgramNo(1, e) == "") return;
             ProgramNo(1, e) = vb::Format(ProgramNo(1, e).str(), "@@@");

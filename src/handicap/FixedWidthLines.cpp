@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "vb/Number.h"
 
 namespace app {
@@ -20,8 +21,6 @@ using LineTable = vb::Array<std::string, 3>;
 using handicap::alignRight;
 using LineField = LineTable model::PastLines::*;
 
-constexpr int kLastRace = 23;
-constexpr int kLastPost = 12;
 constexpr int kLastLine = 9;
 
 // The call positions, right-aligned in two.
@@ -88,8 +87,8 @@ std::string purseInDollars(std::string_view purse) {
 namespace app {
 
 void Form1::StartRun_FixedWidthLines() {
-    for (CurrentRace = 1; CurrentRace <= kLastRace; ++CurrentRace) {
-        for (EntryIndex = 1; EntryIndex <= kLastPost; ++EntryIndex) {
+    for (CurrentRace = model::kFirstRace; CurrentRace <= model::kLastRace; ++CurrentRace) {
+        for (EntryIndex = model::kFirstEntry; EntryIndex <= model::kLastEntry; ++EntryIndex) {
             const int r = CurrentRace;
             const int e = EntryIndex;
             // The entry's lines of a table lie side by side in it: each table is reached once

@@ -7,9 +7,6 @@
 
 namespace handicap {
 
-constexpr int kFirstPastLineGrid = 1;
-constexpr int kLastPastLineGrid = 23;
-
 // Makes sure `grid`, the past-line grid of race `race`, has row `row`. A grid of another
 // index (the summary, the grid bound to the running-line table, the detail grid, ...) is
 // left as it is.

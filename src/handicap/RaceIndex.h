@@ -9,21 +9,19 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/CardLimits.h"
 #include "vb/Number.h"
 
 namespace handicap {
-
-constexpr int kFirstHeldRace = 1;
-constexpr int kLastHeldRace = 23;
 
 // The race index of `raceNumber` on a card of race offset `offset`, rounded as a 16-bit index
 // is (halves to even); none when it is not one of the races the model holds.
 inline std::optional<std::int16_t> heldRaceIndex(double raceNumber, int offset) {
     const double index = raceNumber - offset;
     // Far outside the races (or not a number at all): no rounding, which could overflow.
-    if (!(index >= kFirstHeldRace - 1 && index <= kLastHeldRace + 1)) return std::nullopt;
+    if (!(index >= model::kFirstRace - 1 && index <= model::kLastRace + 1)) return std::nullopt;
     const std::int16_t race = vb::CInt(index);
-    if (race < kFirstHeldRace || race > kLastHeldRace) return std::nullopt;
+    if (race < model::kFirstRace || race > model::kLastRace) return std::nullopt;
     return race;
 }
 

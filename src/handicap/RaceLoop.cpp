@@ -3,20 +3,14 @@
 // been read and rated; the run is in skip mode, so a step that fails is skipped.
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 
 namespace app {
 
-namespace {
-
-constexpr int kLastRace = 23;
-constexpr int kLastPost = 12;
-
-}  // namespace
-
 void Form1::StartRun_RaceLoop() {
-    for (CurrentRace = 1; CurrentRace <= kLastRace; ++CurrentRace) {
+    for (CurrentRace = model::kFirstRace; CurrentRace <= model::kLastRace; ++CurrentRace) {
         // Posts 1 to 12; a post without an entry is skipped and gets no row.
-        for (EntryIndex = 1; EntryIndex <= kLastPost; ++EntryIndex) {
+        for (EntryIndex = model::kFirstEntry; EntryIndex <= model::kLastEntry; ++EntryIndex) {
             bool hasRow = false;
             vb::skip([&] { hasRow = StartRun_BestLine(); });
             if (hasRow) vb::skip([&] { StartRun_EntriesGridRow(); });

@@ -20,6 +20,7 @@
 
 #include "app/Form1.h"
 #include "handicap/PickForms.h"
+#include "model/CardLimits.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -48,8 +49,6 @@ namespace app {
 
 namespace {
 
-constexpr int kFirstEntry = 1;
-constexpr int kLastEntry = 12;
 constexpr int kPicks = 5;
 constexpr double kUnrated = 99.9;
 constexpr long kDriverNameWidth = 15;
@@ -76,9 +75,9 @@ void Form1::RankRace_FivePasses() {
     // Only entries whose rating is not empty take part; the seed of passes 2 to 5 looks at
     // every slot all the same (an empty rating has the value 0). Slot 0 stands for a pick
     // that took no entry.
-    std::array<bool, kLastEntry + 1> part{};
-    std::array<double, kLastEntry + 1> values{};
-    for (int i = kFirstEntry; i <= kLastEntry; ++i) {
+    std::array<bool, model::kLastEntry + 1> part{};
+    std::array<double, model::kLastEntry + 1> values{};
+    for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i) {
         part[static_cast<std::size_t>(i)] = !PowerRating(r, i).empty();
         values[static_cast<std::size_t>(i)] = rankValue(PowerRating(r, i));
     }
@@ -96,7 +95,7 @@ void Form1::RankRace_FivePasses() {
         if (k > 1) {
             // Seed: the last entry whose value is strictly above every earlier pick's. An
             // earlier pick of index 0 took no entry and counts with the value 0.
-            for (int i = kFirstEntry; i <= kLastEntry; ++i) {
+            for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i) {
                 bool above = true;
                 for (int j = 1; j < k && above; ++j) above = value(i) > value(*pick[j]);
                 if (above) {
@@ -107,7 +106,7 @@ void Form1::RankRace_FivePasses() {
         }
         // Scan: passes 1 to 3 take ratings at or below the bound, passes 4 and 5 only
         // ratings strictly below it.
-        for (int i = kFirstEntry; i <= kLastEntry; ++i) {
+        for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i) {
             if (pickedBefore(i, k) || !takesPart(i)) continue;
             if (k <= 3 ? value(i) <= bound : value(i) < bound) {
                 bound = value(i);
@@ -118,7 +117,7 @@ void Form1::RankRace_FivePasses() {
         if (*pick[k] != 0 && !takesPart(*pick[k])) *pick[k] = 0;
         // Nothing taken while entries remain: the lowest-rated of them, the last on a tie.
         if (*pick[k] == 0) {
-            for (int i = kFirstEntry; i <= kLastEntry; ++i) {
+            for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i) {
                 if (pickedBefore(i, k) || !takesPart(i)) continue;
                 if (*pick[k] == 0 || value(i) <= value(*pick[k]))
                     *pick[k] = static_cast<std::int16_t>(i);

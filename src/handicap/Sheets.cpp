@@ -1,5 +1,6 @@
 #include "handicap/Sheets.h"
 
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 #include "vb/Text.h"
 
@@ -18,8 +19,8 @@ void printSheetHeader(vb::FileSlots& files, int slot, std::string_view title,
 
 int cardRaceCount(const model::RaceCardModel& card) {
     int count = 0;
-    for (int race = 1; race <= 23; ++race)
-        for (int entry = 1; entry <= 12; ++entry)
+    for (int race = model::kFirstRace; race <= model::kLastRace; ++race)
+        for (int entry = model::kFirstEntry; entry <= model::kLastEntry; ++entry)
             if (!card.HorseName(race, entry).str().empty()) count = race;
     return count;
 }

@@ -23,6 +23,7 @@
 
 #include "app/Form1.h"
 #include "handicap/RaceIndex.h"
+#include "model/CardLimits.h"
 #include "model/CardName.h"
 #include "model/TrackTable.h"
 #include "vb/Error.h"
@@ -137,7 +138,7 @@ void Form1::StartRun_RaceList() {
     Data1.MoveFirst();
     if (vb::Val(Text63.Text) > 1) {
         const double offset = vb::Val(Text63.Text) - vb::Val(Text62.Text);
-        if (std::abs(offset) <= handicap::kLastHeldRace) RaceOffset = vb::CInt(offset);
+        if (std::abs(offset) <= model::kLastRace) RaceOffset = vb::CInt(offset);
     }
 
     // The other races are labelled with their plain race numbers, each from its own record,
@@ -157,7 +158,7 @@ void Form1::StartRun_RaceList() {
 
     Data1.MoveFirst();
     Data4.MoveFirst();
-    for (int k = 1; k <= 12; ++k) Command9(k).Enabled = true;
+    for (int k = model::kFirstEntry; k <= model::kLastEntry; ++k) Command9(k).Enabled = true;
 }
 
 bool Form1::StartRun_TodayTrack() {

@@ -16,6 +16,7 @@
 #include "app/Form1.h"
 #include "data/DbfError.h"
 #include "handicap/RaceIndex.h"
+#include "model/CardLimits.h"
 #include "model/TrackTable.h"
 #include "vb/Date.h"
 #include "vb/Error.h"
@@ -131,11 +132,11 @@ void Form1::StartRun_RaceCountNotice() {
         if (race && listed.contains(*race) && *race - RaceOffset > races)
             races = *race - RaceOffset;
     }
-    if (races <= handicap::kLastHeldRace) return;
+    if (races <= model::kLastRace) return;
 
     const std::string count = vb::CStr(races);
     services().dialogs.MsgBox("The card has " + count + " races; races " +
-                                  std::to_string(handicap::kLastHeldRace + 1) + " to " + count +
+                                  std::to_string(model::kLastRace + 1) + " to " + count +
                                   " are not handicapped.",
                               forms::kOKOnly | forms::kExclamation);
 }

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -27,9 +28,6 @@ namespace app {
 
 namespace {
 
-constexpr int kFirstRace = 1;
-constexpr int kLastRace = 23;
-constexpr int kLastEntry = 12;
 constexpr int kDetailGrid = 25;
 constexpr int kLastLineButton = 13;
 constexpr int kLastDetailLine = 15;
@@ -98,11 +96,11 @@ void Form1::Command7_Click() {
 
 void Form1::ApplySelectedLine() {
     const int race = ShownRace;
-    if (race < kFirstRace || race > kLastRace) return;
+    if (race < model::kFirstRace || race > model::kLastRace) return;
     const forms::FlexGrid& lines = MSFlexGrid1(race);
     if (SelectedLine < 1 || SelectedLine >= lines.rows()) return;
     const auto entry = wholeNumber(vb::Val(lines.TextMatrix(SelectedLine, kEntryColumn)));
-    if (!entry || *entry < 1 || *entry > kLastEntry) return;
+    if (!entry || *entry < model::kFirstEntry || *entry > model::kLastEntry) return;
     if (HorseName(race, *entry).str().empty()) return;
     if (EntryScratched(race, *entry)) {
         services().dialogs.MsgBox("Program Number " + ProgramNo(race, *entry).str() + "...   " +

@@ -17,6 +17,7 @@
 
 #include "app/Form1.h"
 #include "app/TextFileLines.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
@@ -26,9 +27,6 @@ namespace app {
 
 namespace {
 
-constexpr int kFirstRace = 1;
-constexpr int kLastRace = 23;
-constexpr int kLastEntry = 12;
 constexpr int kDriverColumn = 30;
 constexpr int kUdrColumn = 31;
 constexpr int kRatingColumn = 32;
@@ -78,8 +76,8 @@ void Form1::PROFILE3() {
     // The list belongs to the entry of the shown race that opened it.
     const int race = DriverPickRace;
     const int d = DriverPickRow;
-    if (race != ShownRace || race < kFirstRace || race > kLastRace) return;
-    if (d < 1 || d > kLastEntry || HorseName(race, d).str().empty()) return;
+    if (race != ShownRace || race < model::kFirstRace || race > model::kLastRace) return;
+    if (d < model::kFirstEntry || d > model::kLastEntry || HorseName(race, d).str().empty()) return;
     forms::FlexGrid& grid = MSFlexGrid2(race);
 
     const auto rating = driverLineRating(ProfileFilter);

@@ -15,6 +15,7 @@
 #include "app/Form1.h"
 #include "app/RowButtons.h"
 #include "forms/Color.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -23,9 +24,6 @@ namespace app {
 
 namespace {
 
-constexpr int kFirstRace = 1;
-constexpr int kLastRace = 23;
-constexpr int kLastEntry = 12;
 constexpr int kDetailGrid = 25;
 constexpr int kDetailRows = 16;  // the caption row and 15 lines
 constexpr int kLastLineButton = 13;
@@ -42,9 +40,9 @@ constexpr forms::Color kWithin50Days = forms::RGB(0, 255, 255);
 }  // namespace
 
 void Form1::Command9_Click(int Index) {
-    if (Index < 1 || Index > kLastEntry) return;
+    if (Index < model::kFirstEntry || Index > model::kLastEntry) return;
     const int race = ShownRace;
-    if (race < kFirstRace || race > kLastRace) return;
+    if (race < model::kFirstRace || race > model::kLastRace) return;
     forms::FlexGrid& detail = MSFlexGrid1(kDetailGrid);
 
     detail.Clear();

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "model/CardLimits.h"
 #include "model/LineArchiveTable.h"
 
 namespace racecard {
 
-inline constexpr int kArchiveRows = 2300;
 inline constexpr int kArchiveColumns = 39;
-inline constexpr int kArchiveLines = kArchiveRows * kArchiveColumns;
+inline constexpr int kArchiveLines = model::kArchiveRows * kArchiveColumns;
 
 // The bytes of the archive file of the model's LineArchive, each line ending in CR LF.
 std::string lineArchiveBytes(const model::LineArchiveTable& m);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/CardLimits.h"
 #include "racecard/CardFileValues.h"
 #include "racecard/RaceCardLayout.h"
 #include "vb/Text.h"
@@ -34,9 +35,9 @@ void keptClassRating(model::RaceCardModel& m, int r, int j) {
 }  // namespace
 
 std::string raceCardBytes(model::RaceCardModel& m) {
-    for (int r = 1; r <= kCardRaces; ++r) {
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r) {
         m.RaceLabelDistance(r) = m.RaceLabel(r) + m.RaceDistance(r);
-        for (int j = 1; j <= kCardEntries; ++j) keptClassRating(m, r, j);
+        for (int j = model::kFirstEntry; j <= model::kLastEntry; ++j) keptClassRating(m, r, j);
     }
 
     std::string bytes;

@@ -17,21 +17,20 @@
 #include <cstdint>
 #include <string>
 
+#include "model/CardLimits.h"
 #include "model/RaceCardModel.h"
 #include "vb/Variant.h"
 
 namespace racecard {
 
-inline constexpr int kCardRaces = 23;
-inline constexpr int kCardEntries = 12;
 inline constexpr int kEntryValues = 44;
 inline constexpr int kSelResSlots = 8;
 inline constexpr int kPayoffSlots = 21;
 inline constexpr int kCardPicks = 4;
 inline constexpr int kPickValues = 4;
-inline constexpr int kRaceCardLines = kCardRaces * kCardEntries * kEntryValues +
-                                      kCardRaces * kSelResSlots + kCardRaces * kPayoffSlots +
-                                      kCardRaces * kCardPicks * kPickValues;
+inline constexpr int kRaceCardLines =
+    model::kLastRace * model::kLastEntry * kEntryValues + model::kLastRace * kSelResSlots +
+    model::kLastRace * kPayoffSlots + model::kLastRace * kCardPicks * kPickValues;
 static_assert(kRaceCardLines == 13179);
 
 // Calls visit(field) for the 44 values of entry j of race r, in file order; field is a
@@ -88,17 +87,17 @@ void forEachEntryValue(model::RaceCardModel& m, int r, int j, Visit&& visit) {
 // 44 values of entry j of race r have been visited.
 template <class Visit, class AfterEntry>
 void forEachCardValue(model::RaceCardModel& m, Visit&& visit, AfterEntry&& afterEntry) {
-    for (int r = 1; r <= kCardRaces; ++r) {
-        for (int j = 1; j <= kCardEntries; ++j) {
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r) {
+        for (int j = model::kFirstEntry; j <= model::kLastEntry; ++j) {
             forEachEntryValue(m, r, j, visit);
             afterEntry(r, j);
         }
     }
-    for (int r = 1; r <= kCardRaces; ++r)
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r)
         for (int k = 1; k <= kSelResSlots; ++k) visit(m.SelRes(r, k));
-    for (int r = 1; r <= kCardRaces; ++r)
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r)
         for (int k = 1; k <= kPayoffSlots; ++k) visit(m.Payoff(r, k));
-    for (int r = 1; r <= kCardRaces; ++r) {
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r) {
         for (int k = 1; k <= kCardPicks; ++k) {
             visit(m.PickName(r, k));
             visit(m.PickDriver(r, k));

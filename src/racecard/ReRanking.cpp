@@ -10,16 +10,10 @@
 // driver and rating.
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 
 namespace app {
-
-namespace {
-
-constexpr int kFirstRace = 1;
-constexpr int kLastRace = 23;
-
-}  // namespace
 
 void Form1::RE_Calculate() {
     RankRace();
@@ -27,7 +21,7 @@ void Form1::RE_Calculate() {
 
 void Form1::ReRankShownRace() {
     const int race = ShownRace;
-    if (race < kFirstRace || race > kLastRace) return;
+    if (race < model::kFirstRace || race > model::kLastRace) return;
     CurrentRace = static_cast<std::int16_t>(race);
     vb::skip([&] { RE_Calculate(); });
     // The four selections into their boxes; Get_Textbox_Data then files them back.

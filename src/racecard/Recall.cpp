@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "racecard/LineArchiveFile.h"
 #include "racecard/RaceCardFile.h"
 #include "racecard/RaceCardLayout.h"
@@ -72,7 +73,7 @@ void Form1::RecallRaceCard_Click() {
     skip([&] {
         NewRC.Enabled = false;
         RecallRaceCard.Enabled = false;
-        for (int k = 1; k <= 12; ++k) Command9(k).Enabled = true;
+        for (int k = model::kFirstEntry; k <= model::kLastEntry; ++k) Command9(k).Enabled = true;
     });
     skip([&] {
         SelectionResults.Enabled = true;
@@ -126,22 +127,22 @@ void Form1::File1_Click() {
     skip([&] { Recall(); });
 
     // Races with a dead-heat price have their results read again from the results file.
-    for (int r = 1; r <= racecard::kCardRaces; ++r)
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r)
         if (vb::Val(Payoff(r, 20)) > 0) skip([&] { AutoRecord2(); });
 
     Command1.Caption = "View Races";
     skip([&] { Recall_PastLineGrids(); });
 
     skip([&] {
-        for (int r = 1; r <= racecard::kCardRaces; ++r) MSFlexGrid2(r).Visible = false;
+        for (int r = model::kFirstRace; r <= model::kLastRace; ++r) MSFlexGrid2(r).Visible = false;
         MSFlexGrid2(1).Visible = true;
     });
     skip([&] {
-        for (int r = 1; r <= racecard::kCardRaces; ++r) Command2(r).Visible = false;
-        for (int r = 1; r <= RaceCount && r <= racecard::kCardRaces; ++r)
+        for (int r = model::kFirstRace; r <= model::kLastRace; ++r) Command2(r).Visible = false;
+        for (int r = model::kFirstRace; r <= RaceCount && r <= model::kLastRace; ++r)
             Command2(r).Visible = true;
     });
-    for (int j = 1; j <= 12; ++j) {
+    for (int j = model::kFirstEntry; j <= model::kLastEntry; ++j) {
         skip([&] {
             if (ProgramNo(1, j) != "") {
                 ProgramNo(1, j) = vb::Format(ProgramNo(1, j).str(), "@@@");
@@ -230,7 +231,7 @@ void Form1::Recall_ClearCard() {
     CardDate.clear();
     HeatFinalButton.fill(false);
 
-    for (int k = 0; k <= 23; ++k) vb::skip([&] { MSFlexGrid2(k).Clear(); });
+    for (int k = 0; k <= model::kLastRace; ++k) vb::skip([&] { MSFlexGrid2(k).Clear(); });
     for (int k = 0; k <= 25; ++k)
         if (k != 24) vb::skip([&] { MSFlexGrid1(k).Clear(); });
     RestoreFixedCaptions();
@@ -251,15 +252,15 @@ void Form1::Recall() {
     }
 
     // The card's races: up to the last race that has a named entry.
-    for (int r = 1; r <= racecard::kCardRaces; ++r)
-        for (int j = 1; j <= racecard::kCardEntries; ++j)
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r)
+        for (int j = model::kFirstEntry; j <= model::kLastEntry; ++j)
             if (HorseName(r, j) != "") RaceCount = static_cast<std::int16_t>(r);
 
     // Every named entry slot of every race is drawn, also one after an empty slot.
-    for (int r = 1; r <= racecard::kCardRaces; ++r) {
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r) {
         skip([&] { Command2(r).Caption = RaceLabel(r); });
         forms::FlexGrid& grid = MSFlexGrid2(r);
-        for (int j = 1; j <= racecard::kCardEntries; ++j) {
+        for (int j = model::kFirstEntry; j <= model::kLastEntry; ++j) {
             if (HorseName(r, j) == "") continue;
             const auto put = [&](int column, const std::string& text, int alignment = -1) {
                 skip([&] {
@@ -334,14 +335,14 @@ void Form1::Recall_PastLineGrids() {
     // A card whose running lines started above race 1 keeps the raw race numbers in column 2:
     // its first row belongs to race 1, which gives the offset.
     const double first = vb::Val(LineArchive(1, 2));
-    const int offset =
-        first > 1 && first <= racecard::kArchiveRows ? static_cast<int>(first) - 1 : 0;
-    std::array<int, racecard::kCardRaces + 1> rows{};
-    std::array<std::string, racecard::kCardRaces + 1> lastHorse{};
-    for (int a = 1; a <= racecard::kArchiveRows; ++a) {
+    const int offset = first > 1 && first <= model::kArchiveRows ? static_cast<int>(first) - 1 : 0;
+    std::array<int, model::kLastRace + 1> rows{};
+    std::array<std::string, model::kLastRace + 1> lastHorse{};
+    for (int a = 1; a <= model::kArchiveRows; ++a) {
         const double raw = vb::Val(LineArchive(a, 2));
         const double race = raw - offset;
-        if (race < 1 || race > racecard::kCardRaces || race != static_cast<int>(race)) continue;
+        if (race < model::kFirstRace || race > model::kLastRace || race != static_cast<int>(race))
+            continue;
         const int r = static_cast<int>(race);
         const int n = ++rows[static_cast<std::size_t>(r)];
         forms::FlexGrid& grid = MSFlexGrid1(r);

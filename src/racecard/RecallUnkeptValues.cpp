@@ -19,6 +19,7 @@
 
 #include "app/Form1.h"
 #include "handicap/PickForms.h"
+#include "model/CardLimits.h"
 #include "model/TrackTable.h"
 #include "racecard/RaceCardLayout.h"
 #include "vb/Error.h"
@@ -41,9 +42,9 @@ void Form1::Recall_UnkeptValues() {
     });
 
     const std::int16_t shownBefore = CurrentRace;
-    for (int r = 1; r <= racecard::kCardRaces; ++r) {
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r) {
         bool hasEntries = false;
-        for (int j = 1; j <= racecard::kCardEntries; ++j) {
+        for (int j = model::kFirstEntry; j <= model::kLastEntry; ++j) {
             if (HorseName(r, j) == "") continue;
             hasEntries = true;
             HorsePP(r, j) = vb::Format(vb::CStr(static_cast<long>(j)), "@@@");

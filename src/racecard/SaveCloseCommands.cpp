@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 
 namespace app {
@@ -36,7 +37,7 @@ void Form1::CloseRC_Click() {
     RecallRaceCard.Enabled = true;
 
     for (int k = 0; k <= 28; ++k) skip([&] { MSFlexGrid1(k).Clear(); });
-    for (int k = 0; k <= 23; ++k) skip([&] { MSFlexGrid2(k).Clear(); });
+    for (int k = 0; k <= model::kLastRace; ++k) skip([&] { MSFlexGrid2(k).Clear(); });
     MSFlexGrid3.Clear();
     MSFlexGrid4.Clear();
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "model/CardName.h"
 #include "racecard/LineArchiveFile.h"
 #include "racecard/RaceCardFile.h"
@@ -126,7 +127,7 @@ void Form1::Save_It() {
                      std::max(0, static_cast<int>(RunLineRecordNo) - kArchiveTableRows);
     if (lost > 0) {
         services().dialogs.MsgBox(
-            "The past-line archive keeps " + std::to_string(racecard::kArchiveRows) +
+            "The past-line archive keeps " + std::to_string(model::kArchiveRows) +
                 " past lines: " + std::to_string(lost) +
                 (lost == 1 ? " past line of this card was" : " past lines of this card were") +
                 " not saved.",
@@ -135,9 +136,9 @@ void Form1::Save_It() {
 }
 
 void Form1::SaveIt_CopyRaceGrids() {
-    for (int r = 1; r <= racecard::kCardRaces; ++r) {
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r) {
         const forms::FlexGrid& grid = MSFlexGrid2(r);
-        for (int j = 1; j <= racecard::kCardEntries; ++j) {
+        for (int j = model::kFirstEntry; j <= model::kLastEntry; ++j) {
             // Only the rows that hold an entry: the fields of an empty slot stay as they are.
             if (HorseName(r, j) == "") continue;
             for (const racecard::ChosenLineColumn& cell : racecard::kChosenLineColumns)

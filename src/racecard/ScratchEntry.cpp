@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Format.h"
@@ -29,9 +30,6 @@ namespace app {
 
 namespace {
 
-constexpr int kFirstRace = 1;
-constexpr int kLastRace = 23;
-constexpr int kLastEntry = 12;
 // The file number of the results file while the refund line is appended.
 constexpr int kResultsFile = 2;
 
@@ -79,15 +77,16 @@ void Form1::Command4_Click(int Index) {
             next = kScratchMode;
         else
             return;
-        for (int k = 1; k <= kLastEntry; ++k) Command4(k).Caption = std::string(next);
+        for (int k = model::kFirstEntry; k <= model::kLastEntry; ++k)
+            Command4(k).Caption = std::string(next);
         mode.Caption = std::string(next == kRemoveMode ? kScratchMode : kRemoveMode);
         return;
     }
-    if (Index < 1 || Index > kLastEntry) return;
+    if (Index < model::kFirstEntry || Index > model::kLastEntry) return;
     // Nothing to scratch while no card is loaded.
     if (!CardLoaded()) return;
     const int race = ShownRace;
-    if (race < kFirstRace || race > kLastRace) return;
+    if (race < model::kFirstRace || race > model::kLastRace) return;
     const int n = Index;
     // A row without an entry has nothing to scratch.
     if (HorseName(race, n).str().empty()) return;
@@ -152,7 +151,7 @@ void Form1::Command4_Click(int Index) {
 
     // The entries drawn outside it gain the scratch adjustment of their posts, once: not
     // again when the entry was out of the race before this scratch.
-    for (int j = n + 1; j <= kLastEntry && !out; ++j) {
+    for (int j = n + 1; j <= model::kLastEntry && !out; ++j) {
         ScrAdjEntry = static_cast<std::int16_t>(j);
         Scr_adj();
         std::string& rating = PowerRating(race, j);

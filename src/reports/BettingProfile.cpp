@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "model/WindowWidths.h"
 #include "reports/ProfileArchive.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
@@ -208,7 +209,7 @@ void Form1::Profile2_MoneyModel() {
 
     for (int col = 0; col <= 19; ++col)
         grid.ColWidth(col) = kColumnWidths[static_cast<std::size_t>(col)];
-    Width = 17300;
+    Width = model::kBettingProfileWindowWidth;
     grid.Width = 17100;
     Height = 11200;
 

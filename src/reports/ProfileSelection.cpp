@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "model/TrackTable.h"
+#include "model/WindowWidths.h"
 #include "reports/ProfileArchive.h"
 #include "vb/Error.h"
 #include "vb/Text.h"
@@ -19,8 +20,6 @@ namespace {
 
 // The profile grid as designed: rows 0 to 1499.
 constexpr int kProfileGridRows = 1500;
-// The main window's width on the main screen.
-constexpr int kMainScreenWidth = 16250;
 // The file slot of the working copy.
 constexpr int kFilteredArchiveSlot = 1;
 
@@ -31,13 +30,13 @@ void Form1::Profile2() {
     ArchiveLines.clear();
     SizeTrackCodes.clear();
     if (ProfileFilter == "EXIT") {
-        Width = kMainScreenWidth;
+        Width = model::kMainWindowWidth;
         Frame9.Visible = false;
         return;
     }
     ProfileKey = ProfileFilter;
     Frame6.Visible = true;
-    Width = kMainScreenWidth;
+    Width = model::kMainWindowWidth;
     // Every run starts from an empty grid, so no row or bold mark of an earlier run can stand
     // beside this run's cards; the report then prints nothing of that run either.
     MSFlexGrid3.Clear();
@@ -49,7 +48,7 @@ void Form1::Profile2() {
     MainScreen.Visible = true;
     if (ProfileFilter.empty()) {
         Frame6.Visible = true;
-        Width = kMainScreenWidth;
+        Width = model::kMainWindowWidth;
         return;
     }
     ProfileKey = vb::UCase(ProfileKey);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "reports/SummaryColumns.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
@@ -21,13 +22,11 @@ namespace {
 
 constexpr const char* kReportFile = "Todays Results.txt";
 constexpr int kReportSlot = 8;
-// The races the per-race tables and the summary grid hold.
-constexpr int kLastRace = 23;
 
 }  // namespace
 
 int Form1::SummaryRaceCount() const {
-    return std::clamp<int>(RaceCount, 0, kLastRace);
+    return std::clamp<int>(RaceCount, 0, model::kLastRace);
 }
 
 void Form1::SelectionResults_Click() {

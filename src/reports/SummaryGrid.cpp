@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "reports/SummaryColumns.h"
 #include "vb/Text.h"
 
@@ -36,7 +37,6 @@ constexpr int kRowHeight = 300;
 constexpr int kRaceColumnWidth = 950;
 // The selection and finisher cells, and the gaps between them, are right-aligned.
 constexpr int kLastAlignedColumn = 10;
-constexpr int kLastTrimmedRace = 23;
 constexpr int kLastTrimmedSlot = 21;
 
 }  // namespace
@@ -91,7 +91,7 @@ void Form1::SummaryGrid_Fill() {
 }
 
 void Form1::SummaryGrid_TrimPayoffs() {
-    for (int r = 1; r <= kLastTrimmedRace; ++r)
+    for (int r = model::kFirstRace; r <= model::kLastRace; ++r)
         for (I = 1; I <= kLastTrimmedSlot; ++I) Payoff(r, I) = vb::Trim(Payoff(r, I));
 }
 

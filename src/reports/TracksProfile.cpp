@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "model/TrackTable.h"
+#include "model/WindowWidths.h"
 #include "reports/ProfileArchive.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
@@ -32,7 +33,7 @@ void Form1::Track_Profile_Click() {
     Frame3.Visible = false;
     MSFlexGrid3.Visible = false;
     Caption = "Tracks Profile";
-    Width = 16250;
+    Width = model::kMainWindowWidth;
     MainScreen.Visible = true;
     File.Visible = false;
     Tools.Visible = false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "model/CardLimits.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Number.h"
@@ -20,8 +21,6 @@ namespace app {
 namespace {
 
 constexpr int kHeatRaceFile = 6;
-// The race buttons 0..23 are the heat races' buttons too.
-constexpr int kLastRaceButton = 23;
 
 double finishBonus(double finish) {
     if (finish == 1) return 0.6;
@@ -54,7 +53,9 @@ void Form1::Option1_Click(int Index) {
         ProfileFilter = dialogs.InputBox("Enter Heat Race Number", "Heat Results");
         ClearLastIndex();
         const int heat = vb::CInt(vb::Val(ProfileFilter));
-        if (heat < 0 || heat > kLastRaceButton) {
+        // The heat race takes the race button of its number; the race buttons end at the last
+        // race's.
+        if (heat < 0 || heat > model::kLastRace) {
             dialogs.MsgBox("Race Number Exceeds Capacity");
             return;
         }
