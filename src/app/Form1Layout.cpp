@@ -6,7 +6,7 @@
 #include "app/Form1.h"
 #include "app/RowButtons.h"
 #include "model/CardLimits.h"
-#include "model/WindowWidths.h"
+#include "model/WindowSize.h"
 
 namespace app {
 
@@ -65,7 +65,7 @@ void menu(forms::Menu& item, const char* caption, bool visible = true, bool enab
 void Form1::layOutControls() {
     Caption = "Trotwise Professional ";
     Width = model::kMainWindowWidth;
-    Height = 11200;
+    Height = model::kWindowHeight;
 
     // ---- Race bar ----
     place(Frame3, 0, 0, 15960, 1800);

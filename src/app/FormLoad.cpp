@@ -11,7 +11,7 @@
 
 #include "app/Form1.h"
 #include "model/CardLimits.h"
-#include "model/WindowWidths.h"
+#include "model/WindowSize.h"
 #include "vb/Error.h"
 #include "vb/Text.h"
 
@@ -132,7 +132,7 @@ void Form1::Form_Load() {
     Label15.Top = 6000;
     Label18.Top = 6000;
 
-    Height = 11200;
+    Height = model::kWindowHeight;
     Width = model::kMainWindowWidth;
 
     Frame1.Visible = false;

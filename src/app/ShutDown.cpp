@@ -10,7 +10,7 @@
 #include "app/Form1.h"
 #include "forms/Dialogs.h"
 #include "model/CardLimits.h"
-#include "model/WindowWidths.h"
+#include "model/WindowSize.h"
 #include "vb/Error.h"
 
 namespace app {
@@ -89,7 +89,7 @@ void Form1::RestoreMainScreen() {
     Caption = "Trotwise Professional Version";
     MSFlexGrid3.Visible = false;
     MSFlexGrid4.Visible = false;
-    Height = 11200;
+    Height = model::kWindowHeight;
     Width = model::kMainWindowWidth;
     // Visibility only: items that a Start run or a recall disabled stay disabled.
     for (forms::Menu* menu : {&File, &Tools, &Help, &Navigation, &NewRC, &RecallRaceCard,

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/Form1.h"
-#include "model/WindowWidths.h"
+#include "model/WindowSize.h"
 #include "reports/ProfileArchive.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
@@ -211,7 +211,7 @@ void Form1::Profile2_MoneyModel() {
         grid.ColWidth(col) = kColumnWidths[static_cast<std::size_t>(col)];
     Width = model::kBettingProfileWindowWidth;
     grid.Width = 17100;
-    Height = 11200;
+    Height = model::kWindowHeight;
 
     for (int col = 1; col <= 19; ++col)
         grid.TextMatrix(kCaptionRow, col) = kCaptions[static_cast<std::size_t>(col)];

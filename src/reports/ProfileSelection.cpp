@@ -9,7 +9,7 @@
 
 #include "app/Form1.h"
 #include "model/TrackTable.h"
-#include "model/WindowWidths.h"
+#include "model/WindowSize.h"
 #include "reports/ProfileArchive.h"
 #include "vb/Error.h"
 #include "vb/Text.h"

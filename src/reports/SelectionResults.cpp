@@ -11,6 +11,7 @@
 
 #include "app/Form1.h"
 #include "model/CardLimits.h"
+#include "model/WindowSize.h"
 #include "reports/SummaryColumns.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
@@ -83,8 +84,8 @@ bool Form1::SummaryView_SetUp() {
         Caption = "Selection & Results Summary";
         MSFlexGrid3.Visible = false;
         MSFlexGrid4.Visible = false;
-        Width = 17000;
-        Height = 11200;
+        Width = model::kSummaryWindowWidth;
+        Height = model::kWindowHeight;
         PrintSummary.Visible = true;
     } catch (const vb::Error&) {
         return false;
