@@ -18,6 +18,7 @@
 
 namespace {
 
+using guitest::screenshot;
 using guitest::ShownWindow;
 
 std::string right(const std::string& text, std::size_t width) {
@@ -46,10 +47,6 @@ void choose(ShownWindow& shown, forms::Menu& item) {
     QAction* action = shown.desktop().menus().actionOf(item);
     ASSERT_NE(action, nullptr) << item.displayName();
     action->trigger();
-}
-
-void screenshot(ShownWindow& shown, const std::string& name) {
-    EXPECT_FALSE(guitest::windowPicture(shown, name).isNull());
 }
 
 // The archive of `tracks` cards, one at each of NFLD, T1, T2, ...

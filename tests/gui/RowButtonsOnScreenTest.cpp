@@ -15,25 +15,15 @@
 #include <QScrollBar>
 
 #include "QtEnvironment.h"
+#include "ScreenPictures.h"
 #include "WindowTestSupport.h"
 #include "gui/GridWidget.h"
 #include "gui/Look.h"
 
-#ifndef TROTWISE_SCREENSHOT_DIR
-#error "the build passes the folder of the screenshots in TROTWISE_SCREENSHOT_DIR"
-#endif
-
 namespace {
 
+using guitest::screenshot;
 using guitest::ShownWindow;
-
-void screenshot(ShownWindow& shown, const std::string& name) {
-    guitest::settle();
-    const QImage image = shown.desktop().grab().toImage();
-    const std::filesystem::path folder(TROTWISE_SCREENSHOT_DIR);
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(image.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG"));
-}
 
 // The demo card's shape with `entries` entries of `lines` past lines in each race.
 fixtures::CardBuilder card(int entries, int lines) {

@@ -1,7 +1,9 @@
 #pragma once
 // Pictures of the window for the front end's tests: a screenshot saved under the build
-// folder's screenshots/ (to be looked at), and whether a widget is seen whole in the window
-// or lies, in part, under another widget.
+// folder's screenshots/ (to be looked at), the ink drawn in a part of it, and whether a widget is
+// seen whole in the window or lies, in part, under another widget.
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -29,6 +31,26 @@ inline QImage windowPicture(ShownWindow& shown, const std::string& name) {
     std::filesystem::create_directories(folder);
     if (!image.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG")) return {};
     return image;
+}
+
+// The window as the user sees it now, saved as screenshots/<name>.png; a picture that could
+// not be saved fails the test.
+inline QImage screenshot(ShownWindow& shown, const std::string& name) {
+    QImage image = windowPicture(shown, name);
+    EXPECT_FALSE(image.isNull()) << "screenshots/" << name << ".png was not saved";
+    return image;
+}
+
+// How many pixels of `rect` (in the picture) differ from the colour of its top-left pixel:
+// text, lines.
+inline int inkIn(const QImage& image, const QRect& rect) {
+    const QRect area = rect.intersected(image.rect());
+    if (area.isEmpty()) return 0;
+    const QRgb ground = image.pixel(area.topLeft());
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ink += image.pixel(x, y) != ground;
+    return ink;
 }
 
 // A widget as the window shows it, against the widget as it draws itself, both taken when made:

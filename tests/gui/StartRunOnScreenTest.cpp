@@ -14,26 +14,15 @@
 #include <QPushButton>
 
 #include "QtEnvironment.h"
+#include "ScreenPictures.h"
 #include "WindowTestSupport.h"
 #include "gui/GridWidget.h"
 
-#ifndef TROTWISE_SCREENSHOT_DIR
-#error "the build passes the folder of the screenshots in TROTWISE_SCREENSHOT_DIR"
-#endif
-
 namespace {
 
+using guitest::inkIn;
+using guitest::screenshot;
 using guitest::ShownWindow;
-
-// Grabs the window into screenshots/<name>.png and returns the picture.
-QImage screenshot(ShownWindow& shown, const std::string& name) {
-    guitest::settle();
-    const QImage image = shown.desktop().grab().toImage();
-    const std::filesystem::path folder(TROTWISE_SCREENSHOT_DIR);
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(image.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG"));
-    return image;
-}
 
 // The number of distinct colours in a picture (a blank one has one or two).
 std::size_t colourCount(const QImage& image) {
@@ -41,17 +30,6 @@ std::size_t colourCount(const QImage& image) {
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
     return colours.size();
-}
-
-// How many pixels of a rectangle differ from the colour of its top-left pixel: text, lines.
-int inkIn(const QImage& image, const QRect& rect) {
-    const QRect area = rect.intersected(image.rect());
-    if (area.isEmpty()) return 0;
-    const QRgb ground = image.pixel(area.topLeft());
-    int ink = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) ink += image.pixel(x, y) != ground;
-    return ink;
 }
 
 // Where a widget is in the window's picture.

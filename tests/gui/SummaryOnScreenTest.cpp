@@ -19,6 +19,7 @@
 
 namespace {
 
+using guitest::inkIn;
 using guitest::ShownWindow;
 
 // A card as the results import leaves it: in every race S1 to S4 finished first to fourth,
@@ -39,17 +40,6 @@ void fillCard(app::Form1& w, int races) {
     // The boxes of the race on screen say the same, since the summary stores them first.
     for (int k = 0; k < 8; ++k) w.Text56(k).Text = numbers[k % 4];
     for (const auto& [slot, price] : payoffs) w.Text57(slot).Text = price;
-}
-
-// The pixels of `rect` (in the picture) that differ from its top-left pixel: text, lines.
-int inkIn(const QImage& image, const QRect& rect) {
-    const QRect area = rect.intersected(image.rect());
-    if (area.isEmpty()) return 0;
-    const QRgb ground = image.pixel(area.topLeft());
-    int ink = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) ink += image.pixel(x, y) != ground;
-    return ink;
 }
 
 TEST(SummaryOnScreen, EveryRaceRowAndTheTotalsAreUncovered) {
