@@ -33,16 +33,23 @@ constexpr int kRatingColumn = 32;
 // The heading lines at the top of a card's driver list.
 constexpr std::size_t kHeadingLines = 4;
 
-// The rating of a driver line of the pick list (trimmed): its last word, a point and one to
-// three digits, after a name and the blanks that fill the name out. Nothing for any other
-// line.
+// Whether a word is a driver's rating as the driver list writes it: a point and one to three
+// digits (a rating below 1, ".###" leaves out the leading zero), or a rating of 1, which
+// ".###" writes "1." ("1.0" and "1.00" read the same).
+bool isDriverRating(std::string_view word) {
+    constexpr auto kEnd = std::string_view::npos;
+    if (word.size() < 2 || word.size() > 4) return false;
+    if (word.front() == '.') return word.find_first_not_of("0123456789", 1) == kEnd;
+    return word.starts_with("1.") && word.find_first_not_of('0', 2) == kEnd;
+}
+
+// The rating of a driver line of the pick list (trimmed): its last word, after a name and the
+// blanks that fill the name out. Nothing for any other line.
 std::optional<std::string_view> driverLineRating(std::string_view line) {
     const std::size_t blank = line.find_last_of(' ');
     if (blank == std::string_view::npos) return std::nullopt;
     const std::string_view rating = line.substr(blank + 1);
-    if (rating.size() < 2 || rating.size() > 4 || rating.front() != '.') return std::nullopt;
-    for (const char c : rating.substr(1))
-        if (c < '0' || c > '9') return std::nullopt;
+    if (!isDriverRating(rating)) return std::nullopt;
     if (vb::TrimmedView(line.substr(0, blank)).empty()) return std::nullopt;
     return rating;
 }

@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         // .160 leaves (-0.5), .190 comes (0).
         BandCase{" .160", ".190", "60.3", "59.8", " .19"},
         // A driver rated .000 shows as 0.
-        BandCase{" .500", ".000", "60.3", "62.8", " 0"}));
+        BandCase{" .500", ".000", "60.3", "62.8", " 0"},
+        // A driver rated 1, written "1." by the driver list (or "1.0", "1.00"), comes (-1).
+        BandCase{" .190", "1.", "60.3", "59.3", " 1"},
+        BandCase{" .180", "1.0", "9.5", " 8.0", " 1"},
+        BandCase{" .050", "1.00", "60.3", "57.8", " 1"}));
 
 TEST(DriverChange, TheNewDriverIsKeptAndTheRaceRankedAgain) {
     EditCard card;
@@ -161,7 +165,7 @@ TEST(DriverChange, LinesThatAreNoDriverLineChangeNothing) {
     EditCard card;
     app::Form1& w = card.window();
     // Headings, an empty driver slot, a rating without a name, a rating of four digits, one
-    // without its point, and a rating run into the name.
+    // without its point, a rating run into the name, and ratings of 1 or more other than 1.
     const std::vector<std::string> items = {std::string("DRIVERS RATINGS"),
                                             std::string(),
                                             std::string("DRIVER                  UDR"),
@@ -170,7 +174,11 @@ TEST(DriverChange, LinesThatAreNoDriverLineChangeNothing) {
                                             driverLine("", ".350"),
                                             driverLine("ADAMS, B", ".3500"),
                                             driverLine("ADAMS, B", "0350"),
-                                            "ADAMS, B.350"};
+                                            "ADAMS, B.350",
+                                            driverLine("ADAMS, B", "1.5"),
+                                            driverLine("ADAMS, B", "1.01"),
+                                            driverLine("ADAMS, B", "2."),
+                                            driverLine("ADAMS, B", "1")};
     std::string list;
     for (const std::string& item : items) list += item + "\r\n";
     card.h.writeWorkFile("DriverList.txt", list);
