@@ -9,7 +9,8 @@
 // Lines that are not a driver line (the headings, an empty line) change nothing. The new
 // driver is kept in the entry's "Todays Dr" text and driver rating as well, so that a saved
 // card keeps it and a later change starts from it. An entry that is unrated or out of the race
-// ("99.9") keeps its rating.
+// ("99.9") keeps its rating; one out of the race keeps the "PR" cell its scratch or removal
+// wrote too, which a saved card keeps, and by which the recall knows a removed entry.
 
 #include <optional>
 #include <string>
@@ -108,7 +109,7 @@ void Form1::PROFILE3() {
     grid.Col = kRatingColumn;
     grid.CellAlignment = forms::kFlexAlignCenterCenter;
     grid.TextMatrix(d, kUdrColumn) = vb::Str(newUdr);
-    grid.TextMatrix(d, kRatingColumn) = PowerRating(race, d);
+    if (!EntryOutOfRace(race, d)) grid.TextMatrix(d, kRatingColumn) = PowerRating(race, d);
     List2.Visible = false;
 
     ReRankShownRace();

@@ -161,6 +161,28 @@ TEST(DriverChange, AnEntryOutOfTheRaceKeepsItsRating) {
     EXPECT_EQ(edittest::pickIndexes(w), (std::array<int, 5>{1, 3, 2, 4, 6}));
 }
 
+// A removed entry keeps its rating and the "PR" cell its removal wrote, which a saved card
+// keeps as the mark of the removal.
+TEST(DriverChange, ARemovedEntryKeepsTheRatingCellOfItsRemoval) {
+    EditCard card;
+    app::Form1& w = card.window();
+    w.Command4_Click(0);  // remove mode
+    card.h.services.dialogs.answerMessage(forms::kYes);
+    w.Command4_Click(4);
+    ASSERT_EQ(w.MSFlexGrid2(1).TextMatrix(4, 32), "   99.9");
+    const std::string line = driverLine("NEWMAN, Q", ".600");
+    card.h.writeWorkFile("DriverList.txt", line + "\r\n");
+
+    pick(w, 4, line);
+
+    EXPECT_EQ(w.HorseDriver(1, 4), "NEWMAN, Q      ");
+    EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(4, 30), "NEWMAN, Q      ");
+    EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(4, 31), " .6");
+    EXPECT_EQ(w.PowerRating(1, 4), "99.9");
+    EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(4, 32), "   99.9");
+    EXPECT_TRUE(w.EntryOutOfRace(1, 4));
+}
+
 TEST(DriverChange, LinesThatAreNoDriverLineChangeNothing) {
     EditCard card;
     app::Form1& w = card.window();
