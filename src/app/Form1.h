@@ -475,8 +475,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // scratch or remove the entry of their row.
     void Command4_Click(int Index);
     // Whether entry `entry` of race `race` has been scratched: its program number is among the
-    // race's refunds. Whether it is out of the race: scratched, or rated "99.9" (removed, or
-    // never rated). The race-card file keeps both the refunds and the ratings.
+    // race's refunds. Whether it is out of the race: scratched, or removed (EntryRemoved). An
+    // entry the Start run could not rate is in the race. The race-card file keeps both the
+    // refunds and the removals (the removed entry's rating as its "PR" cell shows it).
     bool EntryScratched(int race, int entry) const;
     bool EntryOutOfRace(int race, int entry) const;
     // The driver pick list: a driver line applies that driver to the entry whose "Todays Dr"

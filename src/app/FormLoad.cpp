@@ -183,6 +183,7 @@ void Form1::Form_Load() {
     ProgramNo.erase();
     LineRating.erase();
     PowerRating.erase();
+    EntryRemoved.erase();
     PickPower.erase();
     SelRes.erase();
     TodaysDriver.erase();

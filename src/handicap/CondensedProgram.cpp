@@ -3,8 +3,10 @@
 // of its recent past lines in fixed columns, and the race's four selections. It brings the
 // fields it prints to their printed forms in place (names, program numbers, morning lines,
 // past-line drivers, purses, classes, ratings, selections), and sets TodaysDriver of the
-// entries it lists. It has no error handling of its own: a failing step ends it and its
-// caller goes on; the file then holds what was written so far, complete on disk.
+// entries it lists; at its end every other named entry of the card gets its TodaysDriver the
+// same way, so that the saved card keeps the driver of every entry. It has no error handling
+// of its own: a failing step ends it and its caller goes on; the file then holds what was
+// written so far, complete on disk.
 
 #include <array>
 #include <cstring>
@@ -104,22 +106,35 @@ void Form1::Condensed_PPP() {
         files().Print(kCondensedProgramFile, line);
     };
 
+    // Sets TodaysDriver of entry e of race r to the driver table's name of its driver number,
+    // and gives that driver's name and rating. A driver number outside the driver table names
+    // no driver.
+    struct Driver {
+        std::string name, rating;
+    };
+    const auto setTodaysDriver = [this](int r, int e) {
+        const int d = HorseDriverNo(r, e);
+        const bool known = DriverName.contains(d);
+        Driver driver{known ? DriverName(d) : std::string(), known ? DriverUDR(d) : std::string()};
+        TodaysDriver(r, e) = driver.name;
+        return driver;
+    };
+
+    // The entries given an entry line.
+    std::array<std::array<bool, model::kLastEntry + 1>, model::kLastRace + 1> printed{};
+
     // The entry line of entry e of race r, between two empty lines, after bringing its name,
     // program number and morning line to their printed forms and setting its TodaysDriver.
     const auto printEntryLine = [&](int r, int e) {
         HorseName(r, e) = vb::PadRight(HorseName(r, e), 30);
         ProgramNo(r, e) = vb::Format(ProgramNo(r, e), "@@@");
         MorningLine(r, e) = vb::Format(MorningLine(r, e), "@@@@");
-        // A driver number outside the driver table names no driver.
-        const int d = HorseDriverNo(r, e);
-        const bool known = DriverName.contains(d);
-        const std::string driver = known ? DriverName(d) : std::string();
-        const std::string rating = known ? DriverUDR(d) : std::string();
-        TodaysDriver(r, e) = driver;
+        const Driver driver = setTodaysDriver(r, e);
+        printed[static_cast<std::size_t>(r)][static_cast<std::size_t>(e)] = true;
 
         print("");
         print(ProgramNo(r, e) + " " + vb::PrintNumber(e) + "   " + MorningLine(r, e) + "  " +
-              HorseName(r, e) + " Driver: " + driver + " " + rating);
+              HorseName(r, e) + " Driver: " + driver.name + " " + driver.rating);
         print("");
     };
 
@@ -210,6 +225,14 @@ void Form1::Condensed_PPP() {
                   SelRes(r, 4));
             print(std::string(129, '-'));
         }
+
+        // The entries without an entry line (no line within 50 days, a name that sorts at or
+        // before "A", a race without a post time) keep their driver as the printed ones do.
+        for (int r = model::kFirstRace; r <= model::kLastRace; ++r)
+            for (int e = model::kFirstEntry; e <= model::kLastEntry; ++e)
+                if (!printed[static_cast<std::size_t>(r)][static_cast<std::size_t>(e)] &&
+                    !HorseName(r, e).str().empty())
+                    setTodaysDriver(r, e);
         CurrentRace = vb::CInt(vb::Val(Label3.Caption) + LetterCardCount);
     } catch (const vb::Error&) {
         // What was written stays on disk; the failure is the caller's to handle.

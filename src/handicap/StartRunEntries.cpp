@@ -54,6 +54,8 @@ void Form1::StartRun_Trainers() {
 }
 
 void Form1::StartRun_Entries() {
+    // The new card's entries are all in the race: no removal of a card before carries over.
+    EntryRemoved.erase();
     // Every entry record is stored under its own race index and post (post 99 is entry 0).
     vb::skip([&] { Data3.MoveFirst(); });
     while (!Data3.Eof()) {

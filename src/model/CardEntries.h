@@ -33,6 +33,10 @@ struct CardEntries {
     // Rating of the chosen line, lower is better; "99.9" marks an unrated, scratched or removed
     // entry; an empty text keeps the entry out of the ranking.
     vb::Array<std::string, 2> PowerRating{30, 20};
+    // Whether the entry was taken out of the race with the remove button (X) and has not been
+    // given a line since. A scratched entry is known by the race's refunds instead; an entry
+    // the Start run could not rate ("99.9") is still in the race.
+    vb::Array<bool, 2> EntryRemoved{30, 20};
     // The entry's past lines run within 33 and within 50 days before the card date.
     vb::Array<std::int16_t, 2> RecentLineCount{30, 20};
     vb::Array<std::int16_t, 2> RecentLineCount50{30, 30};

@@ -114,6 +114,8 @@ void Form1::ApplySelectedLine() {
     EntryIndex = *entry;
     const std::string& rating = lines.TextMatrix(SelectedLine, kRatingColumn);
     PowerRating(race, EntryIndex) = vb::IsNumeric(rating) ? rating : std::string("99.9");
+    // A removed entry given a line is back in the race.
+    EntryRemoved(race, EntryIndex) = false;
     // The sheets the choice cannot rewrite are listed at its end.
     files().TakeWriteFailures();
     CommandThree();

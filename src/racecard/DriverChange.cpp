@@ -9,7 +9,8 @@
 // Lines that are not a driver line (the headings, an empty line) change nothing. The new
 // driver is kept in the entry's "Todays Dr" text and driver rating as well, so that a saved
 // card keeps it and a later change starts from it. An entry that is unrated or out of the race
-// ("99.9") keeps its rating.
+// ("99.9") keeps its rating; one out of the race keeps the "PR" cell its scratch or removal
+// wrote too, which a saved card keeps, and by which the recall knows a removed entry.
 
 #include <optional>
 #include <string>
@@ -33,16 +34,23 @@ constexpr int kRatingColumn = 32;
 // The heading lines at the top of a card's driver list.
 constexpr std::size_t kHeadingLines = 4;
 
-// The rating of a driver line of the pick list (trimmed): its last word, a point and one to
-// three digits, after a name and the blanks that fill the name out. Nothing for any other
-// line.
+// Whether a word is a driver's rating as the driver list writes it: a point and one to three
+// digits (a rating below 1, ".###" leaves out the leading zero), or a rating of 1, which
+// ".###" writes "1." ("1.0" and "1.00" read the same).
+bool isDriverRating(std::string_view word) {
+    constexpr auto kEnd = std::string_view::npos;
+    if (word.size() < 2 || word.size() > 4) return false;
+    if (word.front() == '.') return word.find_first_not_of("0123456789", 1) == kEnd;
+    return word.starts_with("1.") && word.find_first_not_of('0', 2) == kEnd;
+}
+
+// The rating of a driver line of the pick list (trimmed): its last word, after a name and the
+// blanks that fill the name out. Nothing for any other line.
 std::optional<std::string_view> driverLineRating(std::string_view line) {
     const std::size_t blank = line.find_last_of(' ');
     if (blank == std::string_view::npos) return std::nullopt;
     const std::string_view rating = line.substr(blank + 1);
-    if (rating.size() < 2 || rating.size() > 4 || rating.front() != '.') return std::nullopt;
-    for (const char c : rating.substr(1))
-        if (c < '0' || c > '9') return std::nullopt;
+    if (!isDriverRating(rating)) return std::nullopt;
     if (vb::TrimmedView(line.substr(0, blank)).empty()) return std::nullopt;
     return rating;
 }
@@ -101,7 +109,7 @@ void Form1::PROFILE3() {
     grid.Col = kRatingColumn;
     grid.CellAlignment = forms::kFlexAlignCenterCenter;
     grid.TextMatrix(d, kUdrColumn) = vb::Str(newUdr);
-    grid.TextMatrix(d, kRatingColumn) = PowerRating(race, d);
+    if (!EntryOutOfRace(race, d)) grid.TextMatrix(d, kRatingColumn) = PowerRating(race, d);
     List2.Visible = false;
 
     ReRankShownRace();

@@ -35,4 +35,14 @@ inline const std::array<ChosenLineColumn, 24> kChosenLineColumns = {{
 // The power-rating column ("PR").
 inline constexpr int kPowerRatingColumn = 32;
 
+// The power rating of an entry taken out of the race, and the text the scratch and the
+// removal write into its "PR" cell: the rating right-aligned in seven. A save takes the cell
+// into the entry's rating, so the saved card keeps that text, and the recall knows a removed
+// entry by it. No other rating the program writes is this text (the Start run's and a line's
+// have at most five characters; a driver change and the scratch adjustment fill theirs out to
+// four only), so it is never taken for an entry the Start run could not rate, whose rating is
+// the bare "99.9".
+inline constexpr const char* kOutOfRaceRating = "99.9";
+inline constexpr const char* kOutOfRaceCell = "   99.9";
+
 }  // namespace racecard

@@ -6,6 +6,9 @@
 //    looked up in the track table as TrackData looks up today's track; when the table has no
 //    line for it (or cannot be read) the size stays as it was, as after TrackData;
 //  - each entry's post, its index, which the picks' "PP" column shows;
+//  - which entries were removed: those whose rating is the text a removal leaves in the "PR"
+//    cell, which the save kept (a scratched entry shows the same text, but the race's refunds
+//    name it);
 //  - every race's picks, ranked from the stored power ratings by the passes of the Start run
 //    and the editors. The file keeps the four selections with their names, drivers, morning
 //    lines and ratings; it does not keep their posts nor the fifth pick, which are recorded
@@ -22,6 +25,7 @@
 #include "model/CardLimits.h"
 #include "model/TrackTable.h"
 #include "racecard/RaceCardLayout.h"
+#include "racecard/RaceGridColumns.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
@@ -48,6 +52,8 @@ void Form1::Recall_UnkeptValues() {
             if (HorseName(r, j) == "") continue;
             hasEntries = true;
             HorsePP(r, j) = vb::Format(vb::CStr(static_cast<long>(j)), "@@@");
+            EntryRemoved(r, j) =
+                PowerRating(r, j) == racecard::kOutOfRaceCell && !EntryScratched(r, j);
         }
         if (!hasEntries) continue;
 

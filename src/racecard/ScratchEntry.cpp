@@ -7,19 +7,21 @@
 // race's picks again.
 //
 // An entry leaves the race once. It is out of the race when its program number is among the
-// race's refunds (scratched) or its power rating is "99.9" (removed, or never rated); the
-// race-card file keeps both, so this holds across Save and Recall. A scratched entry is not
-// scratched or removed again, and an entry out of the race is not removed. An official
-// scratch of an entry that is out but not scratched (one removed before) records its refund
-// and blanks its line like any scratch, but adjusts no rating: the entries after it took
-// their adjustment when it went out. Entries that are unrated or out of the race ("99.9") or
-// not rated at all (an empty rating) keep their rating through the adjustment.
+// race's refunds (scratched) or it was removed (EntryRemoved, which a line choice undoes). An
+// entry the Start run could not rate ("99.9") is in the race until it is scratched or removed.
+// The race-card file keeps both marks, the refunds and the removed entry's rating as its "PR"
+// cell shows it, so this holds across Save and Recall. A scratched entry is not scratched or
+// removed again, and a removed entry is not removed again. An official scratch of a removed
+// entry records its refund and blanks its line like any scratch, but adjusts no rating: the
+// entries after it took their adjustment when it went out. Entries rated "99.9" or not rated
+// at all (an empty rating) keep their rating through the adjustment.
 
 #include <string>
 #include <string_view>
 
 #include "app/Form1.h"
 #include "model/CardLimits.h"
+#include "racecard/RaceGridColumns.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Format.h"
@@ -35,14 +37,12 @@ constexpr int kResultsFile = 2;
 
 constexpr std::string_view kScratchMode = "Scr";
 constexpr std::string_view kRemoveMode = "X";
-constexpr const char* kUnrated = "99.9";
 
 // Race-grid columns.
 constexpr int kNameColumn = 0;
 constexpr int kTrackColumn = 4;
 constexpr int kFirstLineColumn = 5;
 constexpr int kLastBlankedColumn = 31;
-constexpr int kRatingColumn = 32;
 
 // Whether `programNo` is among the refunded program numbers of a race's refunds text (program
 // numbers separated by blanks or commas).
@@ -62,7 +62,7 @@ bool listedInRefunds(std::string_view refunds, std::string_view programNo) {
 // Whether a power rating takes the scratch adjustment: a number, and not the "99.9" of an
 // unrated entry or one out of the race.
 bool adjustable(const std::string& rating) {
-    return vb::IsNumeric(rating) && vb::Trim(rating) != kUnrated;
+    return vb::IsNumeric(rating) && vb::Trim(rating) != racecard::kOutOfRaceRating;
 }
 
 }  // namespace
@@ -145,9 +145,10 @@ void Form1::Command4_Click(int Index) {
             skip([&] { (*table)(race, n) = ""; });
     }
     // The rating and the "PR" cell both, so that a save (which takes the ratings back from the
-    // cells) keeps the entry out of the race.
-    PowerRating(race, n) = kUnrated;
-    skip([&] { grid.TextMatrix(n, kRatingColumn) = vb::Format(kUnrated, "@@@@@@@"); });
+    // cells) keeps the entry out of the race, and a recall knows the removal by the cell's text.
+    PowerRating(race, n) = racecard::kOutOfRaceRating;
+    skip([&] { grid.TextMatrix(n, racecard::kPowerRatingColumn) = racecard::kOutOfRaceCell; });
+    if (!scratch) EntryRemoved(race, n) = true;
 
     // The entries drawn outside it gain the scratch adjustment of their posts, once: not
     // again when the entry was out of the race before this scratch.
@@ -160,7 +161,7 @@ void Form1::Command4_Click(int Index) {
             rating = vb::CStr(vb::CDbl(rating) - vb::Val(ScrAdjValue));
             rating = vb::Format(vb::Format(vb::Left(rating, 4), "##.0"), "@@@@");
         });
-        skip([&] { grid.TextMatrix(j, kRatingColumn) = rating; });
+        skip([&] { grid.TextMatrix(j, racecard::kPowerRatingColumn) = rating; });
     }
 
     ReRankShownRace();
@@ -175,7 +176,7 @@ bool Form1::EntryScratched(int race, int entry) const {
 }
 
 bool Form1::EntryOutOfRace(int race, int entry) const {
-    return EntryScratched(race, entry) || vb::Trim(PowerRating(race, entry)) == kUnrated;
+    return EntryScratched(race, entry) || EntryRemoved(race, entry);
 }
 
 }  // namespace app

@@ -240,6 +240,8 @@ TEST_F(StartupTest, TheModelIsResetAndItsTablesErased) {
          [&] { return w.LineRating(3, 4, 5).empty(); }},
         {"PowerRating", [&] { w.PowerRating(3, 4) = "12.5"; },
          [&] { return w.PowerRating(3, 4).empty(); }},
+        {"EntryRemoved", [&] { w.EntryRemoved(3, 4) = true; },
+         [&] { return !w.EntryRemoved(3, 4); }},
         {"PickPower", [&] { w.PickPower(3, 1) = " 12.5"; },
          [&] { return w.PickPower(3, 1).empty(); }},
         {"SelRes", [&] { w.SelRes(3, 1) = "4"; }, [&] { return w.SelRes(3, 1).empty(); }},

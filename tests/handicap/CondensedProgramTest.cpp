@@ -220,6 +220,10 @@ TEST_F(CondensedProgramTest, WritesTheProgramOfASmallCard) {
 
 TEST_F(CondensedProgramTest, BringsThePrintedFieldsToTheirFormsInPlace) {
     fillCard();
+    w.TodaysDriver(1, 7) = "an earlier text";
+    // No line within 50 days and a driver number outside the driver table: no driver.
+    setEntry(w, 3, 6, "OUTSIDER", "6", "9/1", 301, 0);
+    w.TodaysDriver(3, 6) = "an earlier text";
 
     w.Condensed_PPP();
 
@@ -229,13 +233,22 @@ TEST_F(CondensedProgramTest, BringsThePrintedFieldsToTheirFormsInPlace) {
     EXPECT_EQ(w.TodaysDriver(1, 1), "Cole, D");
     EXPECT_EQ(w.HorseName(1, 5), "THE VERY LONG NAME OF A HORSE XYZ");
     EXPECT_EQ(w.TodaysDriver(1, 5), "");
-    // Entries without an entry line keep their values.
+    // Entries without an entry line keep their name, program number and morning line, and
+    // take today's driver as the printed entries do: no line within 50 days (LAST CALL), a
+    // name that sorts at "A", a race without a post time (GOLDEN ARROW). An entry without a
+    // name keeps its driver text.
     EXPECT_EQ(w.HorseName(1, 2), "LAST CALL");
     EXPECT_EQ(w.ProgramNo(1, 2), "2");
+    EXPECT_EQ(w.MorningLine(1, 2), "15/1");
+    EXPECT_EQ(w.TodaysDriver(1, 2), "Adams, B");
     EXPECT_EQ(w.HorseName(1, 8), "A");
     EXPECT_EQ(w.ProgramNo(1, 8), "8");
-    EXPECT_TRUE(w.TodaysDriver(1, 8).isUnset());
+    EXPECT_EQ(w.TodaysDriver(1, 8), "Adams, B");
     EXPECT_EQ(w.HorseName(2, 1), "GOLDEN ARROW");
+    EXPECT_EQ(w.TodaysDriver(2, 1), "Adams, B");
+    EXPECT_EQ(w.TodaysDriver(1, 7), "an earlier text");
+    EXPECT_TRUE(w.TodaysDriver(1, 4).isUnset());  // no entry at all
+    EXPECT_EQ(w.TodaysDriver(3, 6), "");
 
     // Past lines: the driver of every line within 50 days (up to four), the purse, class and
     // rating of every printed row.

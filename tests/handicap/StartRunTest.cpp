@@ -1,7 +1,7 @@
 // Pressing Start (Command1_Click) as a whole: a card without races or running lines is
 // refused before anything changes, "View Races" stops after today's track, a full run loads
-// the card and writes both driver lists, and the card file name is built from the race
-// table's track code and date only.
+// the card, puts every entry in the race and writes both driver lists, and the card file name
+// is built from the race table's track code and date only.
 
 #include <gtest/gtest.h>
 
@@ -201,6 +201,20 @@ TEST(StartRun, LoadsTheCardAndWritesBothDriverLists) {
     EXPECT_EQ(cardCopy.rfind("DRIVERS RATINGS\r\n\r\n", 0), 0u);
     EXPECT_EQ(workingCopy.rfind(adams, 0), 0u);
     EXPECT_NE(cardCopy.find(adams), std::string::npos);
+}
+
+// A removal the window still holds from another card does not carry over: every entry of the
+// card rated is in the race.
+TEST(StartRun, PutsEveryEntryOfTheNewCardInTheRace) {
+    testsupport::WindowHarness h;
+    app::Form1& w = loading::loadCard(h, plainCard());
+    w.EntryRemoved(2, 1) = true;
+
+    w.Command1_Click();
+
+    ASSERT_NE(w.HorseName(2, 1), "");
+    EXPECT_FALSE(w.EntryRemoved(2, 1));
+    EXPECT_FALSE(w.EntryOutOfRace(2, 1));
 }
 
 struct CardNameCase {

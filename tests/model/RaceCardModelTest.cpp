@@ -30,6 +30,7 @@ static_assert(isTable<decltype(RaceCardModel::TodaysDriver), vb::Variant, 2>);
 static_assert(isTable<decltype(RaceCardModel::LineDistance), vb::Variant, 3>);
 static_assert(isTable<decltype(RaceCardModel::HorsePP), std::string, 2>);
 static_assert(isTable<decltype(RaceCardModel::PowerRating), std::string, 2>);
+static_assert(isTable<decltype(RaceCardModel::EntryRemoved), bool, 2>);
 static_assert(isTable<decltype(RaceCardModel::HorseDriverNo), std::int16_t, 2>);
 static_assert(isTable<decltype(RaceCardModel::RecentLineCount), std::int16_t, 2>);
 static_assert(isTable<decltype(RaceCardModel::RecentLineCount50), std::int16_t, 2>);
@@ -109,6 +110,7 @@ TEST_F(RaceCardModelTest, EveryTableHasItsDeclaredBounds) {
         BOUNDS(TodaysDriver, 30, 20),
         BOUNDS(HorseFav, 30, 20),
         BOUNDS(PowerRating, 30, 20),
+        BOUNDS(EntryRemoved, 30, 20),
         BOUNDS(RecentLineCount, 30, 20),
         BOUNDS(RecentLineCount50, 30, 30),
         // Chosen lines; three of them and the record number reach entry 30.
@@ -244,6 +246,7 @@ TEST_F(RaceCardModelTest, NewModelHoldsNoCard) {
     EXPECT_TRUE(m.PickCombination.isUnset());
     EXPECT_TRUE(m.StarWinPctText.isUnset());
     EXPECT_EQ(m.PowerRating(1, 1), "");
+    EXPECT_FALSE(m.EntryRemoved(23, 12));
     EXPECT_EQ(m.LineArchive(0, 0), "");
     EXPECT_EQ(m.LineRecordNo(30, 30, 1500), 0);
     EXPECT_EQ(m.RecentLineCount50(30, 30), 0);

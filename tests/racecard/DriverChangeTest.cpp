@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         // .160 leaves (-0.5), .190 comes (0).
         BandCase{" .160", ".190", "60.3", "59.8", " .19"},
         // A driver rated .000 shows as 0.
-        BandCase{" .500", ".000", "60.3", "62.8", " 0"}));
+        BandCase{" .500", ".000", "60.3", "62.8", " 0"},
+        // A driver rated 1, written "1." by the driver list (or "1.0", "1.00"), comes (-1).
+        BandCase{" .190", "1.", "60.3", "59.3", " 1"},
+        BandCase{" .180", "1.0", "9.5", " 8.0", " 1"},
+        BandCase{" .050", "1.00", "60.3", "57.8", " 1"}));
 
 TEST(DriverChange, TheNewDriverIsKeptAndTheRaceRankedAgain) {
     EditCard card;
@@ -157,11 +161,33 @@ TEST(DriverChange, AnEntryOutOfTheRaceKeepsItsRating) {
     EXPECT_EQ(edittest::pickIndexes(w), (std::array<int, 5>{1, 3, 2, 4, 6}));
 }
 
+// A removed entry keeps its rating and the "PR" cell its removal wrote, which a saved card
+// keeps as the mark of the removal.
+TEST(DriverChange, ARemovedEntryKeepsTheRatingCellOfItsRemoval) {
+    EditCard card;
+    app::Form1& w = card.window();
+    w.Command4_Click(0);  // remove mode
+    card.h.services.dialogs.answerMessage(forms::kYes);
+    w.Command4_Click(4);
+    ASSERT_EQ(w.MSFlexGrid2(1).TextMatrix(4, 32), "   99.9");
+    const std::string line = driverLine("NEWMAN, Q", ".600");
+    card.h.writeWorkFile("DriverList.txt", line + "\r\n");
+
+    pick(w, 4, line);
+
+    EXPECT_EQ(w.HorseDriver(1, 4), "NEWMAN, Q      ");
+    EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(4, 30), "NEWMAN, Q      ");
+    EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(4, 31), " .6");
+    EXPECT_EQ(w.PowerRating(1, 4), "99.9");
+    EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(4, 32), "   99.9");
+    EXPECT_TRUE(w.EntryOutOfRace(1, 4));
+}
+
 TEST(DriverChange, LinesThatAreNoDriverLineChangeNothing) {
     EditCard card;
     app::Form1& w = card.window();
     // Headings, an empty driver slot, a rating without a name, a rating of four digits, one
-    // without its point, and a rating run into the name.
+    // without its point, a rating run into the name, and ratings of 1 or more other than 1.
     const std::vector<std::string> items = {std::string("DRIVERS RATINGS"),
                                             std::string(),
                                             std::string("DRIVER                  UDR"),
@@ -170,7 +196,11 @@ TEST(DriverChange, LinesThatAreNoDriverLineChangeNothing) {
                                             driverLine("", ".350"),
                                             driverLine("ADAMS, B", ".3500"),
                                             driverLine("ADAMS, B", "0350"),
-                                            "ADAMS, B.350"};
+                                            "ADAMS, B.350",
+                                            driverLine("ADAMS, B", "1.5"),
+                                            driverLine("ADAMS, B", "1.01"),
+                                            driverLine("ADAMS, B", "2."),
+                                            driverLine("ADAMS, B", "1")};
     std::string list;
     for (const std::string& item : items) list += item + "\r\n";
     card.h.writeWorkFile("DriverList.txt", list);

@@ -1,6 +1,7 @@
 // The driver pick list as the Start run writes it: every driver line changes the driver,
 // whatever the form in which the list writes its rating (".###" then right-aligned in four,
-// so .250 is " .25" and .500 is "  .5"); and on the demo card, every driver line of the list.
+// so .250 is " .25", .500 is "  .5" and 1.000 is "  1."); and on the demo card, every driver
+// line of the list.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ TEST_P(StartRunDriverList, EveryRatingFormChangesTheDriver) {
     card.driver({{"DRIVERNAME", "CROSS, CAL"}, {"DRS_UDR", "0.160"}});
     card.driver({{"DRIVERNAME", "DRIVER, DAN"}, {"DRS_UDR", "0.350"}});
     card.driver({{"DRIVERNAME", "EVANS, EVE"}, {"DRS_UDR", "0.375"}});
+    card.driver({{"DRIVERNAME", "GARDNER, JOE"}, {"DRS_UDR", "1.000"}});
     card.writeTo(h.tablesFolder());
     fixtures::TrackTable()
         .add({.code = "NFLD", .size = "1/2", .par = "61"})
@@ -99,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         // .160 comes (+0.5).
         RatingForm{"CROSS, C", "0.160", " .16", " .16", " .160", 1.5},
         // .375 comes (-1).
-        RatingForm{"EVANS, E", "0.375", ".375", " .375", " .375", 0}));
+        RatingForm{"EVANS, E", "0.375", ".375", " .375", " .375", 0},
+        // 1.000 comes (-1), written "1." by ".###".
+        RatingForm{"GARDNER, J", "1.000", "  1.", " 1", "1.000", 0}));
 
 TEST(DemoCardDriverList, EveryDriverLineChangesTheDriver) {
     testsupport::WindowHarness h;

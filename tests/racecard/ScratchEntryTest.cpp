@@ -285,20 +285,63 @@ TEST(ScratchEntry, AScratchAfterARemovalRecordsTheRefundAndAdjustsNothingAgain) 
     EXPECT_EQ(card.h.readFile(card.resultsFile()), "REFUNDS: R1         4\r\n");
 }
 
-// An entry rated "99.9" from the start (never rated) is out of the race as well: there is
-// nothing to remove.
-TEST(ScratchEntry, AnEntryRated99Point9CannotBeRemoved) {
-    EditCard card;
-    app::Form1& w = card.window();
-    w.Command2_Click(2);
-    w.Command4_Click(0);  // remove mode
+// An entry the Start run could not rate ("99.9") is in the race: scratching or removing it
+// lowers the entries drawn outside it once, as for any entry, and then it is out of the race.
+TEST(ScratchEntry, AnEntryLeftUnratedLeavesTheRaceOnceLikeAnyOther) {
+    struct Case {
+        const char* what;
+        bool remove;
+        const char* again;  // the message of the same button pressed again
+    };
+    for (const Case& c :
+         {Case{"scratched", false, "Program Number   3 has already been scratched."},
+          Case{"removed", true, "Program Number   3 is already out of the race (rated 99.9)."}}) {
+        SCOPED_TRACE(c.what);
+        EditCard card;
+        app::Form1& w = card.window();
+        // Entry 3 rated as the Start run rates an entry it cannot rate.
+        w.PowerRating(1, 3) = "99.9";
+        w.MSFlexGrid2(1).TextMatrix(3, 32) = "99.9";
+        if (c.remove) w.Command4_Click(0);
+        card.h.services.dialogs.answerMessage(forms::kYes);
 
-    w.Command4_Click(6);  // PAPA, "99.9"
+        w.Command4_Click(3);
 
-    ASSERT_EQ(card.h.services.dialogs.messages().size(), 1u);
-    EXPECT_EQ(card.h.services.dialogs.messages()[0].prompt,
-              "Program Number   6 is already out of the race (rated 99.9).");
-    EXPECT_EQ(w.MSFlexGrid2(2).TextMatrix(6, 4), "NFLD");
+        // "1/2": posts 5 to 10 gain 0.8, 0.7, 2.5, 1, 3 and 0.5; posts 1 to 4 nothing.
+        const std::array<const char*, 10> ratings = {"60.3", "58.1", "99.9", "57.4", "61.4",
+                                                     "58.8", "60.5", "59.8", "61.4", "58.4"};
+        const auto expectRatings = [&] {
+            for (int e = 1; e <= 10; ++e)
+                EXPECT_EQ(w.PowerRating(1, e), ratings[static_cast<std::size_t>(e - 1)]) << e;
+        };
+        expectRatings();
+        EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(3, 32), "   99.9");
+        EXPECT_EQ(w.MSFlexGrid2(1).TextMatrix(7, 32), "60.5");
+        EXPECT_EQ(edittest::pickIndexes(w), (std::array<int, 5>{4, 2, 10, 6, 8}));
+        const std::string refund = "REFUNDS: R1         3\r\n";
+        if (c.remove)
+            EXPECT_FALSE(std::filesystem::exists(card.resultsFile()));
+        else
+            EXPECT_EQ(card.h.readFile(card.resultsFile()), refund);
+
+        // Pressed again, the same button is refused.
+        w.Command4_Click(3);
+        const auto& messages = card.h.services.dialogs.messages();
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[1].prompt, c.again);
+        expectRatings();
+
+        // The official scratch of the removed entry records its refund and adjusts nobody
+        // again.
+        if (c.remove) {
+            w.Command4_Click(0);  // scratch mode
+            card.h.services.dialogs.answerMessage(forms::kYes);
+            w.Command4_Click(3);
+            ASSERT_EQ(messages.size(), 3u);
+            EXPECT_EQ(card.h.readFile(card.resultsFile()), refund);
+            expectRatings();
+        }
+    }
 }
 
 TEST(ScratchEntry, AScratchSurvivesInTheRefundsAfterTheRowIsRedrawn) {

@@ -124,41 +124,52 @@ void expectSame(const Snapshot& before, const Snapshot& after) {
     EXPECT_EQ(differences, 0);
 }
 
+// The plain card, and the same card with entries back from a rest (no line within 50 days,
+// so the condensed program prints none of them, yet the card keeps their drivers) and one
+// whose lines are all at a distance no line is rated at (rated "99.9").
 TEST(StartRunRoundTrip, ARatedCardComesBackAsItWasSaved) {
-    testsupport::WindowHarness h;
-    fixtures::CardBuilder::typical({.races = 4, .entries = 8, .lines = 5})
-        .writeTo(h.tablesFolder());
-    fixtures::TrackTable tracks;
-    tracks.add({.code = "NFLD", .description = "NORTHFIELD PARK OH", .size = "1/2", .par = "61"});
-    tracks.writeTo(h.paths.root());
+    const fixtures::TypicalCard plain{.races = 4, .entries = 8, .lines = 5};
+    fixtures::TypicalCard rested = plain;
+    rested.rested = {{1, 1}, {2, 3}, {2, 8}, {3, 5}, {4, 2}};
+    rested.longDistance = {{3, 3}};
+    for (const fixtures::TypicalCard& shape : {plain, rested}) {
+        SCOPED_TRACE(shape.rested.empty() ? "plain card" : "card with rested entries");
+        testsupport::WindowHarness h;
+        fixtures::CardBuilder::typical(shape).writeTo(h.tablesFolder());
+        fixtures::TrackTable tracks;
+        tracks.add(
+            {.code = "NFLD", .description = "NORTHFIELD PARK OH", .size = "1/2", .par = "61"});
+        tracks.writeTo(h.paths.root());
 
-    app::Form1& first = h.load();
-    first.Command1_Click();
-    ASSERT_EQ(first.CardFileName, "NFLD_20191018.pmd");
-    ASSERT_EQ(first.RaceCount, 4);
-    first.Save_Click();
-    const Snapshot model = modelOf(first);
-    const Snapshot grids = gridsOf(first);
-    const std::size_t messages = h.services.dialogs.messages().size();  // the run's hint
-    const auto cardPath = h.paths.cardFile(model::CardFolder::RaceCards, "NFLD_20191018.pmd");
-    const std::string saved = h.readFile(cardPath);
-    std::vector<std::pair<int, int>> entries;
-    for (int r = 1; r <= 23; ++r)
-        for (int j = 1; j <= 12; ++j)
-            if (first.HorseName(r, j) != "") entries.emplace_back(r, j);
-    ASSERT_EQ(entries.size(), 32u);
+        app::Form1& first = h.load();
+        first.Command1_Click();
+        ASSERT_EQ(first.CardFileName, "NFLD_20191018.pmd");
+        ASSERT_EQ(first.RaceCount, 4);
+        first.Save_Click();
+        const Snapshot model = modelOf(first);
+        const Snapshot grids = gridsOf(first);
+        const std::size_t messages = h.services.dialogs.messages().size();  // the run's hint
+        const auto cardPath = h.paths.cardFile(model::CardFolder::RaceCards, "NFLD_20191018.pmd");
+        const std::string saved = h.readFile(cardPath);
+        std::vector<std::pair<int, int>> entries;
+        for (int r = 1; r <= 23; ++r)
+            for (int j = 1; j <= 12; ++j)
+                if (first.HorseName(r, j) != "") entries.emplace_back(r, j);
+        ASSERT_EQ(entries.size(), 32u);
+        for (const auto& [r, j] : shape.rested) EXPECT_EQ(first.RecentLineCount50(r, j), 0);
 
-    app::Form1& w = h.load();
-    picker::recall(w, "NFLD_20191018.pmd");
-    EXPECT_EQ(h.services.dialogs.messages().size(), messages);
-    EXPECT_EQ(w.RaceCount, 4);
-    EXPECT_EQ(w.Command1.Caption.get(), "View Races");
-    expectSame(model, modelOf(w));
-    expectSame(grids, gridsOf(w));
+        app::Form1& w = h.load();
+        picker::recall(w, "NFLD_20191018.pmd");
+        EXPECT_EQ(h.services.dialogs.messages().size(), messages);
+        EXPECT_EQ(w.RaceCount, 4);
+        EXPECT_EQ(w.Command1.Caption.get(), "View Races");
+        expectSame(model, modelOf(w));
+        expectSame(grids, gridsOf(w));
 
-    // Saved again: the first save's bytes.
-    w.Save_Click();
-    EXPECT_EQ(h.readFile(cardPath), saved);
+        // Saved again: the first save's bytes.
+        w.Save_Click();
+        EXPECT_EQ(h.readFile(cardPath), saved);
+    }
 }
 
 }  // namespace
