@@ -124,6 +124,8 @@ int main(int argc, char** argv) {
     app::Form1 window(*paths, services.services());
     gui::FrontEnd frontEnd(window, services.dialogs);
     services.setBeforeModal([&frontEnd] { frontEnd.refresh(); });
+    // A viewer or browser that ends in failure is reported as a user action is handled.
+    services.shell.setDispatcher(&frontEnd);
     window.onEndProgram = [&frontEnd] { frontEnd.endProgram(0); };
 
     // A runtime error that escapes the load handler has been reported by then; as the old

@@ -7,12 +7,14 @@
 // file cannot be written, the item ends with a message that names it and why. A viewer item
 // whose file name cannot be made (a card name that would leave its folder) opens nothing.
 // When no text viewer can show the file, a message names it and its folder, so that the user
-// can open it there. Tools > Results needs a loaded card: without one it says so and neither
-// shows nor makes a file.
+// can open it there; the same message comes later when the viewer that was started ends in
+// failure (the desktop's opener finds no application for the file). Tools > Results needs a
+// loaded card: without one it says so and neither shows nor makes a file.
 //
 // A web item hands the browser only a web page: an http or https address with a host. Any
 // other text of the settings files, and an empty one, is refused with a message naming the
-// file and the entry it came from.
+// file and the entry it came from. When no browser can be started, or the one started ends in
+// failure, a message names the address, so that the user can open it by hand.
 
 #include <filesystem>
 #include <string>
@@ -21,6 +23,8 @@
 #include "app/Form1.h"
 #include "app/TextFileLines.h"
 #include "app/WebLinks.h"
+#include "forms/Dialogs.h"
+#include "forms/Shell.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Number.h"
@@ -46,6 +50,25 @@ void viewerItem(Form1& w, Steps&& steps) {
     w.ReportUnwrittenFiles();
 }
 
+// The shell's failure reports, which may come after the item has ended: they hold what they
+// name and the dialogs, which outlive the window, and nothing of the window itself.
+forms::Shell::Failure fileNotShown(forms::Dialogs& dialogs, const std::filesystem::path& file) {
+    return [&dialogs, file] {
+        dialogs.MsgBox("No text viewer could show the file\n" + file.filename().string() +
+                           "\n\nIt is in the folder\n" + file.parent_path().string() +
+                           "\nand can be opened there with any text editor.",
+                       forms::kOKOnly | forms::kExclamation);
+    };
+}
+
+forms::Shell::Failure pageNotOpened(forms::Dialogs& dialogs, const std::string& address) {
+    return [&dialogs, address] {
+        dialogs.MsgBox("No web browser could open the page\n" + address +
+                           "\n\nIt can be opened by giving this address to any web browser.",
+                       forms::kOKOnly | forms::kExclamation);
+    };
+}
+
 }  // namespace
 
 void Form1::ViewTextFile(const std::filesystem::path& file) {
@@ -58,12 +81,7 @@ void Form1::ViewTextFile(const std::filesystem::path& file) {
         files().Close(kViewerBatchSlot);
     });
     if (!written) vb::skip([&] { files().Abandon(kViewerBatchSlot); });
-    if (!services().shell.showTextFile(file))
-        services().dialogs.MsgBox("No text viewer could show the file\n" +
-                                      file.filename().string() + "\n\nIt is in the folder\n" +
-                                      file.parent_path().string() +
-                                      "\nand can be opened there with any text editor.",
-                                  forms::kOKOnly | forms::kExclamation);
+    services().shell.showTextFile(file, fileNotShown(services().dialogs, file));
 }
 
 std::filesystem::path Form1::CardViewerFile(model::CardFolder folder,
@@ -162,7 +180,7 @@ void Form1::OpenWebPage(const std::string& address, const std::string& setting,
     // The setting itself must be a web page: a page added to a bare "http://" would pass for
     // a host.
     if (IsWebPageAddress(setting) && IsWebPageAddress(address)) {
-        services().shell.openWebAddress(address);
+        services().shell.openWebAddress(address, pageNotOpened(services().dialogs, address));
         return;
     }
     const std::string where = settingsFile.string() + "\n(" + entry + ")";

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -103,43 +103,60 @@ std::optional<QStringList> QtShell::textEditorCommand(const QString& file) {
     QStringList command =
         desktopExecArguments(desktopEntryExec(QString::fromUtf8(text.readAll())), file);
     if (command.isEmpty()) return std::nullopt;
+    command.front() = QStandardPaths::findExecutable(command.front());
+    if (command.front().isEmpty()) return std::nullopt;
     return command;
 }
 
-bool QtShell::showTextFile(const std::filesystem::path& file) {
+void QtShell::showTextFile(const std::filesystem::path& file, Failure failed) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
         const std::string question = "Cannot find the " + file.filename().string() +
                                      " file.\r\n\r\nDo you want to create a new file?";
         // The user who chooses not to make it has had the word already: nothing failed.
         if (dialogs_.MsgBox(question, forms::kYesNoCancel + forms::kExclamation) != forms::kYes)
-            return true;
+            return;
         std::ofstream created(file, std::ios::binary | std::ios::app);
         if (!created) {
             std::cerr << "trotwise: cannot create " << file.string() << '\n';
-            return false;
+            failed();
+            return;
         }
     }
-    const QString name = fileName(file);
+    // An absolute path, which no program takes for one of its options.
+    const QString name = QFileInfo(fileName(file)).absoluteFilePath();
     if (auto command = textEditorCommand(name)) {
         const QString program = command->takeFirst();
-        if (QProcess::startDetached(program, *command)) return true;
+        launcher_.start(program, *command, std::move(failed));
+        return;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(name));
+    openWithDesktop(name, std::move(failed));
 }
 
-bool QtShell::openWebAddress(const std::string& address) {
+void QtShell::openWithDesktop(const QString& target, Failure failed) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        std::cerr << "trotwise: cannot open " << target.toStdString()
+                  << ": xdg-open is not on the PATH\n";
+        failed();
+        return;
+    }
+    launcher_.start(opener, {target}, std::move(failed));
+}
+
+void QtShell::openWebAddress(const std::string& address, Failure failed) {
     // Only a web page goes to the desktop's opener, which would also open files and start
     // programs: an http or https address with a host, taken as written (never guessed into a
     // file's address, as the opener's own guess would).
     const QString text = fromCp1252(address).trimmed();
-    if (text.isEmpty()) return false;
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return false;
-    return QDesktopServices::openUrl(url);
+    if (text.isEmpty() || !url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        failed();
+        return;
+    }
+    openWithDesktop(url.toString(QUrl::FullyEncoded), std::move(failed));
 }
 
 QString QtShell::findProgram(const std::string& program) {

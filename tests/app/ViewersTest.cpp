@@ -1,7 +1,8 @@
 // Viewers and web links: each viewer item shows its file through the desktop shell and leaves
 // the one line "NOTEPAD " + path in Archives.bat, and says where the file is when no viewer can
-// show it; each web item opens its address, taken from webpage.ini or from the web-link
-// settings file, when it is a web page, and otherwise says which setting it refused.
+// show it, at once or when the viewer ends in failure; each web item opens its address, taken
+// from webpage.ini or from the web-link settings file, when it is a web page, otherwise says
+// which setting it refused, and names the address when no browser can open it.
 
 #include <gtest/gtest.h>
 
@@ -167,17 +168,28 @@ TEST_F(Viewers, ResultsWithoutACardSaysSoAndMakesNothing) {
     EXPECT_EQ(h.services.dialogs.messages().size(), 1u);
 }
 
-// A desktop without a text viewer: every item that hands a file to the viewer says which file
-// could not be shown and in which folder it lies, so that the user can open it there.
-TEST_F(Viewers, WhenNoViewerCanShowItsFileEachItemSaysWhichFileAndWhereItIs) {
-    w().CardFileName = "NFLD_20191018.pmd";
-    h.services.shell.textFilesShow(false);
+// Every item that hands a file to the text viewer: the viewer items and the report views that
+// show their report file the same way.
+std::vector<ViewerCase> everyViewerCase() {
     std::vector<ViewerCase> cases = viewerCases();
     cases.push_back({"View Entries List", [](app::Form1& window) { window.Entries_Click(); },
                      CardFolder::Entries, "NFLD_20191018.txt", true, true});
     cases.push_back({"Print ", [](app::Form1& window) { window.Print2_Click(); },
                      CardFolder::Results, "Profile Results.txt", false, true});
-    for (const ViewerCase& c : cases) {
+    return cases;
+}
+
+std::string notShownMessage(const std::string& name, const fs::path& folder) {
+    return "No text viewer could show the file\n" + name + "\n\nIt is in the folder\n" +
+           folder.string() + "\nand can be opened there with any text editor.";
+}
+
+// A desktop without a text viewer: every item that hands a file to the viewer says which file
+// could not be shown and in which folder it lies, so that the user can open it there.
+TEST_F(Viewers, WhenNoViewerCanShowItsFileEachItemSaysWhichFileAndWhereItIs) {
+    w().CardFileName = "NFLD_20191018.pmd";
+    h.services.shell.textFilesShow(false);
+    for (const ViewerCase& c : everyViewerCase()) {
         SCOPED_TRACE(c.item);
         const fs::path folder = c.perCard
                                     ? h.root.path() / fs::path(model::Paths::folderName(c.folder))
@@ -188,10 +200,35 @@ TEST_F(Viewers, WhenNoViewerCanShowItsFileEachItemSaysWhichFileAndWhereItIs) {
         ASSERT_EQ(shown().size(), shownBefore + 1);
         EXPECT_EQ(shown().back(), folder / c.name);
         ASSERT_EQ(h.services.dialogs.messages().size(), messagesBefore + 1);
-        EXPECT_EQ(h.services.dialogs.messages().back().prompt,
-                  std::string("No text viewer could show the file\n") + c.name +
-                      "\n\nIt is in the folder\n" + folder.string() +
-                      "\nand can be opened there with any text editor.");
+        EXPECT_EQ(h.services.dialogs.messages().back().prompt, notShownMessage(c.name, folder));
+    }
+}
+
+// A viewer that starts and then ends in failure (the desktop's opener finds no application for
+// the file): nothing is said while it runs, and its end brings the message of a desktop
+// without a viewer, once, even after the item has ended and the window has moved on.
+TEST_F(Viewers, AViewerThatEndsInFailureLaterBringsTheSameMessage) {
+    w().CardFileName = "NFLD_20191018.pmd";
+    for (const ViewerCase& c : everyViewerCase()) {
+        SCOPED_TRACE(c.item);
+        const fs::path folder = c.perCard
+                                    ? h.root.path() / fs::path(model::Paths::folderName(c.folder))
+                                    : h.root.path();
+        const std::size_t messagesBefore = h.services.dialogs.messages().size();
+        c.click(w());
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(shown().back(), folder / c.name);
+        EXPECT_EQ(h.services.dialogs.messages().size(), messagesBefore);
+
+        // The message names the item's file, not one of a card loaded since.
+        w().CardFileName = "PCD_20191019.pmd";
+        ASSERT_TRUE(h.services.shell.failLastOpening());
+        w().CardFileName = "NFLD_20191018.pmd";
+        ASSERT_EQ(h.services.dialogs.messages().size(), messagesBefore + 1);
+        EXPECT_EQ(h.services.dialogs.messages().back().prompt, notShownMessage(c.name, folder));
+        EXPECT_EQ(h.services.dialogs.messages().back().buttons,
+                  forms::kOKOnly | forms::kExclamation);
+        EXPECT_FALSE(h.services.shell.failLastOpening());
     }
 }
 
@@ -344,6 +381,48 @@ TEST_F(Viewers, EachWebItemOpensItsPageOnTheSiteOfTheSettingsFile) {
     // The weather site is left empty: nothing opens.
     w().Weather_Click();
     EXPECT_EQ(opened().size(), 5u);
+}
+
+// A browser that cannot be started, or that starts and then ends in failure: the item names
+// the address it could not open, so that the user can give it to a browser by hand. Nothing is
+// said while the browser runs.
+TEST_F(Viewers, WhenNoBrowserCanOpenThePageTheItemNamesTheAddress) {
+    h.writeWorkFile("WebLinks.ini",
+                    "ResultsSite=https://results.example\r\n"
+                    "MakerSite=https://maker.example\r\n"
+                    "RacingTvSite=https://tv.example\r\n"
+                    "HarnessRacingSite=https://harness.example\r\n"
+                    "WeatherSite=https://weather.example\r\n");
+    h.writeWorkFile("webpage.ini", "https://vendor.example/data\r\n");
+    const std::vector<std::pair<void (app::Form1::*)(), const char*>> items = {
+        {&app::Form1::Reset_Click, "https://vendor.example/data"},
+        {&app::Form1::VUZ_Click,
+         "https://results.example/tracks-breed-state-results.jsp?breed=h&sortby=tracks.trackname"},
+        {&app::Form1::TWR_Click, "https://maker.example/Revisions.html"},
+        {&app::Form1::RTN_Click, "https://tv.example"},
+        {&app::Form1::USTA_Click, "https://harness.example/default.aspx"},
+        {&app::Form1::Weather_Click, "https://weather.example/race-track-weather"},
+    };
+    for (const bool later : {false, true}) {
+        h.services.shell.webPagesOpen(later);
+        for (const auto& [click, address] : items) {
+            SCOPED_TRACE(std::string(address) + (later ? ", later" : ", at once"));
+            const std::size_t messagesBefore = h.services.dialogs.messages().size();
+            (w().*click)();
+            ASSERT_FALSE(opened().empty());
+            EXPECT_EQ(opened().back(), address);
+            if (later) {
+                EXPECT_EQ(h.services.dialogs.messages().size(), messagesBefore);
+                ASSERT_TRUE(h.services.shell.failLastOpening());
+            }
+            ASSERT_EQ(h.services.dialogs.messages().size(), messagesBefore + 1);
+            EXPECT_EQ(h.services.dialogs.messages().back().prompt,
+                      std::string("No web browser could open the page\n") + address +
+                          "\n\nIt can be opened by giving this address to any web browser.");
+            EXPECT_EQ(h.services.dialogs.messages().back().buttons,
+                      forms::kOKOnly | forms::kExclamation);
+        }
+    }
 }
 
 // What may be handed to the browser: only an http or https address with a host. The

@@ -124,19 +124,46 @@ TEST(RecordingPrinter, AScriptedFailureRaisesAndKeepsWhatWasPrinted) {
 TEST(RecordingShell, RecordsWhatItOpensAndStarts) {
     testsupport::RecordingShell s;
     forms::Shell& shell = s;
-    EXPECT_TRUE(shell.showTextFile("Todays Results.txt"));
-    EXPECT_TRUE(shell.openWebAddress("https://example.org/Revisions.html"));
+    int failures = 0;
+    const auto count = [&failures] { ++failures; };
+    shell.showTextFile("Todays Results.txt", count);
+    shell.openWebAddress("https://example.org/Revisions.html", count);
+    EXPECT_EQ(failures, 0);
     s.programsStart(false);
     EXPECT_FALSE(shell.startProgram("CardPrep.exe", {}));
     ASSERT_EQ(s.programs().size(), 1u);
     EXPECT_EQ(s.programs()[0].program, "CardPrep.exe");
     EXPECT_EQ(s.textFiles()[0], "Todays Results.txt");
     EXPECT_EQ(s.webAddresses()[0], "https://example.org/Revisions.html");
-    // A desktop without a text viewer: the file is asked for and not shown.
+    // A desktop without a text viewer or a browser: the file or page is asked for, and its
+    // failure is reported before the call returns.
     s.textFilesShow(false);
-    EXPECT_FALSE(shell.showTextFile("HRA.ini"));
+    shell.showTextFile("HRA.ini", count);
+    EXPECT_EQ(failures, 1);
     ASSERT_EQ(s.textFiles().size(), 2u);
     EXPECT_EQ(s.textFiles()[1], "HRA.ini");
+    s.webPagesOpen(false);
+    shell.openWebAddress("https://example.org/", count);
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(s.webAddresses().size(), 2u);
+    // Nothing is left open to fail later.
+    EXPECT_FALSE(s.failLastOpening());
+    EXPECT_EQ(failures, 2);
+}
+
+// A viewer or browser that started and then ends in failure: only the last opening's report
+// runs, once.
+TEST(RecordingShell, EndsTheLastOpeningInFailureOnce) {
+    testsupport::RecordingShell s;
+    forms::Shell& shell = s;
+    std::vector<std::string> reported;
+    shell.showTextFile("HRA.ini", [&reported] { reported.push_back("HRA.ini"); });
+    shell.openWebAddress("https://example.org/", [&reported] { reported.push_back("page"); });
+    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(s.failLastOpening());
+    EXPECT_EQ(reported, std::vector<std::string>{"page"});
+    EXPECT_FALSE(s.failLastOpening());
+    EXPECT_EQ(reported, std::vector<std::string>{"page"});
 }
 
 TEST(FixedClock, ShowsTheTimeTheTestSets) {

@@ -3,16 +3,19 @@
 
 #include "QtEnvironment.h"
 
+#include <chrono>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleFactory>
+#include <QThread>
 #include <QWidget>
 
 #include "gui/Look.h"
@@ -68,6 +71,16 @@ void type(QWidget* widget, const QString& text) {
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+bool waitUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    for (;;) {
+        settle();
+        if (done()) return true;
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(5);
+    }
 }
 
 }  // namespace guitest

@@ -3,6 +3,8 @@
 // under (made once, on the offscreen platform unless another is set), and user input sent to
 // widgets as the desktop would send it.
 
+#include <functional>
+
 #include <QPoint>
 #include <QString>
 
@@ -16,5 +18,8 @@ void click(QWidget* widget, QPoint at);
 void type(QWidget* widget, const QString& text);
 // Lets queued events (deferred deletes, posted events) run.
 void settle();
+// Lets events run until `done` holds, for as long as something outside the program (a program
+// it started) may take on a busy machine; false when it never held.
+bool waitUntil(const std::function<bool()>& done);
 
 }  // namespace guitest

@@ -48,8 +48,8 @@ class QuietPrinter : public forms::Printer {
 
 class QuietShell : public forms::Shell {
   public:
-    bool showTextFile(const std::filesystem::path&) override { return true; }
-    bool openWebAddress(const std::string&) override { return true; }
+    void showTextFile(const std::filesystem::path&, Failure) override {}
+    void openWebAddress(const std::string&, Failure) override {}
     bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
 };
 
