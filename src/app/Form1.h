@@ -361,6 +361,10 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // table) is missing, empty, unreadable or damaged: one message names each such table.
     bool StartRun_CardTablesReady();
     bool StartRun_CardDateReadable();  // false when BULLETDATE is not a date
+    // False when the entry table places no entry in any race of the card (no record's race
+    // is one of the card's races with a post a race shows): the run would write sheets
+    // without a pick over the earlier ones.
+    bool StartRun_EntriesPlaced();
     // When the track table is missing, unreadable or holds no tracks, asks whether to go on
     // without it; false when the user stops.
     bool StartRun_TrackTableAnswer();
