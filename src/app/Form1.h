@@ -247,6 +247,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // MSFlexGrid1(24), the grid bound to the running-line table, shows the table: row 0 the
     // field names, row n record n, column c field c (it grows to hold them all).
     void ShowRunLineTable();
+    // Removes the temporary files that an earlier session, stopped while it wrote, left in the
+    // root folder and the card folders (vb::RemoveStaleScratchFiles).
+    void RemoveStaleTemporaryFiles();
     void MSFlex2();
     // The header fonts. `clearedAfter`: the caller empties past-line grids 0..24 and entries
     // grids 0..20 right after (the window's load), so the header cells of those grids get no
@@ -358,6 +361,10 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // table) is missing, empty, unreadable or damaged: one message names each such table.
     bool StartRun_CardTablesReady();
     bool StartRun_CardDateReadable();  // false when BULLETDATE is not a date
+    // False when the entry table places no entry in any race of the card (no record's race
+    // is one of the card's races with a post a race shows): the run would write sheets
+    // without a pick over the earlier ones.
+    bool StartRun_EntriesPlaced();
     // When the track table is missing, unreadable or holds no tracks, asks whether to go on
     // without it; false when the user stops.
     bool StartRun_TrackTableAnswer();
@@ -452,7 +459,8 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void SaveIt_RenameCard();     // CardFileName from the track and date captions
     // Reads the picked race-card file and its archive into the cleared model; false, with a
     // message naming the file, when either cannot be read or is incomplete (cut short, or a
-    // card none of whose lines holds a value); the model is then left as it was.
+    // card none of whose lines holds a value), or when the card's name holds a control
+    // character; the model is then left as it was.
     bool Recall_ReadCard(const std::filesystem::path& cardFile, const std::string& cardName);
     void Recall_ClearCard();      // the model, the grids and LineArchive emptied
     void Recall_PastLineGrids();  // the past-line grids rebuilt from LineArchive
@@ -526,6 +534,11 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void Pick3();
     // "Record": appends the scored card to HRA.ini and Stars5.ini, then disables itself.
     void Command8_Click();
+    // Finishes a Record that was stopped part-way (the program was killed while it wrote the
+    // archives): each archive gets the rest of that card's lines; an archive changed since is
+    // named in a message. Nothing happens when no Record was stopped. Run at start-up and by
+    // the summary before it looks for the card in HRA.ini.
+    void CompleteInterruptedRecord();
     // The heat tool: "Heat Winner " shows or hides the option buttons beside the race grid;
     // an option button carries its entry into a heat race.
     void HeatTool_Click();
@@ -537,7 +550,8 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void LayoutB_PickLine();         // the full import's pick step for TextLine
     // The key of the loaded card in the results archive HRA.ini: the card's base name (its
     // file name before the first ".") right-aligned in 14, so ".pmd" and ".pmd2" cards share
-    // it. Empty when the card cannot be keyed: no card name, or a base longer than 14.
+    // it. Empty when the card cannot be keyed: no card name, a base longer than 14, or one
+    // that holds a control character.
     std::string CardArchiveKey() const;
     // Whether a line of HRA.ini begins with the card's key (every line is read; a missing or
     // unreadable archive holds no card). The summary and Record both ask it.

@@ -2,7 +2,8 @@
 // meets it. The card's tables are opened, the hand-over line of the companion program is read,
 // the frames, grids and boxes are put in their start-up places, every grid is emptied down to
 // its headers, the race-card model is reset and race 1 is prepared, with the Start button
-// reading "Start". Nothing is rated or shown for a race until Start is pressed.
+// reading "Start". Nothing is rated or shown for a race until Start is pressed. Last, what an
+// earlier session that was stopped while it wrote left behind is cleared up.
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "model/CardLimits.h"
 #include "model/WindowSize.h"
 #include "vb/Error.h"
+#include "vb/Files.h"
 #include "vb/Text.h"
 
 namespace app {
@@ -256,6 +258,17 @@ void Form1::Form_Load() {
     // The bound grid shows its table once the load has emptied the grids (it holds what the
     // Start run reads of each running line by position).
     skip([&] { ShowRunLineTable(); });
+
+    // What an earlier session stopped part-way left behind: its temporary files go, and a
+    // card it was recording is completed in both archives.
+    RemoveStaleTemporaryFiles();
+    CompleteInterruptedRecord();
+}
+
+void Form1::RemoveStaleTemporaryFiles() {
+    vb::RemoveStaleScratchFiles(paths().root());
+    for (const model::CardFolder folder : model::kCardFolders)
+        vb::RemoveStaleScratchFiles(paths().cardFolder(folder));
 }
 
 }  // namespace app

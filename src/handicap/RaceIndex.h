@@ -6,6 +6,7 @@
 // race 24 of a card of 30 races) is a bad line that the Start run skips, so that no count or
 // loop takes its size from it.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -23,6 +24,18 @@ inline std::optional<std::int16_t> heldRaceIndex(double raceNumber, int offset) 
     const std::int16_t race = vb::CInt(index);
     if (race < model::kFirstRace || race > model::kLastRace) return std::nullopt;
     return race;
+}
+
+// The race offset of a card whose first running line is of race `firstLineRace` and whose
+// race table's first race without a card letter is `firstRace`: their difference, rounded.
+// None when the lines start at race 1 (the card keeps the offset it has), or when the
+// difference lies beyond the races the model holds, which only a race number no card has
+// (32767, 99999) gives.
+inline std::optional<std::int16_t> raceOffsetOf(double firstLineRace, double firstRace) {
+    if (!(firstLineRace > 1)) return std::nullopt;
+    const double offset = firstLineRace - firstRace;
+    if (!(std::abs(offset) <= model::kLastRace)) return std::nullopt;
+    return vb::CInt(offset);
 }
 
 }  // namespace handicap

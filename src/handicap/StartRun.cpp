@@ -15,7 +15,6 @@
 // track to the end of the run every statement that can fail is guarded with vb::skip, and a
 // called procedure that fails is abandoned while the run goes on after the call.
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -79,6 +78,7 @@ void Form1::Command1_Click() {
     if (!rating && !StartRun_TablesHoldTheLoadedCard()) return;
     if (!StartRun_CardTablesReady()) return;
     if (rating && !StartRun_CardDateReadable()) return;
+    if (rating && !StartRun_EntriesPlaced()) return;
     if (rating && !StartRun_TrackTableAnswer()) return;
     // The files this run cannot write are listed at its end.
     files().TakeWriteFailures();
@@ -133,13 +133,10 @@ void Form1::StartRun_RaceList() {
     LetterCardCount = I;
 
     // The race offset from the first running line. An offset beyond the races the model holds
-    // comes only from a race number no card has (32767, 99999): it is not taken, and that
-    // line is a bad line the run skips.
+    // is not taken, and that line is a bad line the run skips.
     Data1.MoveFirst();
-    if (vb::Val(Text63.Text) > 1) {
-        const double offset = vb::Val(Text63.Text) - vb::Val(Text62.Text);
-        if (std::abs(offset) <= model::kLastRace) RaceOffset = vb::CInt(offset);
-    }
+    if (const auto offset = handicap::raceOffsetOf(vb::Val(Text63.Text), vb::Val(Text62.Text)))
+        RaceOffset = *offset;
 
     // The other races are labelled with their plain race numbers, each from its own record,
     // up to the last race of a running line that the model holds.

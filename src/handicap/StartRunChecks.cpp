@@ -1,9 +1,9 @@
 // The checks the Start run makes before anything changes, and the list of unwritten files it
-// shows at its end. Bad input never passes in silence: a card whose tables cannot be used or
-// whose date cannot be read is refused with a message that says what is wrong; a card without
-// a usable track table is run only when the user chooses to; a card with more races than the
-// model holds is run after the user is told which races are left out. A good card meets none
-// of these boxes.
+// shows at its end. Bad input never passes in silence: a card whose tables cannot be used,
+// whose date cannot be read or whose entries belong to none of its races is refused with a
+// message that says what is wrong; a card without a usable track table is run only when the
+// user chooses to; a card with more races than the model holds is run after the user is told
+// which races are left out. A good card meets none of these boxes.
 
 #include <filesystem>
 #include <optional>
@@ -15,6 +15,7 @@
 
 #include "app/Form1.h"
 #include "data/DbfError.h"
+#include "data/TableFile.h"
 #include "handicap/RaceIndex.h"
 #include "model/CardLimits.h"
 #include "model/TrackTable.h"
@@ -57,6 +58,39 @@ std::optional<double> numberAt(const data::DataControl& table, long record,
     return vb::Val(text);
 }
 
+// The race number against which the race list takes the race offset: RACE of the race
+// table's first record without a card letter, or of its last record when every record
+// carries one (where the race list's letter scan leaves the table).
+double firstUnletteredRace(const data::DataControl& races) {
+    const auto letter = races.table().findField("CARD_ID");
+    long record = 1;
+    std::string text;
+    const auto lettered = [&](long at) {
+        return vb::skip([&] { races.readCell(at, static_cast<long>(*letter) + 1, text); }) &&
+               !text.empty();
+    };
+    if (letter)
+        while (record < races.RecordCount() && lettered(record)) ++record;
+    return numberAt(races, record, races.table().findField("RACE")).value_or(0);
+}
+
+// Whether an entry's post gives it one of the posts a race shows (post 99 is entry 0, which
+// no race shows).
+bool isShownPost(double post) {
+    return post >= model::kFirstEntry - 0.5 && post <= model::kLastEntry + 0.5 &&
+           vb::CInt(post) >= model::kFirstEntry;
+}
+
+// The file of a card table, for a message.
+std::filesystem::path tableFile(const model::Paths& paths, std::string_view table) {
+    const std::filesystem::path folder = paths.cardFolder(model::CardFolder::TrackMasterFiles);
+    try {
+        return data::findTableFile(folder, table);
+    } catch (const data::DbfError&) {
+        return folder / (std::string(table) + ".DBF");
+    }
+}
+
 }  // namespace
 
 bool Form1::StartRun_CardTablesReady() {
@@ -89,6 +123,43 @@ bool Form1::StartRun_CardDateReadable() {
     else
         fault += "is not a date: \"" + date + "\".";
     services().dialogs.MsgBox(fault + "\n" + std::string(kRefused), forms::kExclamation);
+    return false;
+}
+
+bool Form1::StartRun_EntriesPlaced() {
+    // The race offset and the card's races as the run will take them: the offset from the
+    // first running line, the races up to the last running line of a race the model holds
+    // (all of them when there is none).
+    const auto lineRace = Data1.table().findField("TODAYSRACE");
+    const int offset =
+        handicap::raceOffsetOf(numberAt(Data1, 1, lineRace).value_or(0), firstUnletteredRace(Data4))
+            .value_or(RaceOffset);
+    int lastRace = 0;
+    for (long record = Data1.RecordCount(); record >= 1 && lastRace == 0; --record)
+        if (const auto race =
+                handicap::heldRaceIndex(numberAt(Data1, record, lineRace).value_or(0), offset))
+            lastRace = *race;
+    if (lastRace == 0) lastRace = model::kLastRace;
+
+    // An entry is placed when its race index is one of those races and its post one a race
+    // shows, as the run stores it.
+    const auto raceField = Data3.table().findField("RACE");
+    const auto postField = Data3.table().findField("PP");
+    for (long record = 1; record <= Data3.RecordCount(); ++record) {
+        const auto race =
+            handicap::heldRaceIndex(numberAt(Data3, record, raceField).value_or(0), offset);
+        if (race && *race <= lastRace &&
+            isShownPost(numberAt(Data3, record, postField).value_or(0)))
+            return true;
+    }
+
+    services().dialogs.MsgBox(
+        "The entry table HORSEHR places no entry in any race of the card: none of its records "
+        "gives a race of the card's running lines (field RACE) and a post from " +
+            std::to_string(model::kFirstEntry) + " to " + std::to_string(model::kLastEntry) +
+            " (field PP).\n" + tableFile(paths(), "HORSEHR").string() + "\n" +
+            std::string(kRefused),
+        forms::kExclamation);
     return false;
 }
 

@@ -17,4 +17,26 @@ std::string cardBaseName(std::string_view track, std::string_view date) {
     return base;
 }
 
+namespace {
+
+bool isControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127;
+}
+
+}  // namespace
+
+bool holdsControlCharacter(std::string_view name) {
+    for (const char c : name)
+        if (isControlCharacter(c)) return true;
+    return false;
+}
+
+std::string controlCharactersShown(std::string_view name) {
+    std::string shown(name);
+    for (char& c : shown)
+        if (isControlCharacter(c)) c = '?';
+    return shown;
+}
+
 }  // namespace model

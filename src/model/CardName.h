@@ -13,4 +13,11 @@ namespace model {
 // can reach a file path this way.
 std::string cardBaseName(std::string_view track, std::string_view date);
 
+// Whether a card's name holds a control character (a byte below 32, or 127): a line end or a
+// tab in a name would split or shift the lines of the archives that keep card names, so such
+// a name is never recalled or recorded.
+bool holdsControlCharacter(std::string_view name);
+// The name as a message shows it: each control character as "?".
+std::string controlCharactersShown(std::string_view name);
+
 }  // namespace model

@@ -4,8 +4,9 @@
 // rebuilds the past-line grids and leaves the card in its "View Races" state, race 1 shown.
 //
 // The picked file is read from the folder it was picked in. When it or its archive cannot be
-// read, or is incomplete (cut short, or a card none of whose lines holds a value), a message
-// says so and nothing of it is loaded: the picker stays for another choice.
+// read, or is incomplete (cut short, or a card none of whose lines holds a value), or its name
+// holds a control character, a message says so and nothing of it is loaded: the picker stays
+// for another choice.
 //
 // On this system the drive list offers the file system's root and the user's home folder, and
 // the folder list opens on the program's Race Cards folder with its cards listed.
@@ -19,6 +20,7 @@
 
 #include "app/Form1.h"
 #include "model/CardLimits.h"
+#include "model/CardName.h"
 #include "racecard/LineArchiveFile.h"
 #include "racecard/RaceCardFile.h"
 #include "racecard/RaceCardLayout.h"
@@ -165,6 +167,15 @@ void Form1::File1_Click() {
 }
 
 bool Form1::Recall_ReadCard(const fs::path& cardFile, const std::string& cardName) {
+    // The card's name goes into the lines of the archives when it is recorded.
+    if (model::holdsControlCharacter(cardName)) {
+        services().dialogs.MsgBox(
+            "The race card\n" + model::controlCharactersShown(cardFile.string()) +
+                "\ncannot be recalled: its file name holds a control character (shown as \"?\": "
+                "a line end, a tab, ...). Rename the file first.",
+            forms::kExclamation);
+        return false;
+    }
     std::vector<std::string> cardLines;
     if (!readLines(files(), cardFile, cardLines, racecard::kRaceCardLines)) {
         services().dialogs.MsgBox("The race card\n" + cardFile.string() + "\ncannot be read.",

@@ -60,6 +60,8 @@ bool writeTogether(vb::FileSlots& files, const std::array<SavedFile, 2>& saved) 
         vb::skip([&] { files.Close(file.slot); });
         std::error_code ignored;
         fs::create_directories(file.path.parent_path(), ignored);
+        // A save of this card that was stopped before its end left its temporary file.
+        vb::RemoveStaleScratchFiles(file.path.parent_path(), file.path.filename().string());
         if (!vb::skip([&] {
                 files.Open(file.path, vb::OpenMode::Output, file.slot);
                 files.PrintPartial(file.slot, file.bytes);

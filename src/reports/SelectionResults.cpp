@@ -128,6 +128,8 @@ void Form1::SummaryReport_Open() {
 }
 
 void Form1::SummaryRecordedCardCheck() {
+    // A card that a stopped Record left in one archive only is completed in the other first.
+    CompleteInterruptedRecord();
     if (ResultsArchiveHoldsCard()) Command8.Enabled = false;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "model/CardName.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Text.h"
@@ -19,7 +20,7 @@ constexpr int kArchiveReadSlot = 1;
 std::string Form1::CardArchiveKey() const {
     constexpr std::size_t kKeyWidth = 14;
     const std::string base = CardFileName.substr(0, CardFileName.find('.'));
-    if (base.empty() || base.size() > kKeyWidth) return {};
+    if (base.empty() || base.size() > kKeyWidth || model::holdsControlCharacter(base)) return {};
     return vb::AlignRight(base, static_cast<long>(kKeyWidth));
 }
 

@@ -4,12 +4,17 @@
 // card in the archive and appends it, and the other waits, then finds the card there.
 //
 // The lock is taken on a descriptor of the archive file itself (flock), created empty when
-// the archive is missing, and held until the lock is destroyed. Used by Record only.
+// the archive is missing, and held until the lock is destroyed. Used by Record, and by the
+// start-up and the summary when they finish a Record that was stopped part-way.
 
 #include <chrono>
 #include <filesystem>
 
 namespace app::results {
+
+// How long a window waits for another to finish recording (a Record holds the lock for a few
+// milliseconds, and never while a message waits for the user).
+inline constexpr std::chrono::milliseconds kRecordingPatience{2000};
 
 class ArchiveLock {
   public:

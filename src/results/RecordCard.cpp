@@ -11,20 +11,28 @@
 //
 // Two windows on one root folder may both have been allowed to record the card: Record holds
 // a lock on HRA.ini while it looks for the card there once more and appends it, so the second
-// window finds the card and records nothing. A last line that a user left without its line
-// end (editing the archive by hand) is ended first, so the card starts a line of its own.
+// window finds the card and records nothing. The lock is let go before any message is shown.
+// A last line that a user left without its line end (editing the archive by hand) is ended
+// first, so the card starts a line of its own.
+//
+// A program killed while it records leaves a journal of the two appends (RecordJournal.h),
+// from which the next start-up, summary or Record completes the card in both archives.
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Form1.h"
+#include "model/CardName.h"
 #include "reports/ProgramNumbers.h"
 #include "results/ArchiveLock.h"
+#include "results/RecordJournal.h"
 #include "results/ResultsFile.h"
+#include "vb/AppendJournal.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Format.h"
@@ -35,8 +43,11 @@ namespace app {
 
 namespace {
 
+constexpr const char* kResultsArchive = "HRA.ini";
+constexpr const char* kStarsArchive = "Stars5.ini";
 constexpr int kResultsArchiveFile = 3;
 constexpr int kStarsArchiveFile = 5;
+constexpr std::string_view kLineEnd = "\r\n";
 
 // The summary grid's columns: the first selection and the official first.
 constexpr int kFirstSelectionColumn = 1;
@@ -45,9 +56,6 @@ constexpr int kWinnerColumn = 6;
 // the three trifecta tickets; then the superfecta tickets, ten wide, in the archive's order.
 constexpr int kNineWideTotals[] = {11, 12, 13, 15, 16, 17, 18, 19, 22, 23, 24};
 constexpr int kTenWideTotals[] = {26, 28, 27};
-
-// How long Record waits for another window to finish recording.
-constexpr std::chrono::milliseconds kLockPatience{2000};
 
 constexpr const char* kNotRecorded = "\n\nNothing was recorded.";
 
@@ -128,11 +136,16 @@ std::optional<CardLines> cardLines(Form1& w, std::string& problem) {
     const std::string key = w.CardArchiveKey();
     if (key.empty()) {
         const std::string base = results::CardBaseOf(w);
-        problem = base.empty()
-                      ? "No race card is loaded: there is nothing to record."
-                      : "The card " + base +
-                            " cannot be recorded: the results archive keys a card by at most 14 "
-                            "characters of its name.";
+        if (base.empty())
+            problem = "No race card is loaded: there is nothing to record.";
+        else if (model::holdsControlCharacter(base))
+            problem = "The card " + model::controlCharactersShown(base) +
+                      " cannot be recorded: its name holds a control character (shown as \"?\"), "
+                      "which would break the lines of the archives.";
+        else
+            problem = "The card " + base +
+                      " cannot be recorded: the results archive keys a card by at most 14 "
+                      "characters of its name.";
         problem += kNotRecorded;
         return std::nullopt;
     }
@@ -174,6 +187,129 @@ std::optional<CardLines> cardLines(Form1& w, std::string& problem) {
     return lines;
 }
 
+// What the user is told of files that could not be written: `lead`, each file with its
+// reason, and `ending`.
+std::string unwrittenMessage(vb::FileSlots& files, const std::filesystem::path& archive,
+                             const std::string& lead, const std::string& ending) {
+    std::vector<vb::WriteFailure> failures = files.TakeWriteFailures();
+    if (failures.empty()) failures.push_back({archive, "it could not be written"});
+    return lead + "\n\n" + vb::FileSlots::DescribeWriteFailures(failures) + "\n" + ending;
+}
+
+// Appends the card to both archives; what the user is to be told when they could not both be
+// written, none when the card is recorded.
+//
+// A journal of the two appends is put in place before either file grows and removed once
+// both are whole, so a program killed in between leaves what the next start-up, summary or
+// Record completes. A file that cannot be opened or written takes back what was appended to
+// both: a card is recorded in both files or in neither.
+std::optional<std::string> appendCard(Form1& w, const CardLines& lines) {
+    vb::FileSlots& files = w.files();
+    const std::filesystem::path archive = w.paths().workFile(kResultsArchive);
+    const std::filesystem::path stars = w.paths().workFile(kStarsArchive);
+    const std::filesystem::path journal = results::RecordJournalFile(w.paths());
+
+    files.TakeWriteFailures();
+    vb::skip([&] {
+        files.Close(kResultsArchiveFile);
+        files.Close(kStarsArchiveFile);
+    });
+    const bool archiveOpened =
+        vb::skip([&] { files.Open(archive, vb::OpenMode::Append, kResultsArchiveFile); });
+    const bool starsOpened =
+        vb::skip([&] { files.Open(stars, vb::OpenMode::Append, kStarsArchiveFile); });
+    // What each archive gets: the line end of a last line left unended (an archive edited by
+    // hand), so that the card starts a line of its own, then the card's lines.
+    std::vector<vb::JournaledAppend> appends;
+    bool written = archiveOpened && starsOpened && vb::skip([&] {
+                       vb::JournaledAppend toArchive{archive.filename().string(),
+                                                     files.AppendStart(kResultsArchiveFile),
+                                                     files.MissingLineEnd(kResultsArchiveFile)};
+                       toArchive.bytes += lines.archiveLine;
+                       toArchive.bytes += kLineEnd;
+                       vb::JournaledAppend toStars{stars.filename().string(),
+                                                   files.AppendStart(kStarsArchiveFile),
+                                                   files.MissingLineEnd(kStarsArchiveFile)};
+                       for (const std::string& line : lines.starsLines) {
+                           toStars.bytes += line;
+                           toStars.bytes += kLineEnd;
+                       }
+                       appends = {std::move(toArchive), std::move(toStars)};
+                   });
+    // Without its journal (the root folder cannot take the file) the card is still recorded,
+    // as safely as every other append.
+    const bool journaled = written && vb::WriteAppendJournal(journal, appends);
+    if (written && !journaled)
+        std::cerr << "trotwise: " << journal.string()
+                  << " cannot be written; the card is recorded without it\n";
+    written = written && vb::skip([&] {
+                  files.PrintPartial(kResultsArchiveFile, appends[0].bytes);
+                  files.PrintPartial(kStarsArchiveFile, appends[1].bytes);
+              });
+    // Each file is flushed, so that both are named when neither can grow.
+    const bool archiveFlushed = vb::skip([&] { files.Flush(kResultsArchiveFile); });
+    const bool starsFlushed = vb::skip([&] { files.Flush(kStarsArchiveFile); });
+    written = written && archiveFlushed && starsFlushed;
+
+    const auto forgetJournal = [&] {
+        if (journaled) vb::RemoveAppendJournal(journal);
+    };
+    const std::string notRecorded =
+        "The card could not be recorded; these files cannot be written:";
+    if (!written) {
+        vb::skip([&] { files.Abandon(kResultsArchiveFile); });
+        vb::skip([&] { files.Abandon(kStarsArchiveFile); });
+        forgetJournal();
+        return unwrittenMessage(files, archive, notRecorded, "Nothing was recorded.");
+    }
+    if (!vb::skip([&] { files.Close(kResultsArchiveFile); })) {
+        vb::skip([&] { files.Abandon(kStarsArchiveFile); });
+        forgetJournal();
+        return unwrittenMessage(files, archive, notRecorded, "Nothing was recorded.");
+    }
+    // The card is in the results archive: a second press could only add a second copy.
+    w.Command8.Enabled = false;
+    if (!vb::skip([&] { files.Close(kStarsArchiveFile); })) {
+        // The journal keeps the card's lines of Stars5.ini until they can be written.
+        return unwrittenMessage(
+            files, archive, "The card was recorded in HRA.ini, but this file cannot be written:",
+            journaled ? "Stars5.ini gets the card's lines when the program next starts, the "
+                        "summary is opened or a card is recorded."
+                      : "Stars5.ini does not hold the card.");
+    }
+    forgetJournal();
+    return std::nullopt;
+}
+
+// Record's work while it holds the lock on HRA.ini (`lock` tells whether it does): a Record
+// stopped part-way is finished, the card looked for once more and, when it is not there,
+// appended. Returns what the user is to be told, in order.
+std::vector<std::string> recordHoldingTheLock(Form1& w, const CardLines& lines,
+                                              results::ArchiveLock::State lock) {
+    if (lock == results::ArchiveLock::State::InUse)
+        return {
+            "Another Trotwise window is recording into HRA.ini.\n\nNothing was recorded; press "
+            "Record again in a moment."};
+    results::InterruptedRecord earlier = results::FinishInterruptedRecord(w.paths());
+    std::vector<std::string> messages = std::move(earlier.messages);
+    if (earlier.pending) {
+        // Its journal stays, and a second journal would take its place.
+        messages.push_back("The card " + results::CardBaseOf(w) +
+                           " was not recorded: the archives first need the card that an earlier "
+                           "Record left unfinished.");
+        return messages;
+    }
+    if (w.ResultsArchiveHoldsCard()) {
+        // Recorded from another window since the summary was opened.
+        w.Command8.Enabled = false;
+        messages.push_back("The card " + results::CardBaseOf(w) +
+                           " is already in HRA.ini; nothing was recorded.");
+        return messages;
+    }
+    if (auto problem = appendCard(w, lines)) messages.push_back(std::move(*problem));
+    return messages;
+}
+
 }  // namespace
 
 void Form1::Command8_Click() {
@@ -184,74 +320,16 @@ void Form1::Command8_Click() {
         return;
     }
 
-    // The lock is held until both archives are closed.
-    const std::filesystem::path archive = paths().workFile("HRA.ini");
-    const std::filesystem::path stars = paths().workFile("Stars5.ini");
-    const results::ArchiveLock lock(archive, kLockPatience);
-    if (lock.state() == results::ArchiveLock::State::InUse) {
-        services().dialogs.MsgBox(
-            "Another Trotwise window is recording into HRA.ini.\n\nNothing was recorded; press "
-            "Record again in a moment.",
-            forms::kExclamation);
-        return;
+    // The lock is held only while the archives are read and written, never while a message
+    // waits for the user: a window left with a message open keeps no other from recording.
+    std::vector<std::string> messages;
+    {
+        const results::ArchiveLock lock(paths().workFile(kResultsArchive),
+                                        results::kRecordingPatience);
+        messages = recordHoldingTheLock(*this, *lines, lock.state());
     }
-    if (ResultsArchiveHoldsCard()) {
-        // Recorded from another window since the summary was opened.
-        Command8.Enabled = false;
-        services().dialogs.MsgBox("The card " + results::CardBaseOf(*this) +
-                                      " is already in HRA.ini; nothing was recorded.",
-                                  forms::kExclamation);
-        return;
-    }
-
-    // Both archives are written and flushed before either is closed, and a file that cannot
-    // be opened or written takes back what was appended to both: a card is recorded in both
-    // files or in neither.
-    files().TakeWriteFailures();
-    vb::skip([&] {
-        files().Close(kResultsArchiveFile);
-        files().Close(kStarsArchiveFile);
-    });
-    const bool archiveOpened =
-        vb::skip([&] { files().Open(archive, vb::OpenMode::Append, kResultsArchiveFile); });
-    const bool starsOpened =
-        vb::skip([&] { files().Open(stars, vb::OpenMode::Append, kStarsArchiveFile); });
-    bool written = archiveOpened && starsOpened && vb::skip([&] {
-                       files().EndLastLine(kResultsArchiveFile);
-                       files().EndLastLine(kStarsArchiveFile);
-                       files().Print(kResultsArchiveFile, lines->archiveLine);
-                       for (const std::string& line : lines->starsLines)
-                           files().Print(kStarsArchiveFile, line);
-                   });
-    // Each file is flushed, so that both are named when neither can grow.
-    const bool archiveFlushed = vb::skip([&] { files().Flush(kResultsArchiveFile); });
-    const bool starsFlushed = vb::skip([&] { files().Flush(kStarsArchiveFile); });
-    written = written && archiveFlushed && starsFlushed;
-    const auto unwritten = [this, &archive](const std::string& lead, const std::string& ending) {
-        std::vector<vb::WriteFailure> failures = files().TakeWriteFailures();
-        if (failures.empty()) failures.push_back({archive, "it could not be written"});
-        services().dialogs.MsgBox(
-            lead + "\n\n" + vb::FileSlots::DescribeWriteFailures(failures) + "\n" + ending,
-            forms::kExclamation);
-    };
-    const std::string notRecorded =
-        "The card could not be recorded; these files cannot be written:";
-    if (!written) {
-        vb::skip([&] { files().Abandon(kResultsArchiveFile); });
-        vb::skip([&] { files().Abandon(kStarsArchiveFile); });
-        unwritten(notRecorded, "Nothing was recorded.");
-        return;
-    }
-    if (!vb::skip([&] { files().Close(kResultsArchiveFile); })) {
-        vb::skip([&] { files().Abandon(kStarsArchiveFile); });
-        unwritten(notRecorded, "Nothing was recorded.");
-        return;
-    }
-    // The card is in the results archive: a second press could only add a second copy.
-    Command8.Enabled = false;
-    if (!vb::skip([&] { files().Close(kStarsArchiveFile); }))
-        unwritten("The card was recorded in HRA.ini, but this file cannot be written:",
-                  "Stars5.ini does not hold the card.");
+    for (const std::string& message : messages)
+        services().dialogs.MsgBox(message, forms::kExclamation);
 }
 
 }  // namespace app

@@ -1,21 +1,20 @@
 #include "vb/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include "vb/Error.h"
 
 namespace vb {
 
-namespace {
-
-// Why a file could not be written, from the system's error number, in a user's words.
-std::string failureReason(int error) {
+std::string FailureReason(int error) {
     switch (error) {
         case ENOENT:
             return "its folder does not exist";
@@ -41,8 +40,6 @@ std::string failureReason(int error) {
             return std::generic_category().message(error);
     }
 }
-
-}  // namespace
 
 // An open file. A file for input is read whole when it is opened and served from memory.
 // A file for output is written to a temporary file beside it and renamed over it when the
@@ -78,6 +75,10 @@ struct FileSlots::Slot {
         if (mode == OpenMode::Input) raise(ErrorCode::BadFileMode, path.string());
         return *this;
     }
+    Slot& appending() {
+        if (mode != OpenMode::Append) raise(ErrorCode::BadFileMode, path.string());
+        return *this;
+    }
 
     bool atEnd() const { return pos >= data.size(); }
 
@@ -93,7 +94,7 @@ struct FileSlots::Slot {
     // The file cannot be written whole: the old one is kept, and the file is noted.
     void fail(int error) {
         failed = true;
-        if (owner) owner->noteFailure(path, failureReason(error));
+        if (owner) owner->noteFailure(path, FailureReason(error));
     }
 
     // Puts the new file in place of the old one and reports whether it got there whole.
@@ -181,6 +182,9 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// What stands between a file's name and the process id in the name of its temporary file.
+constexpr std::string_view kScratchMark = ".part-";
+
 // A name for the temporary file of `target`, in the same folder (so the rename stays on one
 // file system) and hidden, unique within this process and against other processes. The
 // process id is asked for once: the program never forks a process that writes files.
@@ -189,7 +193,7 @@ std::filesystem::path scratchNameFor(const std::filesystem::path& target) {
     static const std::string processId = std::to_string(::getpid());
     std::string name = target.filename().string();
     name.insert(0, 1, '.');
-    name += ".part-";
+    name += kScratchMark;
     name += processId;
     name += '-';
     name += std::to_string(counter.fetch_add(1));
@@ -269,13 +273,13 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot,
         const bool exists = ::stat(path.c_str(), &status) == 0;
         // The status of a path through a file, or of a name too long, fails with the reason.
         const int statError = exists ? 0 : errno;
-        if (exists && S_ISDIR(status.st_mode)) refuse(failureReason(EISDIR));
+        if (exists && S_ISDIR(status.st_mode)) refuse(FailureReason(EISDIR));
         // A file too large to describe is there but of no kind the program writes.
         if ((exists && !S_ISREG(status.st_mode)) || statError == EOVERFLOW)
             refuse("it is not a plain file");
         errno = 0;
-        if (exists && ::access(path.c_str(), W_OK) != 0) refuse(failureReason(errno));
-        if (!exists && statError != ENOENT) refuse(failureReason(statError));
+        if (exists && ::access(path.c_str(), W_OK) != 0) refuse(FailureReason(errno));
+        if (!exists && statError != ENOENT) refuse(FailureReason(statError));
         errno = 0;
         if (mode == OpenMode::Output) {
             opened->scratch = scratchNameFor(path);
@@ -286,7 +290,7 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot,
             if (exists) opened->startLength = static_cast<std::uintmax_t>(status.st_size);
             opened->file = std::fopen(path.c_str(), "ab");
         }
-        if (!opened->file) refuse(failureReason(errno));
+        if (!opened->file) refuse(FailureReason(errno));
         opened->buffer = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
         std::setvbuf(opened->file, opened->buffer.get(), _IOFBF, kWriteBuffer);
     }
@@ -389,9 +393,13 @@ void FileSlots::PrintPartial(int slot, std::string_view text) {
 }
 
 void FileSlots::EndLastLine(int slot) {
-    Slot& out = slotFor(slot).writing();
-    if (out.mode != OpenMode::Append) raise(ErrorCode::BadFileMode, out.path.string());
-    if (out.startLength == 0) return;
+    const std::string end = MissingLineEnd(slot);
+    slotFor(slot).put(end);
+}
+
+std::string FileSlots::MissingLineEnd(int slot) {
+    const Slot& out = slotFor(slot).appending();
+    if (out.startLength == 0) return {};
     // The last byte the file had when the slot was opened.
     char last = '\n';
     const int fd = ::open(out.path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -403,7 +411,12 @@ void FileSlots::EndLastLine(int slot) {
     } while (got < 0 && errno == EINTR);
     ::close(fd);
     if (got != 1) raise(ErrorCode::DeviceIOError, out.path.string());
-    if (last != '\n') out.put(last == '\r' ? "\n" : "\r\n");
+    if (last == '\n') return {};
+    return last == '\r' ? "\n" : "\r\n";
+}
+
+std::uintmax_t FileSlots::AppendStart(int slot) {
+    return slotFor(slot).appending().startLength;
 }
 
 void FileSlots::WriteField(int slot, std::string_view text, bool unset) {
@@ -425,6 +438,7 @@ void FileSlots::WriteEnd(int slot) {
 void FileSlots::Flush(int slot) {
     Slot& out = slotFor(slot).writing();
     if (!out.file) return;
+    if (beforeFlush) beforeFlush(out.path);
     errno = 0;
     if (std::fflush(out.file) != 0) {
         out.fail(errno);
@@ -462,6 +476,64 @@ void FileSlots::noteFailure(const std::filesystem::path& path, std::string reaso
     for (const WriteFailure& noted : failures_)
         if (noted.path == path) return;
     failures_.push_back({path, std::move(reason)});
+}
+
+namespace {
+
+// Takes the decimal digits off the end of `text` and returns them.
+std::string_view takeTrailingDigits(std::string_view& text) {
+    const std::size_t kept = text.find_last_not_of("0123456789");
+    const std::size_t start = kept == std::string_view::npos ? 0 : kept + 1;
+    const std::string_view digits = text.substr(start);
+    text.remove_suffix(digits.size());
+    return digits;
+}
+
+// The process id of a temporary file's name ".<target>.part-<process id>-<n>"; none for a
+// name of another form, or for one of another target when `target` is given.
+std::optional<::pid_t> scratchProcessOf(std::string_view name, std::string_view target) {
+    const std::string_view counter = takeTrailingDigits(name);
+    if (counter.empty() || !name.ends_with('-')) return std::nullopt;
+    name.remove_suffix(1);
+    const std::string_view process = takeTrailingDigits(name);
+    // A process id has at most nine digits here, so that reading it cannot overflow.
+    if (process.empty() || process.size() > 9) return std::nullopt;
+    // A dot, a name of at least one character, the mark.
+    if (name.size() < kScratchMark.size() + 2 || !name.starts_with('.') ||
+        !name.ends_with(kScratchMark))
+        return std::nullopt;
+    const std::string_view of = name.substr(1, name.size() - 1 - kScratchMark.size());
+    if (!target.empty() && of != target) return std::nullopt;
+    ::pid_t pid = 0;
+    for (const char digit : process) pid = pid * 10 + (digit - '0');
+    if (pid <= 0) return std::nullopt;
+    return pid;
+}
+
+// Whether no process of this id runs (a process that runs but is not ours is still running).
+bool processEnded(::pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> RemoveStaleScratchFiles(const std::filesystem::path& folder,
+                                                           std::string_view target) {
+    std::vector<std::filesystem::path> removed;
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(folder, ec);
+    if (ec) return removed;
+    const ::pid_t ours = ::getpid();
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        const auto pid = scratchProcessOf(name, target);
+        if (!pid || *pid == ours) continue;
+        std::error_code kind;
+        if (!entry.is_regular_file(kind) || entry.is_symlink(kind)) continue;
+        if (!processEnded(*pid)) continue;
+        if (std::filesystem::remove(entry.path(), kind)) removed.push_back(entry.path());
+    }
+    return removed;
 }
 
 }  // namespace vb

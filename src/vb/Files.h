@@ -13,8 +13,10 @@
 // writes many files in skip mode can list at its end the ones that were not written.
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +39,10 @@ struct WriteFailure {
     std::filesystem::path path;
     std::string reason;
 };
+
+// Why a file could not be written, from the system's error number, in a user's words ("the
+// disk is full", "its folder does not exist", ...).
+std::string FailureReason(int error);
 
 // How reading a whole file ended.
 enum class FileRead { Read, NotOpened, Failed };
@@ -95,6 +101,12 @@ class FileSlots {
     // starts a line of its own rather than lengthening the last one. BadFileMode for a slot
     // open for input or output.
     void EndLastLine(int slot);
+    // The bytes EndLastLine writes for the slot: "" when the file ended its last line (or was
+    // empty or new), else CR LF, or LF after a lone CR.
+    std::string MissingLineEnd(int slot);
+    // For a slot open for append: the file's length when the slot was opened (0 for a file
+    // the slot created). BadFileMode for a slot open for input or output.
+    std::uintmax_t AppendStart(int slot);
     // Write #slot, v1, v2, ...: each value quoted, separated by commas, then CR LF. An unset
     // value writes nothing between its commas. Use WriteField for each value and WriteEnd.
     void WriteField(int slot, std::string_view text, bool unset = false);
@@ -107,6 +119,11 @@ class FileSlots {
     // Flush every open output and append file (the files stay open; a file for output
     // takes the old file's place only when it is closed).
     void FlushAll();
+
+    // Called with the file's path just before Flush hands a slot's bytes to its file: a seam
+    // at which a test stops a command that writes several files, as a kill would, between two
+    // of them. Empty in the program.
+    std::function<void(const std::filesystem::path&)> beforeFlush;
 
     // The files that could not be written since the last call (or since the slots were
     // made), each once with the reason of its first failure, in the order they failed; the
@@ -124,5 +141,15 @@ class FileSlots {
     std::vector<WriteFailure> failures_;
     std::array<std::unique_ptr<Slot>, kSlots + 1> slots_;
 };
+
+// A file opened for output is written under a temporary name beside it,
+// ".<name>.part-<process id>-<n>", and renamed over it when its slot is closed; a program
+// stopped before that leaves the temporary file behind. Removes from `folder` every such file
+// whose process no longer runs, only those of file name `target` when one is given, and
+// returns them. Files of this process and of a running process stay, and so does every file
+// of another name (a different form, digits missing, a folder). Nothing is reported when a
+// file cannot be removed.
+std::vector<std::filesystem::path> RemoveStaleScratchFiles(const std::filesystem::path& folder,
+                                                           std::string_view target = {});
 
 }  // namespace vb

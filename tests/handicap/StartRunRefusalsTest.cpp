@@ -11,10 +11,13 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "BadInputCard.h"
 #include "fixtures/DbfWriter.h"
+#include "vb/Text.h"
 
 namespace {
 
@@ -259,6 +262,143 @@ INSTANTIATE_TEST_SUITE_P(
                           "The card date (field BULLETDATE of the race table RACESHR) is empty.\n" +
                               kCannot}),
     [](const auto& info) { return info.param.name; });
+
+// ---- Entries that reach no race ----
+
+struct EntriesCase {
+    std::string name;
+    // The RACE and PP of entry record `record` (from 0) of the small card's six.
+    std::function<std::pair<std::string, std::string>(std::size_t record)> racePost;
+};
+void PrintTo(const EntriesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The small card with its entry records' RACE and PP given by the case.
+fixtures::CardBuilder cardWithEntries(const EntriesCase& c) {
+    fixtures::CardBuilder card = badinput::smallCard();
+    const fixtures::TableBuilder entries = card.entries();
+    fixtures::TableBuilder placed(entries.name(), entries.fields());
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+        fixtures::Values values;
+        for (const auto& field : entries.fields())
+            values[field.name] = entries.value(r, field.name);
+        std::tie(values["RACE"], values["PP"]) = c.racePost(r);
+        placed.add(values);
+    }
+    card.entries() = placed;
+    return card;
+}
+
+class EntriesOfNoRace : public ::testing::TestWithParam<EntriesCase> {};
+
+TEST_P(EntriesOfNoRace, RefuseTheRunNamingTheEntryTableAndWriteNothing) {
+    testsupport::WindowHarness h;
+    badinput::plantEarlierFiles(h.paths);
+    app::Form1& w = badinput::load(h, cardWithEntries(GetParam()));
+    const auto before = badinput::filesWritten(h.paths);
+
+    w.Command1_Click();
+
+    EXPECT_EQ(h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{
+                  "The entry table HORSEHR places no entry in any race of the card: none of its "
+                  "records gives a race of the card's running lines (field RACE) and a post from "
+                  "1 to 12 (field PP).\n" +
+                  (h.tablesFolder() / "HORSEHR.DBF").string() + "\n" + kCannot});
+    expectNothingChanged(h, before);
+}
+
+// The card's running lines are of races 1 and 2, its entries three a race at posts 1 to 3.
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EntriesOfNoRace,
+    ::testing::Values(
+        // A numeric field holding text reads as no number: race 0.
+        EntriesCase{"RaceNotANumber",
+                    [](std::size_t r) {
+                        return std::pair<std::string, std::string>("X*", std::to_string(r % 3 + 1));
+                    }},
+        EntriesCase{"RaceZero",
+                    [](std::size_t r) {
+                        return std::pair<std::string, std::string>("0", std::to_string(r % 3 + 1));
+                    }},
+        EntriesCase{"RacesAfterTheCardsLast",
+                    [](std::size_t r) {
+                        return std::pair<std::string, std::string>(std::to_string(r / 3 + 3),
+                                                                   std::to_string(r % 3 + 1));
+                    }},
+        // Post 99 is entry 0, which no race shows; a race shows posts 1 to 12.
+        EntriesCase{"PostsOf99",
+                    [](std::size_t r) {
+                        return std::pair<std::string, std::string>(std::to_string(r / 3 + 1), "99");
+                    }},
+        EntriesCase{"PostsAboveTwelve",
+                    [](std::size_t r) {
+                        return std::pair<std::string, std::string>(std::to_string(r / 3 + 1),
+                                                                   std::to_string(r % 3 + 13));
+                    }},
+        EntriesCase{"PostsZero",
+                    [](std::size_t r) {
+                        return std::pair<std::string, std::string>(std::to_string(r / 3 + 1), "0");
+                    }}),
+    [](const auto& info) { return info.param.name; });
+
+// One entry in a race of the card is enough: the run goes on and writes its sheets.
+TEST(EntriesPlaced, OneEntryInARaceOfTheCardIsEnough) {
+    const EntriesCase lastPlaced{"LastRecordPlaced", [](std::size_t r) {
+                                     return r == 5 ? std::pair<std::string, std::string>("2", "3")
+                                                   : std::pair<std::string, std::string>("X*", "1");
+                                 }};
+    testsupport::WindowHarness h;
+    badinput::plantEarlierFiles(h.paths);
+    const fixtures::CardBuilder card = cardWithEntries(lastPlaced);
+    app::Form1& w = badinput::load(h, card);
+
+    w.Command1_Click();
+
+    EXPECT_EQ(h.services.dialogs.messagePrompts(), std::vector<std::string>{kHint});
+    EXPECT_EQ(w.Command1.Caption.get(), "Select Race");
+    EXPECT_EQ(vb::Trim(w.HorseName(2, 3).str()), card.entries().value(5, "HORSE_NAME"));
+    for (const fs::path& file : badinput::runFiles(h.paths))
+        EXPECT_FALSE(badinput::holdsEarlierText(file)) << file;
+}
+
+// On a card whose running lines start at race 3 (race offset 2), the entries of races 3 and 4
+// are the card's; those of races 1 and 2 belong to no race of it.
+TEST(EntriesPlaced, AreCountedByTheRaceOffsetOfTheRunningLines) {
+    const struct {
+        const char* what;
+        const char* firstRace;
+        const char* secondRace;
+        bool runs;
+    } cases[] = {{"entries of races 3 and 4", "3", "4", true},
+                 {"entries of races 1 and 2", "1", "2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::CardBuilder card;
+        for (int r = 0; r < 4; ++r) card.race({{"TRACK", "NFLD"}, {"BULLETDATE", "20191018"}});
+        card.entry({{"RACE", c.firstRace}, {"PP", "1"}});
+        card.line({{"TODAYSRACE", "3"}, {"TRACK", "NFLD"}});
+        card.entry({{"RACE", c.secondRace}, {"PP", "1"}});
+        card.line({{"TODAYSRACE", "4"}, {"TRACK", "NFLD"}});
+        card.driver();
+        card.trainer();
+        testsupport::WindowHarness h;
+        badinput::plantEarlierFiles(h.paths);
+        app::Form1& w = badinput::load(h, card);
+
+        w.Command1_Click();
+
+        ASSERT_EQ(h.services.dialogs.messagePrompts().size(), 1u);
+        const std::string prompt = h.services.dialogs.messagePrompts()[0];
+        EXPECT_EQ(prompt.starts_with("The entry table HORSEHR places no entry"), !c.runs) << prompt;
+        EXPECT_EQ(w.Command1.Caption.get(), c.runs ? "Select Race" : "Start");
+        if (c.runs) {
+            EXPECT_EQ(w.RaceOffset, 2);
+            EXPECT_EQ(w.RaceCount, 2);
+        }
+    }
+}
 
 // ---- The track table ----
 

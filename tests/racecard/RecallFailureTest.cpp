@@ -181,6 +181,46 @@ TEST_F(Recalling, ACutShortArchiveIsReportedAndNothingIsLoaded) {
     EXPECT_NE(message.find("390 of the 89700 lines"), std::string::npos) << message;
 }
 
+// A card whose file name holds a control character would take it into the archives' lines
+// when recorded: it is refused, named with each such character shown as "?", even though
+// the card and its past lines are whole.
+TEST_F(Recalling, ANameWithAControlCharacterIsRefusedAndNothingIsLoaded) {
+    const struct {
+        const char* what;
+        std::string base;
+        std::string shown;
+    } cases[] = {
+        {"a line feed", "NF\nLD_20191018", "NF?LD_20191018"},
+        {"a carriage return and line feed", "NFLD\r\n_20191018", "NFLD??_20191018"},
+        {"a tab", "NFLD\t20191018", "NFLD?20191018"},
+        {"an escape",
+         "\x1b"
+         "NFLD_20191018",
+         "?NFLD_20191018"},
+        {"a delete", "NFLD_20191018\x7f", "NFLD_20191018?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path card = cardPath().parent_path() / (c.base + ".pmd");
+        fs::copy_file(cardPath(), card);
+        fs::copy_file(archivePath(), archivePath().parent_path() / (c.base + ".pmx"));
+        app::Form1& w = h.load();
+        w.RecallRaceCard_Click();
+        const std::size_t before = h.services.dialogs.messages().size();
+        ASSERT_TRUE(picker::clickFile(w, c.base + ".pmd"));
+        EXPECT_EQ(w.CardFileName, "");
+        EXPECT_EQ(w.RaceCount, 0);
+        EXPECT_TRUE(w.HorseName(1, 1).isUnset());
+        EXPECT_TRUE(w.File1.Visible.get());
+        ASSERT_EQ(h.services.dialogs.messages().size(), before + 1);
+        const std::string shownPath = (cardPath().parent_path() / (c.shown + ".pmd")).string();
+        EXPECT_EQ(h.services.dialogs.messages().back().prompt,
+                  "The race card\n" + shownPath +
+                      "\ncannot be recalled: its file name holds a control character (shown as "
+                      "\"?\": a line end, a tab, ...). Rename the file first.");
+    }
+}
+
 TEST_F(Recalling, AnotherFileCanBePickedAfterAFailure) {
     fs::copy_file(cardPath(), cardPath().parent_path() / "COPY_20191018.pmd");
     fs::remove(archivePath());

@@ -3,6 +3,7 @@
 // than the archive file keeps.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "TwoRaceCard.h"
 #include "fixtures/CardBuilder.h"
+#include "support/EndedProcess.h"
 #include "support/WindowHarness.h"
 
 namespace {
@@ -130,6 +132,35 @@ TEST_F(Commands, ASaveCreatesMissingFolders) {
     EXPECT_TRUE(h.services.dialogs.messages().empty());
     EXPECT_TRUE(fs::exists(cardPath("NFLD_20191018.pmd")));
     EXPECT_TRUE(fs::exists(archivePath("NFLD_20191018.pmx")));
+}
+
+// A save stopped before its end (a kill) left its temporary files beside the card's files:
+// the next save of the card removes them, and only them.
+TEST_F(Commands, ASaveRemovesTheTemporaryFilesAnEarlierSaveOfTheCardLeft) {
+    tworace::setUp(w());
+    const std::string ended = testsupport::endedProcessId();
+    const std::string running = std::to_string(::getppid());
+    const std::vector<fs::path> stale = {
+        cardPath(".NFLD_20191018.pmd.part-" + ended + "-0"),
+        cardPath(".NFLD_20191018.pmd.part-" + ended + "-3"),
+        archivePath(".NFLD_20191018.pmx.part-" + ended + "-1"),
+    };
+    const std::vector<fs::path> kept = {
+        cardPath(".NFLD_20191018.pmd.part-" + running + "-0"),  // a save still running
+        cardPath(".OTHER_20191018.pmd.part-" + ended + "-0"),   // another card's
+        archivePath("NFLD_20191018.pmx.part-" + ended + "-1"),  // not of that form
+    };
+    for (const fs::path& file : stale) std::ofstream(file) << "half a card\r\n";
+    for (const fs::path& file : kept) std::ofstream(file) << "half a card\r\n";
+
+    w().Save_Click();
+    EXPECT_TRUE(h.services.dialogs.messages().empty());
+    for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_EQ(h.readFile(cardPath("NFLD_20191018.pmd")),
+              handfile::bytesOf(tworace::expectedCardLines()));
+    EXPECT_EQ(h.readFile(archivePath("NFLD_20191018.pmx")),
+              handfile::bytesOf(tworace::expectedArchiveLines()));
 }
 
 TEST_F(Commands, ARaceCardThatCannotBeWrittenIsNamedAndNothingIsWritten) {

@@ -1,6 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,12 @@ ScriptedDialogs& ScriptedDialogs::scriptOkOnlyBoxes() {
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::whileMessageShown(
+    std::function<void(const std::string& prompt)> action) {
+    whileShown_ = std::move(action);
+    return *this;
+}
+
 std::vector<std::string> ScriptedDialogs::messagePrompts() const {
     std::vector<std::string> prompts;
     for (const auto& m : messages_) prompts.push_back(m.prompt);
@@ -81,6 +88,7 @@ int ScriptedDialogs::messageBox(const std::string& prompt, int buttons, const st
             answer = scripted;
     }
     messages_.push_back({prompt, buttons, title, answer});
+    if (whileShown_) whileShown_(prompt);
     return answer;
 }
 

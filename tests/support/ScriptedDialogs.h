@@ -5,9 +5,11 @@
 // test asks for every box to be scripted. A box that needs an answer when none is scripted,
 // or a scripted answer that the box does not offer, fails the test with a message naming the
 // box, and the box then answers Cancel (No for Yes/No boxes). Answers still unused when the
-// object goes fail the test too: the box the test expected never came.
+// object goes fail the test too: the box the test expected never came. A test may also act
+// while a message box is open, as a user would in another window (whileMessageShown).
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +45,9 @@ class ScriptedDialogs : public forms::Dialogs {
     ScriptedDialogs& cancelInput();
     // OK-only message boxes also take a scripted answer (forms::kOK) from the queue.
     ScriptedDialogs& scriptOkOnlyBoxes();
+    // Runs `action` with the prompt of each message box while the box is open (after it is
+    // recorded, before it is answered). A box that `action` opens runs it too.
+    ScriptedDialogs& whileMessageShown(std::function<void(const std::string& prompt)> action);
 
     const std::vector<MessageBox>& messages() const { return messages_; }
     const std::vector<InputBoxCall>& inputs() const { return inputs_; }
@@ -64,6 +69,7 @@ class ScriptedDialogs : public forms::Dialogs {
     std::vector<InputBoxCall> inputs_;
     int beeps_ = 0;
     bool okOnlyScripted_ = false;
+    std::function<void(const std::string&)> whileShown_;
 };
 
 // The answers a message box with these buttons offers.

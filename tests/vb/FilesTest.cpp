@@ -9,6 +9,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "vb/Error.h"
 #include "vb/Files.h"
@@ -126,6 +128,49 @@ TEST_F(FileSlotsTest, EndLastLineEndsAnUnendedLastLineOnly) {
     EXPECT_EQ(codeOf([&] { files_.EndLastLine(2); }), ErrorCode::BadFileMode);
     EXPECT_EQ(codeOf([&] { files_.EndLastLine(3); }), ErrorCode::BadFileMode);
     EXPECT_EQ(codeOf([&] { files_.EndLastLine(4); }), ErrorCode::BadFileNumber);
+}
+
+// What an append starts from: the file's length when the slot was opened and the line end
+// its last line lacks, both asked before anything is written.
+TEST_F(FileSlotsTest, AnAppendKnowsItsStartAndTheLineEndItOwes) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> before;  // nullopt: no file
+        std::uintmax_t start;
+        std::string missing;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, 0, ""},     {"empty", "", 0, ""},
+        {"ended by CR LF", "old\r\n", 5, ""}, {"ended by LF", "old\n", 4, ""},
+        {"unended", "old", 3, "\r\n"},        {"a lone CR", "old\r", 4, "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path("log.txt"));
+        if (c.before) put("log.txt", *c.before);
+        files_.Open(path("log.txt"), OpenMode::Append, 1);
+        EXPECT_EQ(files_.AppendStart(1), c.start);
+        EXPECT_EQ(files_.MissingLineEnd(1), c.missing);
+        files_.Abandon(1);
+    }
+    files_.Open(path("out.txt"), OpenMode::Output, 2);
+    EXPECT_EQ(codeOf([&] { files_.AppendStart(2); }), ErrorCode::BadFileMode);
+    EXPECT_EQ(codeOf([&] { files_.MissingLineEnd(2); }), ErrorCode::BadFileMode);
+}
+
+// The seam before a flush sees the file as it was: what the slot holds has not reached it.
+TEST_F(FileSlotsTest, BeforeFlushRunsWhileTheBytesAreStillTheSlots) {
+    put("log.txt", "old\r\n");
+    std::vector<std::pair<fs::path, std::string>> seen;
+    files_.beforeFlush = [&](const fs::path& file) { seen.emplace_back(file, bytes("log.txt")); };
+    files_.Open(path("log.txt"), OpenMode::Append, 1);
+    files_.Print(1, "new");
+    files_.Flush(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, path("log.txt"));
+    EXPECT_EQ(seen[0].second, "old\r\n");
+    EXPECT_EQ(bytes("log.txt"), "old\r\nnew\r\n");
+    files_.Close(1);
 }
 
 TEST_F(FileSlotsTest, WriteQuotesEachValueAndLeavesUnsetEmpty) {

@@ -1,0 +1,214 @@
+// Record stopped part-way, as a kill stops it: the card reaches both archives or neither, and
+// whoever next holds the archive (a restarted program, a window's summary, Record) completes
+// it. And Record lets go of HRA.ini before any message, so that a message left open in one
+// window never keeps another from recording.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "results/ScoredCard.h"
+#include "vb/AppendJournal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using recordcard::Recorded;
+using recordcard::recordedAlone;
+using recordcard::ScoredCard;
+
+constexpr int kKilled = 9;
+
+// The archives as the test leaves them before Record: HRA.ini with a last line a user left
+// unended, so that the line end Record adds is part of what a stop must not lose.
+const std::string kArchiveBefore = "EARLIER CARD";
+const std::string kStarsBefore = "EARLIER BLOCK\r\n";
+
+fs::path journalOf(ScoredCard& card) {
+    return card.h.paths.workFile(".Record.journal");
+}
+
+// Presses Record in a child process that ends, as a kill ends it, just before the bytes of
+// `file` go to the disk.
+void recordKilledBefore(ScoredCard& card, const std::string& file) {
+    card.h.writeWorkFile("HRA.ini", kArchiveBefore);
+    card.h.writeWorkFile("Stars5.ini", kStarsBefore);
+    app::Form1& w = card.window();
+    EXPECT_EXIT(
+        {
+            w.files().beforeFlush = [&](const fs::path& flushed) {
+                if (flushed.filename() == file) ::_exit(kKilled);
+            };
+            w.Command8_Click();
+        },
+        ::testing::ExitedWithCode(kKilled), "");
+}
+
+struct Stop {
+    const char* file;          // Record is stopped before this file's bytes reach it
+    bool archiveHoldsTheCard;  // what HRA.ini holds at the stop
+};
+
+struct Finder {
+    const char* what;
+    // Finishes the interrupted Record on the card's root as the program would.
+    std::function<void(ScoredCard&)> find;
+};
+
+const Stop kStops[] = {{"HRA.ini", false}, {"Stars5.ini", true}};
+
+const Finder kFinders[] = {
+    {"a restart", [](ScoredCard& card) { card.h.load(); }},
+    {"the summary of a window on the root",
+     [](ScoredCard& card) {
+         app::Form1 other(card.h.paths, card.h.services.services());
+         other.SummaryRecordedCardCheck();
+     }},
+};
+
+TEST(RecordKilledDeathTest, TheCardEndsOnceInEachArchiveAsANormalRecordWritesIt) {
+    const Recorded alone = recordedAlone();
+    for (const Stop& stop : kStops) {
+        for (const Finder& finder : kFinders) {
+            SCOPED_TRACE(std::string(stop.file) + ", found by " + finder.what);
+            ScoredCard card;
+            recordKilledBefore(card, stop.file);
+
+            // Stopped: the card is in HRA.ini alone, or in neither; the journal says what is
+            // missing.
+            EXPECT_EQ(card.archiveText(), stop.archiveHoldsTheCard
+                                              ? kArchiveBefore + "\r\n" + alone.archive
+                                              : kArchiveBefore);
+            EXPECT_EQ(card.starsText(), kStarsBefore);
+            EXPECT_TRUE(fs::exists(journalOf(card)));
+
+            finder.find(card);
+            EXPECT_EQ(card.archiveText(), kArchiveBefore + "\r\n" + alone.archive);
+            EXPECT_EQ(card.starsText(), kStarsBefore + alone.stars);
+            EXPECT_FALSE(fs::exists(journalOf(card)));
+            EXPECT_TRUE(card.h.services.dialogs.messages().empty());
+        }
+    }
+}
+
+// After a restart the card is found: the summary keeps Record disabled, and a press of Record
+// adds nothing.
+TEST(RecordKilledDeathTest, ARestartedProgramFindsTheCardAndRecordsItNoMore) {
+    const Recorded alone = recordedAlone();
+    ScoredCard card;
+    recordKilledBefore(card, "Stars5.ini");
+    app::Form1& restarted = card.h.load();
+    restarted.CardFileName = "NFLD_20191018.pmd";
+    restarted.RaceCount = 3;
+    ScoredCard::score(restarted);
+    restarted.SummaryRecordedCardCheck();
+    EXPECT_FALSE(restarted.Command8.Enabled);
+
+    restarted.Command8.Enabled = true;
+    restarted.Command8_Click();
+    EXPECT_EQ(card.archiveText(), kArchiveBefore + "\r\n" + alone.archive);
+    EXPECT_EQ(card.starsText(), kStarsBefore + alone.stars);
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{
+                  "The card NFLD_20191018 is already in HRA.ini; nothing was recorded."});
+}
+
+// An archive changed by hand between the stop and the restart is left as it is, and named.
+TEST(RecordKilledDeathTest, AnArchiveChangedSinceIsLeftAndNamed) {
+    const Recorded alone = recordedAlone();
+    ScoredCard card;
+    recordKilledBefore(card, "Stars5.ini");
+    card.h.writeWorkFile("Stars5.ini", "EDITED BY HAND\r\n");
+
+    card.h.load();
+    EXPECT_EQ(card.archiveText(), kArchiveBefore + "\r\n" + alone.archive);
+    EXPECT_EQ(card.starsText(), "EDITED BY HAND\r\n");
+    EXPECT_FALSE(fs::exists(journalOf(card)));
+    const auto prompts = card.h.services.dialogs.messagePrompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_NE(prompts[0].find("stopped part-way"), std::string::npos) << prompts[0];
+    EXPECT_NE(prompts[0].find("\n\n" + card.stars().string() + "\n\n"), std::string::npos)
+        << prompts[0];
+}
+
+// An interrupted Record whose archive cannot be completed now keeps its journal, and Record
+// appends no other card meanwhile: the journal would be lost under the new one.
+TEST(RecordInterrupted, AnArchiveThatCannotBeCompletedKeepsRecordFromAppending) {
+    ScoredCard card;
+    card.h.writeWorkFile("HRA.ini", "EARLIER CARD\r\n");
+    fs::create_directories(card.stars() / "in the way");
+    ASSERT_TRUE(vb::WriteAppendJournal(
+        journalOf(card), {{"HRA.ini", 14, "OTHER CARD\r\n"}, {"Stars5.ini", 0, "OTHER\r\n"}}));
+    card.window().Command8_Click();
+
+    EXPECT_EQ(card.archiveText(), "EARLIER CARD\r\nOTHER CARD\r\n");
+    EXPECT_TRUE(fs::exists(journalOf(card)));
+    EXPECT_TRUE(card.window().Command8.Enabled);
+    const auto prompts = card.h.services.dialogs.messagePrompts();
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_NE(prompts[0].find(card.stars().string() + ": "), std::string::npos) << prompts[0];
+    EXPECT_EQ(prompts[1],
+              "The card NFLD_20191018 was not recorded: the archives first need the card that an "
+              "earlier Record left unfinished.");
+
+    // Once the archive can be written, Record completes the earlier card, then records its own.
+    const Recorded alone = recordedAlone();
+    fs::remove_all(card.stars());
+    card.window().Command8_Click();
+    EXPECT_EQ(card.archiveText(), "EARLIER CARD\r\nOTHER CARD\r\n" + alone.archive);
+    EXPECT_EQ(card.starsText(), "OTHER\r\n" + alone.stars);
+    EXPECT_FALSE(fs::exists(journalOf(card)));
+}
+
+// While one window's Record message is open, a second window records a card of its own
+// without waiting for the first: the lock was let go before the message.
+TEST(RecordLock, IsLetGoBeforeAnyMessage) {
+    const struct {
+        const char* message;
+        std::function<void(ScoredCard&)> before;  // makes the first window's Record say it
+        std::function<void(ScoredCard&)> during;  // what the user mends meanwhile
+    } cases[] = {
+        {"is already in HRA.ini",
+         [](ScoredCard& card) {
+             card.window().Command8_Click();
+             card.window().Command8.Enabled = true;
+         },
+         [](ScoredCard&) {}},
+        {"could not be recorded",
+         [](ScoredCard& card) { fs::create_directories(card.stars() / "in the way"); },
+         [](ScoredCard& card) { fs::remove_all(card.stars()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ScoredCard card;
+        app::Form1 second(card.h.paths, card.h.services.services());
+        second.Form_Load();
+        second.CardFileName = "ABC_20191021.pmd";
+        second.RaceCount = 3;
+        ScoredCard::score(second);
+        c.before(card);
+
+        bool secondPressed = false;
+        card.h.services.dialogs.whileMessageShown([&](const std::string& prompt) {
+            if (secondPressed || prompt.find(c.message) == std::string::npos) return;
+            secondPressed = true;
+            c.during(card);
+            second.Command8_Click();
+        });
+        card.window().Command8_Click();
+
+        ASSERT_TRUE(secondPressed);
+        EXPECT_FALSE(second.Command8.Enabled);
+        EXPECT_NE(card.archiveText().find("  ABC_20191021  3"), std::string::npos);
+        EXPECT_NE(card.starsText().find("ABC_20191021\r\n"), std::string::npos);
+        const auto prompts = card.h.services.dialogs.messagePrompts();
+        ASSERT_EQ(prompts.size(), 1u);  // the second window recorded without a word
+        EXPECT_NE(prompts[0].find(c.message), std::string::npos) << prompts[0];
+    }
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Appends made together through a journal: its bytes, the journals that are not whole, and the
+// completion of appends that stopped part-way, file state by file state.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fixtures/TempFolder.h"
+#include "vb/AppendJournal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = vb::CompletedAppend::Outcome;
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void put(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(AppendJournal, HoldsEachFilesNameLengthAndBytes) {
+    const std::vector<vb::JournaledAppend> appends = {{"HRA.ini", 5, "xy\r\n"},
+                                                      {"Stars5.ini", 0, "A\r\n\r\nB\n"}};
+    const std::string bytes = vb::JournalBytes(appends);
+    EXPECT_EQ(bytes,
+              "Trotwise journal of appends 1\r\n"
+              "2\r\n"
+              "HRA.ini\r\n5\r\n4\r\nxy\r\n\r\n"
+              "Stars5.ini\r\n0\r\n7\r\nA\r\n\r\nB\n\r\n");
+    const auto read = vb::ParseJournal(bytes);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ((*read)[k].file, appends[k].file);
+        EXPECT_EQ((*read)[k].lengthBefore, appends[k].lengthBefore);
+        EXPECT_EQ((*read)[k].bytes, appends[k].bytes);
+    }
+}
+
+TEST(AppendJournal, BytesThatAreNotAWholeJournalAreRefused) {
+    const std::string head = "Trotwise journal of appends 1\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"another file", "EARLIER CARD\r\n"},
+        {"another version", "Trotwise journal of appends 2\r\n1\r\nA\r\n0\r\n1\r\nx\r\n"},
+        {"no files", head + "0\r\n"},
+        {"fewer files than counted", head + "2\r\nA\r\n0\r\n1\r\nx\r\n"},
+        {"cut in the bytes", head + "1\r\nA\r\n0\r\n5\r\nxy"},
+        {"no line end after the bytes", head + "1\r\nA\r\n0\r\n1\r\nxy\r\n"},
+        {"bytes after the last file", head + "1\r\nA\r\n0\r\n1\r\nx\r\nmore"},
+        {"a length that is not a number", head + "1\r\nA\r\n5a\r\n1\r\nx\r\n"},
+        {"a signed length", head + "1\r\nA\r\n+5\r\n1\r\nx\r\n"},
+        {"an empty length", head + "1\r\nA\r\n\r\n1\r\nx\r\n"},
+        {"a name with a folder", head + "1\r\nsub/A\r\n0\r\n1\r\nx\r\n"},
+        {"a name of the folder above", head + "1\r\n..\r\n0\r\n1\r\nx\r\n"},
+        {"a name with a tab", head + "1\r\nA\tB\r\n0\r\n1\r\nx\r\n"},
+        {"an empty name", head + "1\r\n\r\n0\r\n1\r\nx\r\n"},
+        {"one file twice", head + "2\r\nA\r\n0\r\n1\r\nx\r\nA\r\n1\r\n1\r\ny\r\n"},
+        {"lines ended by LF", "Trotwise journal of appends 1\n1\nA\n0\n1\nx\n"},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(vb::ParseJournal(c.bytes)) << c.what;
+}
+
+TEST(AppendJournal, IsPutInPlaceWholeOrNotAtAll) {
+    const fixtures::TempFolder folder;
+    const std::vector<vb::JournaledAppend> appends = {{"HRA.ini", 3, "LINE\r\n"}};
+    EXPECT_TRUE(vb::WriteAppendJournal(folder / ".journal", appends));
+    EXPECT_EQ(bytesOf(folder / ".journal"), vb::JournalBytes(appends));
+    vb::RemoveAppendJournal(folder / ".journal");
+    EXPECT_FALSE(fs::exists(folder / ".journal"));
+
+    EXPECT_FALSE(vb::WriteAppendJournal(folder / "missing" / ".journal", appends));
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+// One file, five bytes long before the append of a line end and a line, in every state a
+// program stopped on the way (or a user since) can leave it.
+TEST(AppendJournal, CompletesAFileWhoseEndBeginsItsBytes) {
+    const struct {
+        const char* what;
+        std::optional<std::string> before;  // nullopt: no file
+        Outcome outcome;
+        std::optional<std::string> after;
+    } cases[] = {
+        {"nothing appended", "EARLY", Outcome::Completed, "EARLY\r\nLINE\r\n"},
+        {"the line end appended", "EARLY\r\n", Outcome::Completed, "EARLY\r\nLINE\r\n"},
+        {"part of the line", "EARLY\r\nLI", Outcome::Completed, "EARLY\r\nLINE\r\n"},
+        {"all of it", "EARLY\r\nLINE\r\n", Outcome::Whole, "EARLY\r\nLINE\r\n"},
+        {"all of it and more", "EARLY\r\nLINE\r\nNEXT\r\n", Outcome::Whole,
+         "EARLY\r\nLINE\r\nNEXT\r\n"},
+        {"other bytes after it", "EARLY\r\nLONG", Outcome::Differs, "EARLY\r\nLONG"},
+        {"edited", "EDITED", Outcome::Differs, "EDITED"},
+        {"cut shorter", "EAR", Outcome::Differs, "EAR"},
+        {"removed", std::nullopt, Outcome::Differs, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fixtures::TempFolder folder;
+        const fs::path journal = folder / ".journal";
+        if (c.before) put(folder / "HRA.ini", *c.before);
+        ASSERT_TRUE(vb::WriteAppendJournal(journal, {{"HRA.ini", 5, "\r\nLINE\r\n"}}));
+
+        const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal);
+        EXPECT_TRUE(done.found);
+        EXPECT_TRUE(done.readable);
+        EXPECT_FALSE(done.pending);
+        ASSERT_EQ(done.files.size(), 1u);
+        EXPECT_EQ(done.files[0].file, folder / "HRA.ini");
+        EXPECT_EQ(done.files[0].outcome, c.outcome);
+        EXPECT_EQ(fs::exists(folder / "HRA.ini"), c.after.has_value());
+        if (c.after) {
+            EXPECT_EQ(bytesOf(folder / "HRA.ini"), *c.after);
+        }
+        EXPECT_FALSE(fs::exists(journal));
+    }
+}
+
+TEST(AppendJournal, AFileThatWasNotThereIsMadeWithItsBytes) {
+    const fixtures::TempFolder folder;
+    ASSERT_TRUE(vb::WriteAppendJournal(folder / ".journal", {{"Stars5.ini", 0, "CARD\r\n"}}));
+    const vb::JournalCompletion done = vb::CompleteJournaledAppends(folder / ".journal");
+    ASSERT_EQ(done.files.size(), 1u);
+    EXPECT_EQ(done.files[0].outcome, Outcome::Completed);
+    EXPECT_EQ(bytesOf(folder / "Stars5.ini"), "CARD\r\n");
+}
+
+// A file that cannot be written now keeps the journal, and the next completion finishes it
+// without touching the file completed before.
+TEST(AppendJournal, AFileThatCannotBeWrittenIsCompletedAtTheNextTry) {
+    const fixtures::TempFolder folder;
+    const fs::path journal = folder / ".journal";
+    put(folder / "HRA.ini", "A\r\n");
+    fs::create_directories(folder / "Stars5.ini" / "in the way");
+    ASSERT_TRUE(
+        vb::WriteAppendJournal(journal, {{"HRA.ini", 3, "CARD\r\n"}, {"Stars5.ini", 0, "B\r\n"}}));
+
+    vb::JournalCompletion done = vb::CompleteJournaledAppends(journal);
+    EXPECT_TRUE(done.pending);
+    ASSERT_EQ(done.files.size(), 2u);
+    EXPECT_EQ(done.files[0].outcome, Outcome::Completed);
+    EXPECT_EQ(done.files[1].outcome, Outcome::Failed);
+    EXPECT_FALSE(done.files[1].reason.empty());
+    EXPECT_TRUE(fs::exists(journal));
+    EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\nCARD\r\n");
+
+    fs::remove_all(folder / "Stars5.ini");
+    done = vb::CompleteJournaledAppends(journal);
+    EXPECT_FALSE(done.pending);
+    ASSERT_EQ(done.files.size(), 2u);
+    EXPECT_EQ(done.files[0].outcome, Outcome::Whole);
+    EXPECT_EQ(done.files[1].outcome, Outcome::Completed);
+    EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\nCARD\r\n");
+    EXPECT_EQ(bytesOf(folder / "Stars5.ini"), "B\r\n");
+    EXPECT_FALSE(fs::exists(journal));
+}
+
+TEST(AppendJournal, NoJournalOrOneThatCannotBeReadChangesNoFile) {
+    const fixtures::TempFolder folder;
+    const fs::path journal = folder / ".journal";
+    put(folder / "HRA.ini", "A\r\n");
+    EXPECT_FALSE(vb::CompleteJournaledAppends(journal).found);
+
+    put(journal, "Trotwise journal of appends 1\r\n1\r\nHRA.ini\r\n3\r\n9\r\nCUT");
+    const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal);
+    EXPECT_TRUE(done.found);
+    EXPECT_FALSE(done.readable);
+    EXPECT_TRUE(done.files.empty());
+    EXPECT_FALSE(fs::exists(journal));  // it could never be completed
+    EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\n");
+}
+
+}  // namespace
