@@ -145,23 +145,29 @@ void Form1::layOutControls() {
     MSFlexGrid4.Visible = false;
 
     // ---- Entry column ----
-    place(Frame6, 15200, 1800, 1035, 4260);
+    // Right of the race grid's columns through "PR", which show whole beside it.
+    place(Frame6, kEntryColumnLeft, 1800, 1035, 4260);
     Frame6.BorderStyle = forms::kBorderNone;
-    place(Command11(0), 500, 10, 450, 300);
+    place(Command11(0), kEntryButtonLeft, 10, kEntryButtonWidth, 300);
     Command11(0).Caption = "PPP";
-    place(Command4(0), 50, 0, 450, 300);
+    place(Command4(0), kScratchButtonLeft, 0, kScratchButtonWidth, 300);
     Command4(0).Caption = "X";
     for (int k = model::kFirstEntry; k <= model::kLastEntry; ++k) {
         const int top = EntryRowButtonTop(k);
-        place(Command4(k), 50, top, 450, 320);
+        place(Command4(k), kScratchButtonLeft, top, kScratchButtonWidth, 320);
         Command4(k).Caption = "Scr";
-        place(Command9(k), 500, top, 450, 320);
-        place(Option1(k), 120, top, 330, 255);
+        place(Command9(k), kEntryButtonLeft, top, kEntryButtonWidth, 320);
+        place(Option1(k), kHeatOptionLeft, top, 330, 255);
         Option1(k).Visible = false;  // shown only by the heat tool
     }
 
     // ---- Driver pick list, Edit button, selection and results boxes ----
+    // The driver list grows to the left as far as its lines need, so that each driver's name
+    // and rating can be read; its lines pad the names with blanks, so a font of one width
+    // for every character shows the ratings one under another.
     place(List2, 14700, 1800, 1212, 3210);
+    List2.WidensToItems = true;
+    List2.FontName = "Courier New";
     List2.Visible = false;
     place(Frame5, 6700, 5900, 3195, 525);
     place(Command7, 840, 250, 1410, 315);
@@ -179,9 +185,10 @@ void Form1::layOutControls() {
 
     // ---- Line buttons ----
     // The line buttons are shown only while an entry's past lines are (by its entry button).
-    place(Frame8, 7500, 6400, 450, 3972);
+    place(Frame8, 7500, 6400, kLineButtonFrameWidth, 3972);
     Frame8.Visible = false;
-    for (auto& button : Command3) place(button, 50, LineButtonTop(button.index()), 425, 300);
+    for (auto& button : Command3)
+        place(button, kLineButtonLeft, LineButtonTop(button.index()), kLineButtonWidth, 300);
     Command3(0).Caption = "X";
 
     // ---- Tote board ----

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/Form1.h"
+#include "app/RowButtons.h"
 #include "model/CardLimits.h"
 #include "model/WindowSize.h"
 #include "vb/Error.h"
@@ -105,7 +106,7 @@ void Form1::Form_Load() {
     Frame5.Top = 5900;
     Frame5.Left = 6700;
     Frame6.Visible = true;
-    Frame6.Left = 15200;
+    Frame6.Left = kEntryColumnLeft;
     Frame6.Top = 1800;
     List2.Top = 1800;
     List2.Left = 14700;

@@ -5,8 +5,8 @@
 // counters I and CurrentRace, which they leave where later procedures expect them.
 
 #include <array>
-#include <string_view>
 
+#include "app/EntriesGridColumns.h"
 #include "app/Form1.h"
 #include "app/RowButtons.h"
 #include "model/CardLimits.h"
@@ -18,21 +18,6 @@
 namespace app {
 
 namespace {
-
-struct Column {
-    std::string_view header;
-    int width;
-};
-
-// Race entries grid, columns 0..32 (columns 33..44 get neither a header nor a width).
-constexpr std::array<Column, 33> kEntriesColumns = {{
-    {"ENTRY", 1900},     {"ML", 450},  {"PN", 375}, {"PP", 375}, {"Track", 590}, {"Purse", 640},
-    {"Class", 1300},     {"CR", 325},  {"L1", 500}, {"L2", 500}, {"L3", 500},    {"LF", 500},
-    {"PP", 320},         {"", 230},    {"P1", 320}, {"", 230},   {"", 230},      {"", 230},
-    {"P2", 320},         {"", 230},    {"", 230},   {"", 230},   {"P3", 320},    {"", 230},
-    {"", 230},           {"PS", 310},  {"PF", 310}, {"TQ", 450}, {"Fin", 600},   {"F", 170},
-    {"Todays Dr", 1070}, {"UDR", 500}, {"PR", 500},
-}};
 
 // Past-line grid, columns 0..39. A header cell marked kKeep (no header) gets no text, so it
 // keeps what it holds (column 0 carries the title in rows 1 and 2); width 0 hides the column.

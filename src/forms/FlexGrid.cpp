@@ -61,6 +61,7 @@ void FlexGrid::setCols(int cols) {
     }
     colWidths_.resize(static_cast<std::size_t>(cols), -1);
     col_ = std::min(col_, std::max(cols - 1, 0));
+    keepLeftColInRange();
     touch();
 }
 
@@ -76,6 +77,7 @@ void FlexGrid::setFixedCols(int fixedCols) {
     if (fixedCols < 0 || fixedCols > cols_) invalidValue(*this, "FixedCols", fixedCols);
     if (fixedCols == fixedCols_) return;
     fixedCols_ = fixedCols;
+    keepLeftColInRange();
     touch();
 }
 
@@ -97,6 +99,13 @@ void FlexGrid::setTopRow(int row) {
     if (row < fixedRows_ || row > lastTopRow()) invalidValue(*this, "TopRow", row);
     if (row == topRow_) return;
     topRow_ = row;
+    touch();
+}
+
+void FlexGrid::setLeftCol(int col) {
+    if (col < fixedCols_ || col > lastLeftCol()) invalidValue(*this, "LeftCol", col);
+    if (col == leftCol_) return;
+    leftCol_ = col;
     touch();
 }
 
@@ -624,6 +633,35 @@ int FlexGrid::rowHeight(int row) const noexcept {
     return std::max(height < 0 ? kDefaultRowHeight : height, RowHeightMin.get());
 }
 
+int FlexGrid::usedCols() const noexcept {
+    int used = fixedCols_;
+    for (int c = cols_; c > used; --c) {
+        if (colWidths_[static_cast<std::size_t>(c) - 1] >= 0) {
+            used = c;
+            break;
+        }
+    }
+    if (source_) used = std::max(used, sourceCols_);
+    // Only the columns after those found so far need looking at.
+    for (const TextRow& line : cells_) {
+        for (int c = static_cast<int>(line.size()) - 1; c >= used; --c) {
+            if (!line.view(static_cast<std::size_t>(c)).empty()) {
+                used = c + 1;
+                break;
+            }
+        }
+    }
+    for (const auto& line : formatRows_) {
+        for (int c = static_cast<int>(line.size()) - 1; c >= used; --c) {
+            if (line[static_cast<std::size_t>(c)] != 0) {
+                used = c + 1;
+                break;
+            }
+        }
+    }
+    return std::min(used, cols_);
+}
+
 // --- Whole grid ---
 
 void FlexGrid::Clear() {
@@ -648,9 +686,12 @@ bool FlexGrid::userClick(int row, int col) {
     return true;
 }
 
-bool FlexGrid::viewScrolled(int row) {
-    if (row < fixedRows_ || row > lastTopRow() || row == topRow_) return false;
+bool FlexGrid::viewScrolled(int row, int col) {
+    if (row < fixedRows_ || row > lastTopRow() || col < fixedCols_ || col > lastLeftCol())
+        return false;
+    if (row == topRow_ && col == leftCol_) return false;
     setTopRow(row);
+    setLeftCol(col);
     if (onScroll) onScroll();
     return true;
 }

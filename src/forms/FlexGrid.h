@@ -18,10 +18,16 @@
 // through userClick(row, col), the user's click, which first makes that cell current; code
 // that sets Row and Col never clicks.
 //
-// TopRow is the first scrollable row on screen; the rows between the fixed ones and it are
-// scrolled out of sight. Setting it scrolls the grid; viewScrolled(row), the front end's word
-// that the grid is shown from `row` on (the user scrolled it, or its view's size moved it),
-// sets it and then runs onScroll, so that controls that stand beside the rows can follow.
+// TopRow is the first scrollable row on screen and LeftCol the first scrollable column; the
+// rows and columns between the fixed ones and them are scrolled out of sight. Setting them
+// scrolls the grid; viewScrolled(row, col), the front end's word that the grid is shown from
+// `row` and `col` on (the user scrolled it, or its view's size moved it), sets them and then
+// runs onScroll, so that controls that stand beside the rows can follow.
+//
+// What a view needs to show the grid whole: the columns up to usedCols() (those after it hold
+// nothing to see, so a view offers no scrolling to them), every row, and the border, which a
+// single BorderStyle draws kSingleBorderWidth wide on each side. A view that has that room
+// shows no scroll bar.
 //
 // Storage is dense per row and sized to the grid, so that many large grids stay cheap: a row
 // holds its texts only once one of them is written, and its cells' formats only once one of
@@ -98,6 +104,8 @@ class FlexGrid : public Control {
     // What a column or row measures until the program sets it (twips).
     static constexpr int kDefaultColWidth = 960;
     static constexpr int kDefaultRowHeight = 240;
+    // A single border is one pixel of the program's screen on each side of the cells.
+    static constexpr int kSingleBorderWidth = 15;
 
     // A new grid has 2 rows and 2 columns, one fixed row and one fixed column, and cell (1, 1)
     // current.
@@ -130,6 +138,10 @@ class FlexGrid : public Control {
     int topRow() const { return topRow_; }
     void setTopRow(int row);
     Computed<FlexGrid, int, &FlexGrid::topRow, &FlexGrid::setTopRow> TopRow{*this};
+    // FixedCols .. Cols - 1 (FixedCols when no column scrolls), as TopRow for the rows.
+    int leftCol() const { return leftCol_; }
+    void setLeftCol(int col);
+    Computed<FlexGrid, int, &FlexGrid::leftCol, &FlexGrid::setLeftCol> LeftCol{*this};
 
     // --- The current cell ---
     const std::string& text() const;
@@ -322,9 +334,11 @@ class FlexGrid : public Control {
     // (false) when the grid takes no input or the cell lies outside it.
     bool userClick(int row, int col);
     std::function<void()> onScroll;
-    // The grid is shown from `row` on: TopRow becomes `row`, then onScroll runs. Ignored
-    // (false) when `row` lies outside TopRow's range or is TopRow already.
-    bool viewScrolled(int row);
+    // The grid is shown from row `row` and column `col` on: TopRow and LeftCol become them,
+    // then onScroll runs. Ignored (false) when either lies outside its range or neither moves.
+    // Without a column, LeftCol stays.
+    bool viewScrolled(int row, int col);
+    bool viewScrolled(int row) { return viewScrolled(row, leftCol_); }
 
     // --- For the front end: no checks, no exceptions ---
     // The text of a cell ("" outside the grid).
@@ -357,6 +371,12 @@ class FlexGrid : public Control {
     // The measure the cell is drawn with (0 outside the grid).
     int colWidth(int col) const noexcept;
     int rowHeight(int row) const noexcept;
+    // The columns from 0 that hold something to see: up to the last one that has a width of
+    // its own, a text or a cell format (or the columns of a source shown), at least the fixed
+    // ones.
+    int usedCols() const noexcept;
+    // The width of the border on each side of the cells (twips).
+    int borderWidth() const { return BorderStyle == kBorderNone ? 0 : kSingleBorderWidth; }
     // Calls f(row, col, text) for every cell whose text is not empty, row by row.
     template <class F>
     void forEachText(F&& f) const {
@@ -482,10 +502,14 @@ class FlexGrid : public Control {
     int row_ = 1;
     int col_ = 1;
     int topRow_ = 1;
-    // The last row TopRow may be.
+    int leftCol_ = 1;
+    // The last row TopRow may be, and the last column LeftCol may be.
     int lastTopRow() const { return std::max(fixedRows_, rows_ - 1); }
-    // TopRow brought back into its range after a change of Rows or FixedRows.
+    int lastLeftCol() const { return std::max(fixedCols_, cols_ - 1); }
+    // TopRow (LeftCol) brought back into its range after a change of Rows or FixedRows (Cols
+    // or FixedCols).
     void keepTopRowInRange() { topRow_ = std::clamp(topRow_, fixedRows_, lastTopRow()); }
+    void keepLeftColInRange() { leftCol_ = std::clamp(leftCol_, fixedCols_, lastLeftCol()); }
     // The text rows up to the last one written: a row past its end, or one of its rows that
     // holds nothing, has every cell empty. A grid sized for many rows costs nothing for the
     // rows it does not fill.

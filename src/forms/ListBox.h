@@ -3,6 +3,11 @@
 // ListIndex is the selected item's number, -1 when none is selected, and Text is the selected
 // item's text ("" when none). onClick runs only through userClick(); code that sets ListIndex
 // does not click.
+//
+// A list shows its items across Width, cutting a longer item at its right edge, unless it
+// WidensToItems: then the front end, which alone can measure the items' texts in the list's
+// font, makes it as wide as its longest item needs (never narrower than Width), keeping its
+// right edge, so that it grows to the left, and keeping it inside its container.
 
 #include <functional>
 #include <string>
@@ -37,6 +42,7 @@ class ListBox : public Control {
     Computed<ListBox, int, &ListBox::listCount> ListCount{*this};
     Computed<ListBox, int, &ListBox::listIndex, &ListBox::setListIndex> ListIndex{*this};
     Computed<ListBox, std::string, &ListBox::text> Text{*this};
+    Prop<bool> WidensToItems{*this, false};
 
     std::function<void()> onClick;
     // The user clicked item `item`: it becomes selected, then onClick runs. Ignored (false)

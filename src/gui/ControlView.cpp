@@ -41,10 +41,27 @@ QWidget* ControlView::ensureWidget(QWidget* parent) {
     return widget_;
 }
 
+QRect ControlView::screenPlace() const {
+    int left = 0;
+    int top = 0;
+    for (const forms::Frame* frame = control_.container(); frame; frame = frame->container()) {
+        left += frame->Left;
+        top += frame->Top;
+    }
+    return pixelRect(left + control_.Left, top + control_.Top, control_.Width, control_.Height)
+        .translated(-pixels(left), -pixels(top));
+}
+
+void ControlView::placeAgain() {
+    if (!widget_) return;
+    const QSignalBlocker blocker(widget_);
+    place(screenPlace());
+}
+
 void ControlView::mirror() {
     if (!widget_) return;
     const QSignalBlocker blocker(widget_);
-    place(pixelRect(control_.Left, control_.Top, control_.Width, control_.Height));
+    place(screenPlace());
     widget_->setEnabled(control_.Enabled);
     widget_->setFont(fontFor(control_.FontName.get(), control_.FontSize, control_.FontBold));
     syncContent();

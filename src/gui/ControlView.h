@@ -41,6 +41,8 @@ class ControlView {
     QWidget* widget() const { return widget_; }
     // Makes the widget now (for containers and tests) and mirrors the control into it.
     QWidget* ensureWidget(QWidget* parent);
+    // Puts the widget at the control's place again, for a control whose frame moved.
+    void placeAgain();
 
   protected:
     // Makes the widget of this kind of control, with its signals connected.
@@ -60,6 +62,11 @@ class ControlView {
 
   private:
     void mirror();
+    // The control's place in pixels, in its container's widget. Its edges are rounded where
+    // they lie in the window, not in its frame, so that a control inside a frame stands on the
+    // screen where it stands in the window: within the window's inside when it is so in twips,
+    // and touching the controls it touches in twips, whatever frame holds them.
+    QRect screenPlace() const;
 
     forms::Control& control_;
     Dispatcher& dispatcher_;

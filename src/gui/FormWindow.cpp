@@ -59,18 +59,36 @@ void FormWindow::refresh() {
     if (form_.revision() > stamp_) syncForm();
 
     std::set<const forms::Frame*> moved;
+    std::set<const forms::Frame*> changedFrames;
     for (forms::Component* component : form_.changedSince(stamp_)) {
         if (const auto* menu = forms::as<forms::Menu>(*component)) {
             menus_->sync(*menu);
             continue;
         }
+        if (const auto* frame = forms::as<forms::Frame>(*component)) changedFrames.insert(frame);
         auto at = views_.find(component);
         if (at == views_.end()) continue;
         const forms::Control& control = at->second->control();
         if (at->second->sync(containerWidget(control))) moved.insert(control.container());
     }
+    if (!changedFrames.empty()) placeAgainInside(changedFrames);
     for (const forms::Frame* container : moved) restack(container);
     stamp_ = form_.clock();
+}
+
+void FormWindow::placeAgainInside(const std::set<const forms::Frame*>& frames) {
+    // A control's edges are rounded where it lies in the window, so a frame that may have
+    // moved places the controls inside it again.
+    for (const auto& [component, view] : views_) {
+        if (!view->widget()) continue;
+        for (const forms::Frame* frame = view->control().container(); frame;
+             frame = frame->container()) {
+            if (frames.count(frame)) {
+                view->placeAgain();
+                break;
+            }
+        }
+    }
 }
 
 void FormWindow::restack(const forms::Frame* container) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 #include <QMainWindow>
@@ -51,6 +52,7 @@ class FormWindow : public QMainWindow {
     void syncForm();
     QWidget* containerWidget(const forms::Control& control);
     void restack(const forms::Frame* container);
+    void placeAgainInside(const std::set<const forms::Frame*>& frames);
 
     forms::Form& form_;
     Dispatcher& dispatcher_;

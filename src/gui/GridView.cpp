@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "gui/GridWidget.h"
+#include "gui/Look.h"
 #include "gui/ViewKinds.h"
 
 namespace gui {
@@ -20,14 +21,18 @@ class GridView : public ControlView {
             grid_,
             [this](int row, int col) { act([this, row, col] { grid_.userClick(row, col); }); },
             parent);
-        w->setScrollHandler(
-            [this](int topRow) { act([this, topRow] { grid_.viewScrolled(topRow); }); });
+        w->setScrollHandler([this](int topRow, int leftCol) {
+            act([this, topRow, leftCol] { grid_.viewScrolled(topRow, leftCol); });
+        });
         return w;
     }
     void syncContent() override {
         auto* w = static_cast<GridWidget*>(widget());
-        w->setFrameStyle(grid_.BorderStyle == forms::kBorderNone ? QFrame::NoFrame
-                                                                 : QFrame::Box | QFrame::Plain);
+        // The border as wide as the program counts it, so that a grid given room for its
+        // cells and border shows them without scroll bars.
+        const int border = pixels(grid_.borderWidth());
+        w->setFrameStyle(border == 0 ? QFrame::NoFrame : QFrame::Box | QFrame::Plain);
+        w->setLineWidth(border);
         w->gridChanged();
     }
 

@@ -54,13 +54,15 @@ int coveringIndex(const std::vector<int>& edges, int from, int at) {
     return static_cast<int>(it - edges.begin()) - 1;
 }
 
-// The smallest scroll value that still shows the last row (column): lines first + v .. end
-// fit into `room` pixels. At most count - 1, so that one line always shows.
-int lastScroll(const std::vector<int>& edges, int first, int room) {
-    const int count = static_cast<int>(edges.size()) - 1 - first;
+// The smallest scroll value that still shows line end - 1, the last to scroll to: lines
+// first + v .. end - 1 fit into `room` pixels. At most count - 1, so that one line always
+// shows.
+int lastScroll(const std::vector<int>& edges, int first, int end, int room) {
+    const int count = end - first;
     if (count <= 0) return 0;
+    const int last = edges[static_cast<std::size_t>(end)];
     int v = count;
-    while (v > 0 && edges.back() - edges[static_cast<std::size_t>(first + v - 1)] <= room) --v;
+    while (v > 0 && last - edges[static_cast<std::size_t>(first + v - 1)] <= room) --v;
     return std::min(v, count - 1);
 }
 
@@ -71,32 +73,36 @@ GridWidget::GridWidget(const forms::FlexGrid& grid, ClickHandler onClick, QWidge
     setFocusPolicy(Qt::StrongFocus);
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { shownRowMoved(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { shownCellsMoved(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { shownCellsMoved(); });
 }
 
 void GridWidget::gridChanged() {
     dirty_ = true;
     if (isVisible()) {
         updateScrollBars();
-        showTopRow();
+        showTopLeft();
     }
     viewport()->update();
 }
 
-void GridWidget::showTopRow() {
+void GridWidget::showTopLeft() {
     if (!isVisible()) return;
     const int fixedRows = std::min(grid_.fixedRows(), grid_.rows());
+    const int fixedCols = std::min(grid_.fixedCols(), grid_.cols());
     verticalScrollBar()->setValue(grid_.topRow() - fixedRows);
+    horizontalScrollBar()->setValue(grid_.leftCol() - fixedCols);
 }
 
-void GridWidget::shownRowMoved() {
+void GridWidget::shownCellsMoved() {
     if (!onScroll_) return;
-    // Told once the event in hand is done: the row may move while the program draws itself,
+    // Told once the event in hand is done: the view may move while the program draws itself,
     // and the program hears of it as of a user's action, after the drawing.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (isVisible() && topRow() != grid_.topRow()) onScroll_(topRow());
+            if (isVisible() && (topRow() != grid_.topRow() || leftCol() != grid_.leftCol()))
+                onScroll_(topRow(), leftCol());
         },
         Qt::QueuedConnection);
 }
@@ -151,7 +157,7 @@ void GridWidget::showEvent(QShowEvent* event) {
     QAbstractScrollArea::showEvent(event);
     // Measures that changed while the grid was hidden count from now.
     updateScrollBars();
-    showTopRow();
+    showTopLeft();
 }
 
 void GridWidget::layOut() const {
@@ -171,6 +177,7 @@ void GridWidget::layOut() const {
         twips += grid_.rowHeight(r);
         rowEdge_[static_cast<std::size_t>(r) + 1] = pixels(static_cast<int>(twips));
     }
+    usedCols_ = grid_.usedCols();
 }
 
 void GridWidget::updateScrollBars() {
@@ -183,8 +190,10 @@ void GridWidget::updateScrollBars() {
     const int roomAcross = viewport()->width() - fixedWidth;
     QScrollBar* down = verticalScrollBar();
     QScrollBar* across = horizontalScrollBar();
-    down->setRange(0, lastScroll(rowEdge_, fixedRows, roomDown));
-    across->setRange(0, lastScroll(colEdge_, fixedCols, roomAcross));
+    const int rows = static_cast<int>(rowEdge_.size()) - 1;
+    down->setRange(0, lastScroll(rowEdge_, fixedRows, rows, roomDown));
+    across->setRange(0,
+                     lastScroll(colEdge_, fixedCols, std::max(fixedCols, usedCols_), roomAcross));
     const int rowHeight = std::max(1, pixels(forms::FlexGrid::kDefaultRowHeight));
     down->setPageStep(std::max(1, roomDown / rowHeight));
     across->setPageStep(

@@ -9,10 +9,15 @@
 // heights and column widths, made when the grid is next drawn. The grid is only read here;
 // a click on a cell is handed to `onClick(row, col)`.
 //
-// The grid's TopRow says which row is shown first below the fixed rows: the widget scrolls
-// there whenever it is shown or the grid changes. When the shown row moves otherwise (the
-// user scrolls, or the view grows so that fewer rows need scrolling), the widget hands the
-// row it now shows first to `onScroll(topRow)`, once the event in hand is done.
+// The grid's TopRow and LeftCol say which row and column are shown first beside the fixed
+// ones: the widget scrolls there whenever it is shown or the grid changes. When the shown row
+// or column moves otherwise (the user scrolls, or the view grows so that less needs
+// scrolling), the widget hands the row and column it now shows first to
+// `onScroll(topRow, leftCol)`, once the event in hand is done.
+//
+// A scroll bar is offered only for what does not fit: every row, and the columns that hold
+// something to see (FlexGrid::usedCols); empty columns after them are drawn where there is
+// room but are not scrolled to.
 
 #include <functional>
 #include <utility>
@@ -36,14 +41,15 @@ struct GridCell {
 class GridWidget : public QAbstractScrollArea {
   public:
     using ClickHandler = std::function<void(int row, int col)>;
-    using ScrollHandler = std::function<void(int topRow)>;
+    using ScrollHandler = std::function<void(int topRow, int leftCol)>;
 
     GridWidget(const forms::FlexGrid& grid, ClickHandler onClick, QWidget* parent = nullptr);
 
     // Who hears of the shown row's moves (none until set).
     void setScrollHandler(ScrollHandler onScroll) { onScroll_ = std::move(onScroll); }
 
-    // The grid changed (texts, formats, measures, size, TopRow): draw it anew, from its TopRow.
+    // The grid changed (texts, formats, measures, size, TopRow, LeftCol): draw it anew, from
+    // its TopRow and LeftCol.
     void gridChanged();
 
     // The place the program gives the grid (pixels, in the parent widget). The widget takes
@@ -77,10 +83,12 @@ class GridWidget : public QAbstractScrollArea {
     void fitIntoView();
     void layOut() const;
     void updateScrollBars();
-    // Scrolls to the grid's TopRow (while the widget is shown, so that its ranges are right).
-    void showTopRow();
-    // The shown row moved: tells onScroll_ later, unless the grid's TopRow is that row by then.
-    void shownRowMoved();
+    // Scrolls to the grid's TopRow and LeftCol (while the widget is shown, so that its ranges
+    // are right).
+    void showTopLeft();
+    // The shown row or column moved: tells onScroll_ later, unless the grid's TopRow and
+    // LeftCol are those by then.
+    void shownCellsMoved();
     // The row or column under a viewport coordinate, -1 when none.
     int rowAt(int y) const;
     int colAt(int x) const;
@@ -95,6 +103,8 @@ class GridWidget : public QAbstractScrollArea {
     // Pixel edges: colEdge_[c] is the left edge of column c, colEdge_[cols] the right end.
     mutable std::vector<int> colEdge_;
     mutable std::vector<int> rowEdge_;
+    // The columns scrolled across (FlexGrid::usedCols when last laid out).
+    mutable int usedCols_ = 0;
     mutable bool dirty_ = true;
     GridCell pressedCell_;
     // The place given by setPlace; empty until then (the widget keeps its own geometry).

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "gui/Cp1252.h"
 #include "gui/ViewKinds.h"
@@ -66,6 +67,17 @@ void routePicks(ListWidget* w, Pick pick) {
 
 // ---- List box ----
 
+// The width (pixels) that shows every item of `w` whole: its widest item, its frame and, when
+// the items do not all fit into `height`, its vertical scroll bar.
+int widthForItems(const QListWidget* w, int height) {
+    const int frame = 2 * w->frameWidth();
+    int itemsHeight = 0;
+    for (int row = 0; row < w->count() && itemsHeight <= height - frame; ++row)
+        itemsHeight += w->sizeHintForRow(row) + 2 * w->spacing();
+    const int bar = itemsHeight > height - frame ? w->verticalScrollBar()->sizeHint().width() : 0;
+    return w->sizeHintForColumn(0) + 2 * w->spacing() + frame + bar;
+}
+
 class ListBoxView : public ControlView {
   public:
     ListBoxView(forms::ListBox& list, Dispatcher& d) : ControlView(list, d), list_(list) {}
@@ -84,10 +96,33 @@ class ListBoxView : public ControlView {
         texts.reserve(list_.listCount());
         for (const std::string& item : list_.items()) texts.push_back(fromCp1252(item));
         showItems(static_cast<QListWidget*>(widget()), texts, list_.listIndex());
+        fit();
+    }
+    void place(const QRect& rect) override {
+        place_ = rect;
+        fit();
     }
 
   private:
+    // The list at its place, or, when it widens to its items, grown to the left as far as
+    // they need and kept inside its container.
+    void fit() {
+        auto* w = static_cast<QListWidget*>(widget());
+        QRect shown = place_;
+        if (list_.WidensToItems) {
+            const int wanted = widthForItems(w, shown.height());
+            if (wanted > shown.width()) shown.setLeft(shown.right() + 1 - wanted);
+            if (const QWidget* parent = w->parentWidget(); parent && !parent->rect().isEmpty()) {
+                const QRect inside = parent->rect();
+                if (shown.right() > inside.right()) shown.moveRight(inside.right());
+                if (shown.left() < inside.left()) shown.setLeft(inside.left());
+            }
+        }
+        if (w->geometry() != shown) w->setGeometry(shown);
+    }
+
     forms::ListBox& list_;
+    QRect place_;
 };
 
 // ---- Drive list ----

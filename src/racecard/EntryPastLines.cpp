@@ -3,7 +3,9 @@
 // MSFlexGrid1(25) below the entries grid, coloured by how recent they are (light yellow within
 // 33 days, cyan within 50), and shows a line button Command3(k) level with each detail row k,
 // captioned with the line's number, and the close button Command3(0) ("X"). The buttons follow
-// the rows when the detail grid is scrolled.
+// the rows when the detail grid is scrolled; they stand at the window's inside right edge, and
+// the detail grid ends where they begin. A newly shown entry's lines are shown from their
+// first row and column.
 //
 // The detail shows at most 15 lines; only the first 13 have a line button (the frame of the
 // buttons holds no more). Every filled row of the race's past-line grid is looked at, however
@@ -53,7 +55,8 @@ void Form1::Command9_Click(int Index) {
     for (int k = 1; k <= kLastLineButton; ++k) Command3(k).Caption = "";
     LastEntryButton = static_cast<std::int16_t>(Index);
 
-    Frame8.Left = 15750;
+    // The line buttons end at the window's inside right edge, so each is seen whole.
+    Frame8.Left = LineButtonFrameLeft(ScaleWidth);
     Frame8.Top = 6400;
     Frame8.Visible = true;
     // A recalled card: the offset of its running lines' race numbers from its name.
@@ -66,6 +69,10 @@ void Form1::Command9_Click(int Index) {
     detail.Top = 6500;
     detail.Height = 4000;
     detail.Rows = kDetailRows;
+    // A newly shown entry starts at its first line and first column, whatever the lines shown
+    // before were scrolled to.
+    detail.TopRow = 1;
+    detail.LeftCol = 1;
 
     // The entry's lines, in the order the race's grid holds them.
     const forms::FlexGrid& lines = MSFlexGrid1(race);
@@ -90,8 +97,11 @@ void Form1::Command9_Click(int Index) {
         }
     }
 
-    // Captions, widths and the entry's name and driver in the title column.
+    // Captions, widths and the entry's name and driver in the title column. The detail then
+    // ends where the line buttons' frame begins, so that its vertical scroll bar lies beside
+    // the buttons, not under them.
     vb::skip([&] { FlexGrid1(); });
+    detail.Width = Frame8.Left - detail.Left;
     for (int row = 0; row <= 13; ++row) detail.RowHeight(row) = kDetailRowHeight;
     for (int c = 1; c <= kLineColumn; ++c) {
         detail.Row = 0;

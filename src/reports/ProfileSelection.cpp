@@ -30,7 +30,8 @@ void Form1::Profile2() {
     ArchiveLines.clear();
     SizeTrackCodes.clear();
     if (ProfileFilter == "EXIT") {
-        Width = model::kMainWindowWidth;
+        // Only the track list closes: the view on screen keeps its window, so a profile shown
+        // keeps its last column.
         Frame9.Visible = false;
         return;
     }

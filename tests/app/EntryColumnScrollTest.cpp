@@ -1,7 +1,8 @@
 // The entry column beside a scrolled entries grid: the scratch, entry and heat-option buttons
 // of row k stand level with row k of the shown race's grid, however far it is scrolled; the
 // buttons of a row scrolled under the header are hidden, so that no button stands beside
-// another entry than its own.
+// another entry than its own. And the room the column leaves the grid: a race of twelve
+// entries shows every row and every column through "PR" whole, so no scroll bar is needed.
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,49 @@ TEST_F(EntryColumn, TheHeatOptionsShowOnlyBesideTheRowsInSight) {
     expectLevel(1, 1, true);
     w().HeatTool_Click();
     expectLevel(1, 1, false);
+}
+
+// The shown race's grid has room for its twelve rows and its columns through "PR" (the last
+// that holds anything) inside its border, left of the entry column, whose buttons end inside
+// the window. Worked out from the layout: the columns through "PR" are 15215 twips wide and
+// the border 15 on each side, so the column stands at 15245; the header row and twelve rows
+// of 320 are 4080 high, 4110 with the border, in the grid's 4150; the buttons, 435 and 450
+// wide, end at 16130, the inside of a window 16250 wide with borders of 60.
+TEST_F(EntryColumn, TheShownRaceFitsLeftOfTheColumnWithoutScrolling) {
+    for (int race : {1, 2}) {
+        SCOPED_TRACE(race);
+        w().Command2_Click(race);
+        const forms::FlexGrid& grid = w().MSFlexGrid2(race);
+        ASSERT_TRUE(grid.Visible.get());
+        EXPECT_FALSE(grid.TextMatrix(12, 0).empty());
+
+        EXPECT_EQ(grid.usedCols(), 33);
+        int columns = 0;
+        for (int c = 0; c < grid.usedCols(); ++c) columns += grid.colWidth(c);
+        EXPECT_EQ(columns, 15215);
+        EXPECT_EQ(grid.borderWidth(), 15);
+        EXPECT_EQ(w().Frame6.Left.get(), 15245);
+        EXPECT_LE(grid.Left.get() + grid.borderWidth() + columns + grid.borderWidth(),
+                  w().Frame6.Left.get());
+
+        int rows = 0;
+        for (int r = 0; r < grid.rows(); ++r) rows += grid.rowHeight(r);
+        EXPECT_EQ(rows, 4080);
+        EXPECT_LE(grid.borderWidth() + rows + grid.borderWidth(), grid.Height.get());
+
+        EXPECT_EQ(w().ScaleWidth.get(), 16130);
+        for (int k = 1; k <= 12; ++k) {
+            SCOPED_TRACE(k);
+            for (const forms::Control* c : {static_cast<const forms::Control*>(&w().Command4(k)),
+                                            static_cast<const forms::Control*>(&w().Command9(k))})
+                EXPECT_LE(w().Frame6.Left.get() + c->Left.get() + c->Width.get(),
+                          w().ScaleWidth.get())
+                    << c->displayName();
+            EXPECT_GE(w().Command4(k).Left.get(), 0);
+            EXPECT_LE(w().Command4(k).Left.get() + w().Command4(k).Width.get(),
+                      w().Command9(k).Left.get());
+        }
+    }
 }
 
 }  // namespace

@@ -57,9 +57,12 @@ std::vector<Placed> startUpPlaces() {
         {"Check1", 0, "Frame3", 10320, 1280, 375, 375},
         {"Label21", -1, "Frame3", 0, 1680, 16250, 50},
         {"Image1", -1, "Frame3", 13440, 0, 1890, 1890},
-        {"Frame6", -1, nullptr, 15200, 1800, 1035, 4260},
-        {"Command11", 0, "Frame6", 500, 10, 450, 300},
-        {"Command4", 0, "Frame6", 50, 0, 450, 300},
+        // The entry column stands right of the race grid's columns through "PR" (15215 twips)
+        // and the grid's border (15 on each side), its buttons side by side up to the
+        // window's inside right edge (16250 less two borders of 60: 16130).
+        {"Frame6", -1, nullptr, 15245, 1800, 1035, 4260},
+        {"Command11", 0, "Frame6", 435, 10, 450, 300},
+        {"Command4", 0, "Frame6", 0, 0, 435, 300},
         {"List2", -1, nullptr, 14700, 1800, 1212, 3210},
         {"Frame5", -1, nullptr, 6700, 5900, 3195, 525},
         {"Command7", -1, "Frame5", 840, 250, 1410, 315},
@@ -73,7 +76,8 @@ std::vector<Placed> startUpPlaces() {
         {"Text56", 5, nullptr, 13400, 6100, 400, 360},
         {"Text56", 6, nullptr, 13800, 6100, 400, 360},
         {"Text56", 7, nullptr, 14200, 6100, 400, 360},
-        {"Frame8", -1, nullptr, 7500, 6400, 450, 3972},
+        // Wide enough for its line buttons, 425 wide at 50.
+        {"Frame8", -1, nullptr, 7500, 6400, 475, 3972},
         {"Frame7", -1, nullptr, 9500, 7200, 5655, 3255},
         {"Image2", -1, nullptr, 960, 8200, 2700, 1725},
         // The tote board.
@@ -106,9 +110,9 @@ std::vector<Placed> startUpPlaces() {
     }
     for (int k = 1; k <= 12; ++k) {
         const int top = 300 + 320 * (k - 1);
-        rows.push_back({"Command4", k, "Frame6", 50, top, 450, 320});
-        rows.push_back({"Command9", k, "Frame6", 500, top, 450, 320});
-        rows.push_back({"Option1", k, "Frame6", 120, top, 330, 255});
+        rows.push_back({"Command4", k, "Frame6", 0, top, 435, 320});
+        rows.push_back({"Command9", k, "Frame6", 435, top, 450, 320});
+        rows.push_back({"Option1", k, "Frame6", 70, top, 330, 255});
     }
     for (int k = 0; k <= 13; ++k)
         rows.push_back({"Command3", k, "Frame8", 50, 100 + 300 * k, 425, 300});
@@ -248,6 +252,15 @@ TEST_F(LayoutTest, TheRestOfTheMainScreenIsShown) {
     for (int k = 0; k <= 7; ++k) EXPECT_TRUE(w.Text56(k).Visible) << k;
     for (int k = 0; k <= 9; ++k) EXPECT_TRUE(w.Text57(k).Visible) << k;
     EXPECT_TRUE(w.Text57(12).Visible);
+}
+
+// The driver pick list grows to the left as far as its lines need, so that each can be read;
+// the Select Track list keeps the width it is given.
+TEST_F(LayoutTest, OnlyTheDriverListWidensToItsLines) {
+    EXPECT_TRUE(w.List2.WidensToItems);
+    EXPECT_FALSE(w.List1.WidensToItems);
+    // Its lines pad each name to the same number of characters before the rating.
+    EXPECT_EQ(w.List2.FontName, "Courier New");
 }
 
 // Grid design properties that start-up leaves alone.

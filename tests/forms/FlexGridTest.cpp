@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -202,6 +203,105 @@ TEST(FlexGrid, TopRowScrollsWithinTheScrollableRowsAndOnlyTheViewRunsOnScroll) {
     f.g.Rows = 3;  // no scrollable row left
     EXPECT_EQ(f.g.topRow(), 3);
     EXPECT_EQ(scrolls.size(), 1u);
+}
+
+// LeftCol: the first scrollable column on screen, as TopRow is for the rows. The view's word
+// may move both at once; either out of its range, or neither moving, is ignored.
+TEST(FlexGrid, LeftColScrollsWithinTheScrollableColumnsAndOnlyTheViewRunsOnScroll) {
+    GridForm f;
+    std::vector<std::pair<int, int>> scrolls;
+    f.g.onScroll = [&] { scrolls.emplace_back(f.g.topRow(), f.g.leftCol()); };
+    EXPECT_EQ(f.g.leftCol(), 1);
+
+    const auto before = f.g.revision();
+    f.g.LeftCol = 20;  // code: scrolls the grid, no event
+    EXPECT_EQ(f.g.leftCol(), 20);
+    EXPECT_GT(f.g.revision(), before);
+    EXPECT_TRUE(scrolls.empty());
+    EXPECT_EQ(errorOf([&] { f.g.LeftCol = 0; }), vb::ErrorCode::InvalidPropertyValue);
+    EXPECT_EQ(errorOf([&] { f.g.LeftCol = 45; }), vb::ErrorCode::InvalidPropertyValue);
+
+    EXPECT_TRUE(f.g.viewScrolled(4, 30));
+    EXPECT_TRUE(f.g.viewScrolled(5));  // down only: the column stays
+    EXPECT_TRUE(f.g.viewScrolled(5, 44));
+    EXPECT_FALSE(f.g.viewScrolled(5, 44));  // already there
+    EXPECT_FALSE(f.g.viewScrolled(6, 0));   // the fixed column does not scroll
+    EXPECT_FALSE(f.g.viewScrolled(6, 45));  // past the last column
+    EXPECT_FALSE(f.g.viewScrolled(0, 3));   // nor does the header row
+    EXPECT_EQ(scrolls, (std::vector<std::pair<int, int>>{{4, 30}, {5, 30}, {5, 44}}));
+
+    // Fewer columns, or more fixed ones, bring it back into the range; Clear keeps it.
+    f.g.Clear();
+    EXPECT_EQ(f.g.leftCol(), 44);
+    f.g.Cols = 10;
+    EXPECT_EQ(f.g.leftCol(), 9);
+    f.g.LeftCol = 1;
+    f.g.FixedCols = 4;
+    EXPECT_EQ(f.g.leftCol(), 4);
+}
+
+// The columns a view scrolls across end with the last one that has a width of its own, a text
+// or a cell format: empty columns after it hold nothing to see.
+TEST(FlexGrid, UsedColumnsEndWithTheLastColumnThatHoldsSomething) {
+    const struct {
+        const char* what;
+        void (*make)(forms::FlexGrid&);
+        int used;
+    } cases[] = {
+        {"nothing: the fixed column", [](forms::FlexGrid&) {}, 1},
+        {"widths given to columns 0..32",
+         [](forms::FlexGrid& g) {
+             for (int c = 0; c <= 32; ++c) g.ColWidth(c) = 300;
+         },
+         33},
+        {"a width of 0 hides a column, which still counts",
+         [](forms::FlexGrid& g) { g.ColWidth(7) = 0; }, 8},
+        {"a width given back to the default does not count",
+         [](forms::FlexGrid& g) {
+             g.ColWidth(7) = 500;
+             g.ColWidth(7) = -1;
+         },
+         1},
+        {"a text in a row far down", [](forms::FlexGrid& g) { g.TextMatrix(12, 40) = "x"; }, 41},
+        {"a text written and emptied again",
+         [](forms::FlexGrid& g) {
+             g.TextMatrix(3, 40) = "x";
+             g.TextMatrix(3, 40) = "";
+         },
+         1},
+        {"a cell format without a text",
+         [](forms::FlexGrid& g) {
+             g.Row = 2;
+             g.Col = 44;
+             g.CellBackColor = RGB(255, 0, 0);
+         },
+         45},
+        {"a text read as a reference, beyond the widths",
+         [](forms::FlexGrid& g) {
+             g.ColWidth(3) = 500;
+             g.TextMatrix(5, 20) = "x";
+             const forms::FlexGrid& readOnly = g;
+             EXPECT_EQ(readOnly.TextMatrix(5, 20), "x");
+         },
+         21},
+        {"texts and formats removed by Clear, widths kept",
+         [](forms::FlexGrid& g) {
+             g.ColWidth(5) = 500;
+             g.TextMatrix(1, 30) = "x";
+             g.Row = 1;
+             g.Col = 40;
+             g.CellFontBold = true;
+             g.Clear();
+         },
+         6},
+        {"two fixed columns", [](forms::FlexGrid& g) { g.FixedCols = 2; }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridForm f;
+        c.make(f.g);
+        EXPECT_EQ(f.g.usedCols(), c.used);
+    }
 }
 
 TEST(FlexGrid, CellsOutsideTheGridRaiseSubscriptOutOfRange) {

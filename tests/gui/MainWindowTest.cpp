@@ -29,6 +29,23 @@ bool showsOnScreen(const forms::Control& control) {
     return true;
 }
 
+// Where a control's widget stands in its container's widget (pixels): the control's edges are
+// rounded where they lie in the window, 15 twips to a pixel, less where its container's
+// corner lies on the screen, so that a control ends on the screen where it ends in the window.
+QRect placeOnScreen(const forms::Control& control) {
+    int left = 0;
+    int top = 0;
+    for (const forms::Frame* frame = control.container(); frame; frame = frame->container()) {
+        left += frame->Left;
+        top += frame->Top;
+    }
+    const auto pixels = [](int twips) { return (twips + 7) / 15; };  // twips of 0 or more
+    return QRect(
+        QPoint(pixels(left + control.Left) - pixels(left), pixels(top + control.Top) - pixels(top)),
+        QPoint(pixels(left + control.Left + control.Width) - pixels(left) - 1,
+               pixels(top + control.Top + control.Height) - pixels(top) - 1));
+}
+
 // Counts the calls of a callback while still running it.
 template <class Callback>
 void count(Callback& callback, int& calls) {
@@ -58,8 +75,7 @@ TEST(MainWindow, EveryControlHasItsWidgetAtItsPlace) {
         ++controls;
         QWidget* widget = shown.widgetOf(*control);
         ASSERT_NE(widget, nullptr) << control->displayName();
-        const QRect place =
-            gui::pixelRect(control->Left, control->Top, control->Width, control->Height);
+        const QRect place = placeOnScreen(*control);
         if (control->kind() == forms::Kind::FlexGrid) {
             // A grid takes the part of its place that can be seen, so that its scroll bars
             // can be used.
@@ -78,6 +94,37 @@ TEST(MainWindow, EveryControlHasItsWidgetAtItsPlace) {
     EXPECT_GT(controls, 200);
     EXPECT_EQ(shown.desktop().windowTitle(), gui::fromCp1252(window.Caption.get()));
     EXPECT_TRUE(shown.desktop().isVisible());
+}
+
+// A frame that moves takes the controls inside it along, each at its place in the window: the
+// line buttons' frame moved to the window's right edge leaves each button inside the window,
+// 50 twips into the frame. At 7500 twips (500 pixels) the frame's corner lies on a pixel; at
+// 15655 (1043.67) it does not, and the buttons, 15705 to 16130 twips, stand from pixel 1047 to
+// 1075, the window's inside edge (16130 twips, 1075.33).
+TEST(MainWindow, ControlsInAFrameThatMovesStandWhereTheyLieInTheWindow) {
+    ShownWindow shown(false);
+    app::Form1& window = shown.window();
+    shown.frontEnd->userAction([&] {
+        window.Frame8.Visible = true;
+        for (int k = 0; k <= 3; ++k) window.Command3(k).Visible = true;
+    });
+    QWidget* canvas = shown.desktop().canvas();
+    for (int k = 0; k <= 3; ++k) ASSERT_NE(shown.widgetOf(window.Command3(k)), nullptr);
+    QWidget* button = shown.desktop().existingWidget(window.Command3(2));
+    EXPECT_EQ(button->mapTo(canvas, QPoint(0, 0)).x(), 503);
+
+    shown.frontEnd->userAction([&] { window.Frame8.Left = 15655; });
+    EXPECT_EQ(canvas->width(), 1075);
+    for (int k = 0; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        // The widget as the redraw left it (asking for it through widgetOf would place it).
+        button = shown.desktop().existingWidget(window.Command3(k));
+        ASSERT_NE(button, nullptr);
+        const QRect onCanvas(button->mapTo(canvas, QPoint(0, 0)), button->size());
+        EXPECT_EQ(onCanvas.left(), 1047);
+        EXPECT_EQ(onCanvas.right(), 1074);
+        EXPECT_EQ(button->geometry(), placeOnScreen(window.Command3(k)));
+    }
 }
 
 TEST(MainWindow, HiddenGridsGetNoWidgetUntilTheyAreShown) {

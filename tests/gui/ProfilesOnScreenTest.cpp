@@ -15,6 +15,7 @@
 
 #include "ScreenPictures.h"
 #include "gui/GridWidget.h"
+#include "gui/Look.h"
 
 namespace {
 
@@ -96,6 +97,44 @@ TEST(ProfilesOnScreen, AllTracksShowsTheProfileGrid) {
 
     print->trigger();
     EXPECT_TRUE(std::filesystem::exists(shown.harness.paths.workFile("Profile Results.txt")));
+}
+
+// EXIT of the track list, over a betting profile, closes the list and leaves the window as wide
+// as the profile needs: its last column, "S1-2-3-4", stays whole in sight.
+TEST(ProfilesOnScreen, ExitOfTheTrackListKeepsTheProfileWhole) {
+    ShownWindow shown(false);
+    writeArchive(shown);
+    app::Form1& window = shown.window();
+    choose(shown, window.ALL);
+    auto* grid = dynamic_cast<gui::GridWidget*>(shown.widgetOf(window.MSFlexGrid3));
+    ASSERT_NE(grid, nullptr);
+    QWidget* canvas = shown.desktop().canvas();
+    const int width = canvas->width();
+    const auto lastColumnWhole = [&] {
+        guitest::settle();
+        ASSERT_EQ(window.MSFlexGrid3.TextMatrix(0, 19), "S1-2-3-4");
+        const QRect cell = grid->cellRect(0, 19);
+        ASSERT_FALSE(cell.isEmpty());
+        // As wide as its edges, the sums of the widths before and through it, lie apart.
+        int before = 0;
+        for (int c = 0; c < 19; ++c) before += window.MSFlexGrid3.colWidth(c);
+        EXPECT_EQ(cell.width(),
+                  gui::pixels(before + window.MSFlexGrid3.colWidth(19)) - gui::pixels(before));
+        EXPECT_LE(grid->viewport()->mapTo(canvas, cell.topRight()).x(), canvas->width() - 1);
+    };
+    lastColumnWhole();
+
+    choose(shown, window.Select);
+    QListWidget* list = shownTrackList(shown);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("EXIT"));
+    guitest::click(list->viewport(), list->visualItemRect(list->item(list->count() - 1)).center());
+    EXPECT_EQ(window.ProfileFilter, "EXIT");
+    EXPECT_FALSE(list->isVisibleTo(&shown.desktop()));
+    screenshot(shown, "betting-profile-after-exit");
+    EXPECT_EQ(canvas->width(), width);
+    EXPECT_TRUE(grid->isVisibleTo(&shown.desktop()));
+    lastColumnWhole();
 }
 
 TEST(ProfilesOnScreen, ATrackPickedFromTheListShowsItsProfile) {

@@ -2,7 +2,9 @@
 // detail grid, and each entry and scratch button with its entry's row of a twelve-entry race,
 // before and after the grid is scrolled as the user scrolls it. Where a button stands is read
 // from its widget and where a row is drawn from the grid widget, both on the window's canvas.
-// The screens are grabbed into PNG files under the build folder's screenshots/.
+// The line buttons stand whole inside the window, beside the detail grid's scroll bar, and
+// another entry's lines open from their first row and column. The screens are grabbed into
+// PNG files under the build folder's screenshots/.
 
 #include <filesystem>
 #include <string>
@@ -50,6 +52,16 @@ void scrollTo(gui::GridWidget* grid, int topRow) {
     grid->verticalScrollBar()->setValue(topRow - 1);
     guitest::settle();
     ASSERT_EQ(grid->topRow(), topRow);
+}
+
+// Whether row `row` of the grid is drawn whole in its view: as high as its edges, the sums of
+// the heights before and through it rounded to pixels, lie apart.
+bool rowWholeInSight(const gui::GridWidget* grid, const forms::FlexGrid& model, int row) {
+    const QRect cell = grid->cellRect(row, 1);
+    if (cell.isEmpty()) return false;
+    int before = 0;
+    for (int r = 0; r < row; ++r) before += model.rowHeight(r);
+    return cell.height() == gui::pixels(before + model.rowHeight(row)) - gui::pixels(before);
 }
 
 struct RowButtons {
@@ -132,6 +144,102 @@ TEST(RowButtonsOnScreen, EachLineButtonStandsLevelWithItsLineBeforeAndAfterScrol
     expectLevel(shown, window.MSFlexGrid1(25), detail, rows, 1, lastRowInSight(), 0);
 }
 
+// Every line button shown stands whole across inside the window, and whole wherever its line
+// is whole in sight; the detail grid's vertical scroll bar lies left of the buttons, where every
+// click along it reaches it.
+TEST(RowButtonsOnScreen, TheLineButtonsStandWholeBesideAReachableScrollBar) {
+    ShownWindow shown(card(8, 14));
+    app::Form1& window = shown.window();
+    click(shown, window.Command1);
+    click(shown, window.Command9(1));
+    gui::GridWidget* detail = gridWidget(shown, window.MSFlexGrid1(25));
+    ASSERT_NE(detail, nullptr);
+    screenshot(shown, "line-buttons-whole");
+
+    QWidget* canvas = shown.desktop().canvas();
+    int seenButtons = 0;
+    for (int k = 0; k <= 13; ++k) {
+        SCOPED_TRACE("line button " + std::to_string(k));
+        QWidget* button = shown.widgetOf(window.Command3(k));
+        ASSERT_NE(button, nullptr);
+        const QRect inFrame = button->geometry();
+        const QRect frame = button->parentWidget()->rect();
+        if (!button->isVisibleTo(&shown.desktop()) || !frame.intersects(inFrame)) continue;
+        ++seenButtons;
+        // Whole across: inside its frame and inside the window, right of the detail grid.
+        EXPECT_GE(inFrame.left(), 0);
+        EXPECT_LE(inFrame.right(), frame.right());
+        const QRect onCanvas(button->mapTo(canvas, QPoint(0, 0)), button->size());
+        EXPECT_GE(onCanvas.left(), 0);
+        EXPECT_LE(onCanvas.right(), canvas->width() - 1);
+        EXPECT_GT(onCanvas.left(), detail->geometry().right());
+        // Whole down beside a line in sight, with nothing over it (its rounded corners take
+        // the colour of what lies behind).
+        if (k > 0 && !rowWholeInSight(detail, window.MSFlexGrid1(25), k)) continue;
+        EXPECT_LE(inFrame.bottom(), frame.bottom());
+        EXPECT_EQ(guitest::WidgetInWindow(shown, button)
+                      .coveredPixels(button->rect().adjusted(2, 2, -2, -2)),
+                  0);
+    }
+    EXPECT_GE(seenButtons, 12);  // "X" and the lines in sight
+
+    QScrollBar* down = detail->verticalScrollBar();
+    ASSERT_TRUE(down->isVisibleTo(detail));
+    ASSERT_GT(down->maximum(), 0);
+    const QRect bar(down->mapTo(canvas, QPoint(0, 0)), down->size());
+    EXPECT_TRUE(canvas->rect().contains(bar));
+    for (int y = 2; y < down->height() - 2; y += 10) {
+        SCOPED_TRACE("y " + std::to_string(y));
+        EXPECT_TRUE(guitest::reaches(shown, down, bar.topLeft() + QPoint(down->width() / 2, y)));
+    }
+    EXPECT_EQ(guitest::WidgetInWindow(shown, down).coveredPixels(down->rect()), 0);
+
+    // The user scrolls with its arrow: the detail and its buttons follow.
+    guitest::click(down, QPoint(down->width() / 2, down->height() - down->width() / 2));
+    guitest::settle();
+    EXPECT_EQ(window.MSFlexGrid1(25).topRow(), 2);
+    EXPECT_FALSE(shown.widgetOf(window.Command3(1))->isVisibleTo(&shown.desktop()));
+}
+
+// Another entry's lines open from their first row and first column, with the entry's name in
+// sight, however the user had scrolled the lines shown before.
+TEST(RowButtonsOnScreen, AnotherEntrysLinesOpenFromTheirFirstRowAndColumn) {
+    ShownWindow shown(card(8, 14));
+    app::Form1& window = shown.window();
+    click(shown, window.Command1);
+    click(shown, window.Command9(1));
+    gui::GridWidget* detail = gridWidget(shown, window.MSFlexGrid1(25));
+    ASSERT_NE(detail, nullptr);
+
+    // Down and across, with the scroll bars.
+    scrollTo(detail, 4);
+    QScrollBar* across = detail->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 3);
+    across->setValue(across->maximum());
+    guitest::settle();
+    ASSERT_GT(window.MSFlexGrid1(25).leftCol(), 1);
+    ASSERT_EQ(window.MSFlexGrid1(25).topRow(), 4);
+    screenshot(shown, "first-entry-lines-scrolled");
+
+    click(shown, window.Command9(2));
+    detail = gridWidget(shown, window.MSFlexGrid1(25));
+    ASSERT_NE(detail, nullptr);
+    screenshot(shown, "second-entry-lines");
+    EXPECT_EQ(detail->topRow(), 1);
+    EXPECT_EQ(detail->leftCol(), 1);
+    EXPECT_EQ(detail->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(across->value(), 0);
+    // The title column with the entry's name, and its first line's date, are drawn.
+    EXPECT_FALSE(detail->cellRect(1, 0).isEmpty());
+    EXPECT_FALSE(detail->cellRect(1, 1).isEmpty());
+    EXPECT_EQ(window.MSFlexGrid1(25).TextMatrix(1, 0), window.HorseName(1, 2).str());
+    std::vector<RowButtons> rows;
+    for (int k = 1; k <= 13; ++k) rows.push_back({k, {&window.Command3(k)}});
+    int last = detail->topRow();
+    while (last + 1 < 16 && !detail->cellRect(last + 1, 1).isEmpty()) ++last;
+    expectLevel(shown, window.MSFlexGrid1(25), detail, rows, 1, last, 0);
+}
+
 TEST(RowButtonsOnScreen, EachEntryButtonStandsLevelWithItsEntryBeforeAndAfterScrolling) {
     ShownWindow shown(card(12, 3));
     app::Form1& window = shown.window();
@@ -148,19 +256,33 @@ TEST(RowButtonsOnScreen, EachEntryButtonStandsLevelWithItsEntryBeforeAndAfterScr
     screenshot(shown, "entry-buttons");
     expectLevel(shown, window.MSFlexGrid2(1), grid, rows, 1, 12, kOffset);
 
+    // The grid made lower than its twelve rows, so that they scroll; the entry column's
+    // lower buttons then stand beside no row, so only the rows that stay in sight are looked
+    // at.
+    shown.frontEnd->userAction([&window] {
+        for (int race = 1; race <= 2; ++race) window.MSFlexGrid2(race).Height = 3000;
+    });
+    grid = gridWidget(shown, window.MSFlexGrid2(1));
+    int last = 1;
+    while (last < 12 && rowWholeInSight(grid, window.MSFlexGrid2(1), last + 1)) ++last;
+    ASSERT_GE(last, 6);
+    ASSERT_LT(last, 12);
+    rows.resize(static_cast<std::size_t>(last - 1));  // rows 1 .. last - 1
+    expectLevel(shown, window.MSFlexGrid2(1), grid, rows, 1, last - 1, kOffset);
+
     scrollTo(grid, 2);
     EXPECT_EQ(window.MSFlexGrid2(1).topRow(), 2);
     screenshot(shown, "entry-buttons-scrolled");
-    expectLevel(shown, window.MSFlexGrid2(1), grid, rows, 2, 12, kOffset);
+    expectLevel(shown, window.MSFlexGrid2(1), grid, rows, 2, last - 1, kOffset);
 
     // Another race and back: the column stands by the grid on screen as it stands.
     click(shown, window.Command2(2));
     grid = gridWidget(shown, window.MSFlexGrid2(2));
     ASSERT_NE(grid, nullptr);
-    expectLevel(shown, window.MSFlexGrid2(2), grid, rows, 1, 12, kOffset);
+    expectLevel(shown, window.MSFlexGrid2(2), grid, rows, 1, last - 1, kOffset);
     click(shown, window.Command6);  // "<"
     grid = gridWidget(shown, window.MSFlexGrid2(1));
-    expectLevel(shown, window.MSFlexGrid2(1), grid, rows, 2, 12, kOffset);
+    expectLevel(shown, window.MSFlexGrid2(1), grid, rows, 2, last - 1, kOffset);
 }
 
 }  // namespace

@@ -83,7 +83,6 @@ TEST(EntryPastLines, ShowsTheEntrysLinesColouredByRecencyWithTheirButtons) {
     EXPECT_EQ(detail.TextMatrix(2, 0), "Baker, C");
 
     EXPECT_TRUE(w.Frame8.Visible.get());
-    EXPECT_EQ(w.Frame8.Left.get(), 15750);
     EXPECT_EQ(w.Frame8.Top.get(), 6400);
     EXPECT_TRUE(w.Command3(0).Visible.get());
     for (int k = 1; k <= 13; ++k) {
@@ -143,17 +142,81 @@ TEST(EntryPastLines, EachLineButtonStandsLevelWithItsRowAsTheDetailScrolls) {
     ASSERT_TRUE(detail.viewScrolled(1));
     expectLevel(1);
 
-    // Another entry opened while the detail is scrolled: its buttons stand by its rows too.
+    // Another entry opened while the detail is scrolled is shown from its first line, each
+    // of its buttons by its row.
     ASSERT_TRUE(detail.viewScrolled(2));
     w.Command9_Click(2);  // five lines
-    EXPECT_FALSE(w.Command3(1).Visible.get());
-    for (int k = 2; k <= 13; ++k) {
+    EXPECT_EQ(detail.topRow(), 1);
+    for (int k = 1; k <= 13; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(w.Command3(k).Visible.get(), k <= 5);
         if (k <= 5) {
             EXPECT_EQ(buttonTop(w, k), drawnTop(detail, k));
         }
     }
+}
+
+// Each entry's lines open at their first row and first column, with the entry's name and
+// driver in sight: however the lines shown before were scrolled, down or across, and also
+// when the same entry is pressed again.
+TEST(EntryPastLines, EachEntryOpensAtItsFirstRowAndColumn) {
+    EditCard card;
+    app::Form1& w = card.window();
+    forms::FlexGrid& detail = w.MSFlexGrid1(25);
+    w.Command9_Click(4);
+    ASSERT_EQ(detail.topRow(), 1);
+    ASSERT_EQ(detail.leftCol(), 1);
+
+    const struct {
+        int row;
+        int col;
+        int entry;
+    } cases[] = {
+        {5, 1, 2},   // scrolled down, then another entry
+        {1, 20, 2},  // scrolled across, then another entry
+        {9, 30, 4},  // both ways, then another entry
+        {3, 12, 4},  // the same entry again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("scrolled to row " + std::to_string(c.row) + ", column " +
+                     std::to_string(c.col) + ", then entry " + std::to_string(c.entry));
+        ASSERT_TRUE(detail.viewScrolled(c.row, c.col));
+        ASSERT_EQ(detail.topRow(), c.row);
+        ASSERT_EQ(detail.leftCol(), c.col);
+        w.Command9_Click(c.entry);
+        EXPECT_EQ(detail.topRow(), 1);
+        EXPECT_EQ(detail.leftCol(), 1);
+        EXPECT_TRUE(w.Command3(1).Visible.get());
+        EXPECT_EQ(buttonTop(w, 1), drawnTop(detail, 1));
+    }
+}
+
+// The line buttons end at the window's inside right edge (its ScaleWidth: 16250 less two
+// borders of 60 is 16130), so each is seen whole: their frame, as wide as the buttons' place
+// in it (50 + 425), stands at 16130 - 475 = 15655. The detail grid ends where the frame
+// begins, so that its vertical scroll bar lies beside the buttons, not under them.
+TEST(EntryPastLines, TheLineButtonsEndInsideTheWindowBesideTheDetailGrid) {
+    EditCard card;
+    app::Form1& w = card.window();
+    forms::FlexGrid& detail = w.MSFlexGrid1(25);
+    w.Command9_Click(4);
+
+    ASSERT_EQ(w.ScaleWidth.get(), 16130);
+    EXPECT_EQ(w.Frame8.Left.get(), 15655);
+    for (int k = 0; k <= 13; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GE(w.Command3(k).Left.get(), 0);
+        EXPECT_LE(w.Frame8.Left.get() + w.Command3(k).Left.get() + w.Command3(k).Width.get(),
+                  w.ScaleWidth.get());
+        EXPECT_LE(w.Command3(k).Left.get() + w.Command3(k).Width.get(), w.Frame8.Width.get());
+    }
+    EXPECT_EQ(detail.Left.get(), 0);
+    EXPECT_EQ(detail.Width.get(), 15655);
+
+    // Another entry: the same places.
+    w.Command9_Click(2);
+    EXPECT_EQ(w.Frame8.Left.get(), 15655);
+    EXPECT_EQ(detail.Width.get(), 15655);
 }
 
 TEST(EntryPastLines, LinesFarDownTheRacesGridAreShown) {

@@ -149,6 +149,34 @@ TEST(ProfileTrackList, ATrackPickedRunsItsProfile) {
     EXPECT_EQ(w.MSFlexGrid3.TextMatrix(11, 0), "  PCD_20240602");
 }
 
+// EXIT closes the list and nothing else: the window keeps the width of the view on screen,
+// the betting profile's 17300 (which its grid of 17100 needs) or the main screen's 16250.
+TEST(ProfileTrackList, ExitClosesTheListAndKeepsTheWindowsWidth) {
+    const struct {
+        const char* view;
+        bool profile;
+        int width;
+    } cases[] = {
+        {"the betting profile", true, 17300},
+        {"the main screen", false, 16250},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        ListWindow l(reportstest::threeCardArchive());
+        app::Form1& w = l.w();
+        if (c.profile) {
+            ASSERT_TRUE(w.ALL.userClick());
+        }
+        ASSERT_EQ(w.Width, c.width);
+        ASSERT_TRUE(w.Select.userClick());
+        ASSERT_TRUE(w.List1.userClick(3));
+        EXPECT_EQ(w.ProfileFilter, "EXIT");
+        EXPECT_FALSE(w.Frame9.Visible);
+        EXPECT_EQ(w.Width, c.width);
+        EXPECT_EQ(w.MSFlexGrid3.Visible, c.profile);
+    }
+}
+
 TEST(ProfileTrackList, ExitClosesTheListAndKeepsTheProfile) {
     ListWindow l(reportstest::threeCardArchive());
     app::Form1& w = l.w();
@@ -157,7 +185,6 @@ TEST(ProfileTrackList, ExitClosesTheListAndKeepsTheProfile) {
     ASSERT_TRUE(w.List1.userClick(3));
     EXPECT_EQ(w.ProfileFilter, "EXIT");
     EXPECT_FALSE(w.Frame9.Visible);
-    EXPECT_EQ(w.Width, 16250);
     EXPECT_TRUE(w.MSFlexGrid3.Visible);
     EXPECT_EQ(w.MSFlexGrid3.TextMatrix(9, 0), " 3 Race Cards");
     EXPECT_EQ(w.ProfileLastRow, 13);
