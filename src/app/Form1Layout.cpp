@@ -185,10 +185,11 @@ void Form1::layOutControls() {
 
     // ---- Line buttons ----
     // The line buttons are shown only while an entry's past lines are (by its entry button).
-    place(Frame8, 7500, 6400, kLineButtonFrameWidth, 3972);
+    place(Frame8, 7500, kLineButtonFrameTop, kLineButtonFrameWidth, kLineButtonFrameHeight);
     Frame8.Visible = false;
     for (auto& button : Command3)
-        place(button, kLineButtonLeft, LineButtonTop(button.index()), kLineButtonWidth, 300);
+        place(button, kLineButtonLeft, LineButtonTop(button.index()), kLineButtonWidth,
+              kLineButtonHeight);
     Command3(0).Caption = "X";
 
     // ---- Tote board ----

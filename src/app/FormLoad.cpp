@@ -92,7 +92,7 @@ void Form1::Form_Load() {
     OpenDataControls();
 
     // Line buttons, the hand-over value and the entry buttons, without error handling.
-    Frame8.Top = 6400;
+    Frame8.Top = kLineButtonFrameTop;
     for (int k = 0; k <= 13; ++k) Command3(k).Visible = false;
 
     const std::string handOver = readHandOverValue(files(), paths().workFile("CrossOver.ini"));

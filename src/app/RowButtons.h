@@ -50,7 +50,17 @@ static_assert(kEntryColumnLeft + kEntryButtonLeft + kEntryButtonWidth <=
 // left edge in a window whose inside is `insideWidth` wide (its ScaleWidth).
 inline constexpr int kLineButtonLeft = 50;
 inline constexpr int kLineButtonWidth = 425;
+inline constexpr int kLineButtonHeight = 300;
 inline constexpr int kLineButtonFrameWidth = kLineButtonLeft + kLineButtonWidth;
+// Down, the frame holds button 12 whole, level with the last detail row the grid shows; button
+// 13 lies below it until the detail is scrolled. The frame stands at kLineButtonFrameTop and
+// ends inside the window.
+inline constexpr int kLineButtonFrameTop = 6400;
+inline constexpr int kLineButtonFrameHeight = LineButtonTop(12) + kLineButtonHeight;
+static_assert(kLineButtonFrameTop + kLineButtonFrameHeight <=
+                  model::kWindowHeight - forms::WindowFrame::kTitleBar -
+                      forms::WindowFrame::kMenuBar - 2 * forms::WindowFrame::kBorder,
+              "the line buttons' frame ends inside the main screen's window");
 constexpr int LineButtonFrameLeft(int insideWidth) {
     return insideWidth - kLineButtonFrameWidth;
 }

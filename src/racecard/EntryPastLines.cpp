@@ -57,7 +57,7 @@ void Form1::Command9_Click(int Index) {
 
     // The line buttons end at the window's inside right edge, so each is seen whole.
     Frame8.Left = LineButtonFrameLeft(ScaleWidth);
-    Frame8.Top = 6400;
+    Frame8.Top = kLineButtonFrameTop;
     Frame8.Visible = true;
     // A recalled card: the offset of its running lines' race numbers from its name.
     if (CardMode == "R")

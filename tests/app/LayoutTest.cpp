@@ -77,7 +77,7 @@ std::vector<Placed> startUpPlaces() {
         {"Text56", 6, nullptr, 13800, 6100, 400, 360},
         {"Text56", 7, nullptr, 14200, 6100, 400, 360},
         // Wide enough for its line buttons, 425 wide at 50.
-        {"Frame8", -1, nullptr, 7500, 6400, 475, 3972},
+        {"Frame8", -1, nullptr, 7500, 6400, 475, 4000},
         {"Frame7", -1, nullptr, 9500, 7200, 5655, 3255},
         {"Image2", -1, nullptr, 960, 8200, 2700, 1725},
         // The tote board.

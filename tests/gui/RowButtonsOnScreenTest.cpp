@@ -173,10 +173,10 @@ TEST(RowButtonsOnScreen, TheLineButtonsStandWholeBesideAReachableScrollBar) {
         EXPECT_GE(onCanvas.left(), 0);
         EXPECT_LE(onCanvas.right(), canvas->width() - 1);
         EXPECT_GT(onCanvas.left(), detail->geometry().right());
-        // Whole down beside a line in sight, with nothing over it (its rounded corners take
-        // the colour of what lies behind).
-        if (k > 0 && !rowWholeInSight(detail, window.MSFlexGrid1(25), k)) continue;
+        // Whole down in its frame, and with nothing over it beside a line in sight (its
+        // rounded corners take the colour of what lies behind).
         EXPECT_LE(inFrame.bottom(), frame.bottom());
+        if (k > 0 && !rowWholeInSight(detail, window.MSFlexGrid1(25), k)) continue;
         EXPECT_EQ(guitest::WidgetInWindow(shown, button)
                       .coveredPixels(button->rect().adjusted(2, 2, -2, -2)),
                   0);
