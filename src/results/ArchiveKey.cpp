@@ -4,6 +4,7 @@
 
 #include "app/Form1.h"
 #include "model/CardName.h"
+#include "results/ArchiveLock.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Text.h"
@@ -12,7 +13,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kResultsArchive = "HRA.ini";
 constexpr int kArchiveReadSlot = 1;
 
 }  // namespace
@@ -31,7 +31,8 @@ bool Form1::ResultsArchiveHoldsCard() {
     const std::size_t keyWidth = key.size();
     vb::skip([&] { files().Close(kArchiveReadSlot); });
     if (!vb::skip([&] {
-            files().Open(paths().workFile(kResultsArchive), vb::OpenMode::Input, kArchiveReadSlot);
+            files().Open(paths().workFile(results::kResultsArchive), vb::OpenMode::Input,
+                         kArchiveReadSlot);
         }))
         return false;
     bool found = false;

@@ -12,6 +12,9 @@
 
 namespace app::results {
 
+// The results archive, one line per recorded card, in the root folder; the lock is taken on it.
+inline constexpr const char* kResultsArchive = "HRA.ini";
+
 // How long a window waits for another to finish recording (a Record holds the lock for a few
 // milliseconds, and never while a message waits for the user).
 inline constexpr std::chrono::milliseconds kRecordingPatience{2000};

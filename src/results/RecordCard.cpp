@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kResultsArchive = "HRA.ini";
 constexpr const char* kStarsArchive = "Stars5.ini";
 constexpr int kResultsArchiveFile = 3;
 constexpr int kStarsArchiveFile = 5;
@@ -196,6 +196,20 @@ std::string unwrittenMessage(vb::FileSlots& files, const std::filesystem::path& 
     return lead + "\n\n" + vb::FileSlots::DescribeWriteFailures(failures) + "\n" + ending;
 }
 
+// What the archive open for append in `slot` (the file `file`) is about to get: the line end of
+// a last line left unended (an archive edited by hand), so that the card starts a line of its
+// own, then `lines`.
+vb::JournaledAppend appendTo(vb::FileSlots& files, int slot, const std::filesystem::path& file,
+                             std::span<const std::string> lines) {
+    vb::JournaledAppend append{file.filename().string(), files.AppendStart(slot),
+                               files.MissingLineEnd(slot)};
+    for (const std::string& line : lines) {
+        append.bytes += line;
+        append.bytes += kLineEnd;
+    }
+    return append;
+}
+
 // Appends the card to both archives; what the user is to be told when they could not both be
 // written, none when the card is recorded.
 //
@@ -205,7 +219,7 @@ std::string unwrittenMessage(vb::FileSlots& files, const std::filesystem::path& 
 // both: a card is recorded in both files or in neither.
 std::optional<std::string> appendCard(Form1& w, const CardLines& lines) {
     vb::FileSlots& files = w.files();
-    const std::filesystem::path archive = w.paths().workFile(kResultsArchive);
+    const std::filesystem::path archive = w.paths().workFile(results::kResultsArchive);
     const std::filesystem::path stars = w.paths().workFile(kStarsArchive);
     const std::filesystem::path journal = results::RecordJournalFile(w.paths());
 
@@ -218,23 +232,11 @@ std::optional<std::string> appendCard(Form1& w, const CardLines& lines) {
         vb::skip([&] { files.Open(archive, vb::OpenMode::Append, kResultsArchiveFile); });
     const bool starsOpened =
         vb::skip([&] { files.Open(stars, vb::OpenMode::Append, kStarsArchiveFile); });
-    // What each archive gets: the line end of a last line left unended (an archive edited by
-    // hand), so that the card starts a line of its own, then the card's lines.
     std::vector<vb::JournaledAppend> appends;
     bool written = archiveOpened && starsOpened && vb::skip([&] {
-                       vb::JournaledAppend toArchive{archive.filename().string(),
-                                                     files.AppendStart(kResultsArchiveFile),
-                                                     files.MissingLineEnd(kResultsArchiveFile)};
-                       toArchive.bytes += lines.archiveLine;
-                       toArchive.bytes += kLineEnd;
-                       vb::JournaledAppend toStars{stars.filename().string(),
-                                                   files.AppendStart(kStarsArchiveFile),
-                                                   files.MissingLineEnd(kStarsArchiveFile)};
-                       for (const std::string& line : lines.starsLines) {
-                           toStars.bytes += line;
-                           toStars.bytes += kLineEnd;
-                       }
-                       appends = {std::move(toArchive), std::move(toStars)};
+                       appends = {appendTo(files, kResultsArchiveFile, archive,
+                                           std::span(&lines.archiveLine, 1)),
+                                  appendTo(files, kStarsArchiveFile, stars, lines.starsLines)};
                    });
     // Without its journal (the root folder cannot take the file) the card is still recorded,
     // as safely as every other append.
@@ -324,7 +326,7 @@ void Form1::Command8_Click() {
     // waits for the user: a window left with a message open keeps no other from recording.
     std::vector<std::string> messages;
     {
-        const results::ArchiveLock lock(paths().workFile(kResultsArchive),
+        const results::ArchiveLock lock(paths().workFile(results::kResultsArchive),
                                         results::kRecordingPatience);
         messages = recordHoldingTheLock(*this, *lines, lock.state());
     }

@@ -74,7 +74,8 @@ void Form1::CompleteInterruptedRecord() {
     results::InterruptedRecord finished;
     {
         // A window that holds the lock now is recording, and finishes the journal first.
-        const results::ArchiveLock lock(paths().workFile("HRA.ini"), results::kRecordingPatience);
+        const results::ArchiveLock lock(paths().workFile(results::kResultsArchive),
+                                        results::kRecordingPatience);
         if (lock.state() == results::ArchiveLock::State::InUse) return;
         finished = results::FinishInterruptedRecord(paths());
     }

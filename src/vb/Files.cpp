@@ -14,7 +14,10 @@
 
 namespace vb {
 
-std::string FailureReason(int error) {
+namespace {
+
+// Why a file could not be written, from the system's error number, in a user's words.
+std::string failureReason(int error) {
     switch (error) {
         case ENOENT:
             return "its folder does not exist";
@@ -40,6 +43,8 @@ std::string FailureReason(int error) {
             return std::generic_category().message(error);
     }
 }
+
+}  // namespace
 
 // An open file. A file for input is read whole when it is opened and served from memory.
 // A file for output is written to a temporary file beside it and renamed over it when the
@@ -94,7 +99,7 @@ struct FileSlots::Slot {
     // The file cannot be written whole: the old one is kept, and the file is noted.
     void fail(int error) {
         failed = true;
-        if (owner) owner->noteFailure(path, FailureReason(error));
+        if (owner) owner->noteFailure(path, failureReason(error));
     }
 
     // Puts the new file in place of the old one and reports whether it got there whole.
@@ -273,13 +278,13 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot,
         const bool exists = ::stat(path.c_str(), &status) == 0;
         // The status of a path through a file, or of a name too long, fails with the reason.
         const int statError = exists ? 0 : errno;
-        if (exists && S_ISDIR(status.st_mode)) refuse(FailureReason(EISDIR));
+        if (exists && S_ISDIR(status.st_mode)) refuse(failureReason(EISDIR));
         // A file too large to describe is there but of no kind the program writes.
         if ((exists && !S_ISREG(status.st_mode)) || statError == EOVERFLOW)
             refuse("it is not a plain file");
         errno = 0;
-        if (exists && ::access(path.c_str(), W_OK) != 0) refuse(FailureReason(errno));
-        if (!exists && statError != ENOENT) refuse(FailureReason(statError));
+        if (exists && ::access(path.c_str(), W_OK) != 0) refuse(failureReason(errno));
+        if (!exists && statError != ENOENT) refuse(failureReason(statError));
         errno = 0;
         if (mode == OpenMode::Output) {
             opened->scratch = scratchNameFor(path);
@@ -290,7 +295,7 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot,
             if (exists) opened->startLength = static_cast<std::uintmax_t>(status.st_size);
             opened->file = std::fopen(path.c_str(), "ab");
         }
-        if (!opened->file) refuse(FailureReason(errno));
+        if (!opened->file) refuse(failureReason(errno));
         opened->buffer = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
         std::setvbuf(opened->file, opened->buffer.get(), _IOFBF, kWriteBuffer);
     }

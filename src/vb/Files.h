@@ -40,10 +40,6 @@ struct WriteFailure {
     std::string reason;
 };
 
-// Why a file could not be written, from the system's error number, in a user's words ("the
-// disk is full", "its folder does not exist", ...).
-std::string FailureReason(int error);
-
 // How reading a whole file ended.
 enum class FileRead { Read, NotOpened, Failed };
 

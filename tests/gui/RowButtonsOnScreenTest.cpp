@@ -47,6 +47,13 @@ gui::GridWidget* gridWidget(ShownWindow& shown, forms::FlexGrid& grid) {
     return dynamic_cast<gui::GridWidget*>(shown.widgetOf(grid));
 }
 
+// Presses Start, then the first entry's button: the detail grid that shows its lines.
+gui::GridWidget* firstEntrysLines(ShownWindow& shown) {
+    click(shown, shown.window().Command1);
+    click(shown, shown.window().Command9(1));
+    return gridWidget(shown, shown.window().MSFlexGrid1(25));
+}
+
 // Scrolls the grid by its scroll bar, as the user would, to show `topRow` first.
 void scrollTo(gui::GridWidget* grid, int topRow) {
     grid->verticalScrollBar()->setValue(topRow - 1);
@@ -150,9 +157,7 @@ TEST(RowButtonsOnScreen, EachLineButtonStandsLevelWithItsLineBeforeAndAfterScrol
 TEST(RowButtonsOnScreen, TheLineButtonsStandWholeBesideAReachableScrollBar) {
     ShownWindow shown(card(8, 14));
     app::Form1& window = shown.window();
-    click(shown, window.Command1);
-    click(shown, window.Command9(1));
-    gui::GridWidget* detail = gridWidget(shown, window.MSFlexGrid1(25));
+    gui::GridWidget* detail = firstEntrysLines(shown);
     ASSERT_NE(detail, nullptr);
     screenshot(shown, "line-buttons-whole");
 
@@ -206,9 +211,7 @@ TEST(RowButtonsOnScreen, TheLineButtonsStandWholeBesideAReachableScrollBar) {
 TEST(RowButtonsOnScreen, AnotherEntrysLinesOpenFromTheirFirstRowAndColumn) {
     ShownWindow shown(card(8, 14));
     app::Form1& window = shown.window();
-    click(shown, window.Command1);
-    click(shown, window.Command9(1));
-    gui::GridWidget* detail = gridWidget(shown, window.MSFlexGrid1(25));
+    gui::GridWidget* detail = firstEntrysLines(shown);
     ASSERT_NE(detail, nullptr);
 
     // Down and across, with the scroll bars.
