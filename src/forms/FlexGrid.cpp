@@ -651,9 +651,12 @@ int FlexGrid::usedCols() const noexcept {
             }
         }
     }
+    // Of a cell's own formats only its colour shows on an empty cell: a font, an alignment or a
+    // text colour draws nothing without a text (which the texts above count).
     for (const auto& line : formatRows_) {
         for (int c = static_cast<int>(line.size()) - 1; c >= used; --c) {
-            if (line[static_cast<std::size_t>(c)] != 0) {
+            const std::uint32_t at = line[static_cast<std::size_t>(c)];
+            if (at != 0 && formatAt(at).backColor) {
                 used = c + 1;
                 break;
             }

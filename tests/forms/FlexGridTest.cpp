@@ -241,7 +241,8 @@ TEST(FlexGrid, LeftColScrollsWithinTheScrollableColumnsAndOnlyTheViewRunsOnScrol
 }
 
 // The columns a view scrolls across end with the last one that has a width of its own, a text
-// or a cell format: empty columns after it hold nothing to see.
+// or a cell colour: empty columns after it hold nothing to see, also where their empty cells
+// have a font, an alignment or a text colour of their own, which draw nothing there.
 TEST(FlexGrid, UsedColumnsEndWithTheLastColumnThatHoldsSomething) {
     const struct {
         const char* what;
@@ -269,13 +270,36 @@ TEST(FlexGrid, UsedColumnsEndWithTheLastColumnThatHoldsSomething) {
              g.TextMatrix(3, 40) = "";
          },
          1},
-        {"a cell format without a text",
+        {"a cell colour without a text",
          [](forms::FlexGrid& g) {
              g.Row = 2;
              g.Col = 44;
              g.CellBackColor = RGB(255, 0, 0);
          },
          45},
+        {"fonts, alignments and text colours of empty cells",
+         [](forms::FlexGrid& g) {
+             for (int c = 1; c <= 39; ++c) {
+                 g.Row = 0;
+                 g.Col = c;
+                 g.CellFontName = "Arial Narrow";
+                 g.CellFontSize = 9;
+                 g.CellFontBold = true;
+             }
+             g.Row = 4;
+             g.Col = 42;
+             g.CellAlignment = forms::kFlexAlignCenterCenter;
+             g.CellForeColor = RGB(255, 0, 0);
+         },
+         1},
+        {"a font of a cell that holds a text",
+         [](forms::FlexGrid& g) {
+             g.TextMatrix(0, 36) = "x";
+             g.Row = 0;
+             g.Col = 36;
+             g.CellFontBold = true;
+         },
+         37},
         {"a text read as a reference, beyond the widths",
          [](forms::FlexGrid& g) {
              g.ColWidth(3) = 500;
