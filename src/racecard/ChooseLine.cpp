@@ -20,6 +20,7 @@
 
 #include "app/Form1.h"
 #include "model/CardLimits.h"
+#include "racecard/RaceGridColumns.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -41,8 +42,6 @@ constexpr int kLineColumn = 39;
 // Race-grid columns.
 constexpr int kGridDriverColumn = 30;
 constexpr int kGridUdrColumn = 31;
-constexpr int kGridRatingColumn = 32;
-constexpr int kGridPowerColumn = 38;
 
 // A number as a 16-bit whole number (halves to even); none outside the 16-bit range.
 std::optional<std::int16_t> wholeNumber(double value) {
@@ -141,13 +140,14 @@ void Form1::CommandThree() {
     for (int c = 5; c <= 29; ++c) grid.TextMatrix(e, c) = lines.TextMatrix(line, c + 5);
     // The entry's rating as it now stands ("99.9" for an unrated line), so that a save, which
     // takes the ratings back from this column, keeps it.
-    grid.TextMatrix(e, kGridRatingColumn) = PowerRating(race, e);
+    grid.TextMatrix(e, racecard::kPowerRatingColumn) = PowerRating(race, e);
     // Today's driver: the one a saved card or a driver change holds, else the Start run's.
     const std::string todays = TodaysDriver(race, e).str();
     grid.TextMatrix(e, kGridDriverColumn) =
         vb::Trim(todays).empty() ? HorseDriver(race, e) : todays;
     grid.TextMatrix(e, kGridUdrColumn) = HorseDriverUDR(race, e);
-    grid.TextMatrix(e, kGridPowerColumn) = PowerRating(race, e);
+    // The rating is shown once, in "PR". A copy in a column after it, one without a caption
+    // that neither a save nor a recall reads, would only make the grid scroll past "PR".
 }
 
 }  // namespace app

@@ -44,7 +44,8 @@ TEST_F(ChooseLineTest, ALineButtonMakesTheLineTheEntrysRatedLine) {
     EXPECT_EQ(grid.TextMatrix(2, 30), "Baker, C");
     EXPECT_EQ(grid.TextMatrix(2, 31), " .180");
     EXPECT_EQ(grid.TextMatrix(2, 32), "56.9");
-    EXPECT_EQ(grid.TextMatrix(2, 38), "56.9");
+    // Nothing after "PR", where the grid would have to scroll to.
+    for (int c = 33; c < grid.cols(); ++c) EXPECT_EQ(grid.TextMatrix(2, c), "") << c;
     grid.Row = 2;
     grid.Col = 1;
     EXPECT_EQ(grid.CellAlignment, forms::kFlexAlignRightCenter);
