@@ -285,6 +285,7 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     int RaceOnScreen() const;           // the race ">" and "<" count from
     void SetShownRace(int race);        // ShownRace = race; the pick list and the detail close
     void ShowRaceGrids(int race);       // race and past-line grids, race buttons and markers
+    void MarkRaceStrip(int race);       // every race button pressable and white, `race`'s marked
     void ShowRaceHeader(int race);      // the header labels of the race bar
     void FillSelectionBoxes(int race);  // Text56(0..7) from SelRes
     void FillToteBoard(int race);       // Text57(1..11) and Text73 from Payoff

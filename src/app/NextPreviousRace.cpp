@@ -87,15 +87,8 @@ void Form1::ShowRaceGrids(int race) {
     MSFlexGrid2(race).Top = 1800;
 
     // The shown race's button is disabled under its marker box; the captions stay.
-    for (int i = model::kFirstRace; i <= model::kLastRace; ++i) {
-        Command2(i).Enabled = true;
-        Command2(i).BackColor = forms::RGB(255, 255, 255);
-    }
+    MarkRaceStrip(race);
     Command2(race).Enabled = false;
-
-    for (int i = model::kFirstRace; i <= model::kLastRace; ++i) Check1(i).Visible = false;
-    Check1(race).Visible = true;
-    Check1(race).Caption = RaceLabel(race);
 
     for (int i = model::kFirstRace; i <= model::kLastRace; ++i) MSFlexGrid1(i).Visible = false;
     if (Command1.Caption == "Start") MSFlexGrid1(race).Visible = true;

@@ -93,19 +93,13 @@ void Form1::ShowRaceSteps(int n, bool fromSummaryGrid) {
             Label3.Caption = Command2(n).Caption;
     });
     skip([&] {
-        for (int i = model::kFirstRace; i <= model::kLastRace; ++i) {
-            forms::CommandButton& button = Command2(i);
-            button.Enabled = true;
-            button.BackColor = kWhite;
-            // A heat-final button keeps the caption the heat tool gave it.
-            if (!HeatFinalButton[static_cast<std::size_t>(i)]) button.Caption = RaceLabel(i);
-        }
-        for (int i = model::kFirstRace; i <= model::kLastRace; ++i) Check1(i).Visible = false;
+        // A heat-final button keeps the caption the heat tool gave it.
+        for (int i = model::kFirstRace; i <= model::kLastRace; ++i)
+            if (!HeatFinalButton[static_cast<std::size_t>(i)]) Command2(i).Caption = RaceLabel(i);
     });
     skip([&] {
+        MarkRaceStrip(n);
         Command2(n).BackColor = kRed;
-        Check1(n).Visible = true;
-        Check1(n).Caption = RaceLabel(n);
     });
     skip([&] {
         MSFlexGrid2(n).Visible = true;
@@ -135,6 +129,17 @@ void Form1::ShowRaceSteps(int n, bool fromSummaryGrid) {
         for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i)
             Command9(i).BackColor = forms::kButtonFace;
     });
+}
+
+void Form1::MarkRaceStrip(int race) {
+    // The marker box lies over its race's button, so only that button cannot be pressed.
+    for (int i = model::kFirstRace; i <= model::kLastRace; ++i) {
+        Command2(i).Enabled = true;
+        Command2(i).BackColor = kWhite;
+        Check1(i).Visible = false;
+    }
+    Check1(race).Visible = true;
+    Check1(race).Caption = RaceLabel(race);
 }
 
 void Form1::ClearHeatToolState() {

@@ -252,7 +252,10 @@ void Form1::Recall() {
     using vb::skip;
     if (CardMode == "R") {
         skip([&] {
-            Command2(1).Enabled = true;
+            // Race 1 is the race on screen: the strip marks it alone, also when the card closed
+            // before had another race on screen.
+            MarkRaceStrip(1);
+            Command2(1).BackColor = forms::RGB(255, 0, 0);
             Command2(1).Caption = RaceLabel(1);
         });
         RaceCount = 0;

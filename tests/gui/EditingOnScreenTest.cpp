@@ -37,11 +37,16 @@ fixtures::CardBuilder twelveEntryCard() {
     return fixtures::CardBuilder::typical(shape);
 }
 
+// Presses the button as the user would.
+void clickButton(ShownWindow& shown, forms::Control& control) {
+    auto* button = qobject_cast<QPushButton*>(shown.widgetOf(control));
+    ASSERT_NE(button, nullptr) << control.displayName();
+    guitest::click(button, button->rect().center());
+}
+
 // Presses Start as the user would.
 void start(ShownWindow& shown) {
-    auto* button = qobject_cast<QPushButton*>(shown.widgetOf(shown.window().Command1));
-    ASSERT_NE(button, nullptr);
-    guitest::click(button, button->rect().center());
+    clickButton(shown, shown.window().Command1);
     ASSERT_EQ(shown.window().Command1.Caption.get(), "Select Race");
 }
 
@@ -76,8 +81,8 @@ int drawnPixels(int at, Extent extent) {
 }
 
 // Every row and every column through "PR" of the race's grid shows whole, with nothing over
-// it, and the grid shows no scroll bar.
-void expectWholeRaceWithoutScrollBars(ShownWindow& shown, int race) {
+// it, and the grid shows no scroll bar; the window is grabbed into screenshots/<picture>.png.
+void expectWholeRaceWithoutScrollBars(ShownWindow& shown, int race, const std::string& picture) {
     guitest::settle();
     const forms::FlexGrid& model = shown.window().MSFlexGrid2(race);
     auto* grid = dynamic_cast<gui::GridWidget*>(shown.widgetOf(shown.window().MSFlexGrid2(race)));
@@ -100,13 +105,13 @@ void expectWholeRaceWithoutScrollBars(ShownWindow& shown, int race) {
         }
     }
     // The power ratings are drawn in their column.
-    const QImage picture = screenshot(shown, "race-of-twelve-race-" + std::to_string(race));
+    const QImage image = screenshot(shown, picture);
     QWidget* canvas = shown.desktop().canvas();
     for (int row = 1; row <= 12; ++row) {
         const QRect cell = grid->cellRect(row, 32);
         const QRect onScreen(grid->viewport()->mapTo(&shown.desktop(), cell.topLeft()),
                              cell.size());
-        EXPECT_GT(guitest::inkIn(picture, onScreen.adjusted(1, 1, -2, -2)), 0) << "row " << row;
+        EXPECT_GT(guitest::inkIn(image, onScreen.adjusted(1, 1, -2, -2)), 0) << "row " << row;
     }
     // The entry column begins right of the grid.
     const QWidget* column = shown.widgetOf(shown.window().Frame6);
@@ -118,13 +123,58 @@ void expectWholeRaceWithoutScrollBars(ShownWindow& shown, int race) {
 TEST(EditingOnScreen, ATwelveEntryRaceShowsEveryRowAndItsPowerRatingWhole) {
     ShownWindow shown(twelveEntryCard());
     start(shown);
-    expectWholeRaceWithoutScrollBars(shown, 1);
+    expectWholeRaceWithoutScrollBars(shown, 1, "race-of-twelve-race-1");
 
     // A race grid first shown later, the same.
-    auto* raceTwo = qobject_cast<QPushButton*>(shown.widgetOf(shown.window().Command2(2)));
+    clickButton(shown, shown.window().Command2(2));
+    expectWholeRaceWithoutScrollBars(shown, 2, "race-of-twelve-race-2");
+}
+
+TEST(EditingOnScreen, ATwelveEntryRaceStaysWholeAfterALineChoice) {
+    ShownWindow shown(twelveEntryCard());
+    start(shown);
+    app::Form1& window = shown.window();
+    clickButton(shown, window.Command9(1));
+    clickButton(shown, window.Command3(2));
+    ASSERT_GT(window.SelectedLine, 0);
+    ASSERT_EQ(window.PowerRating(1, 1), window.MSFlexGrid1(1).TextMatrix(window.SelectedLine, 38));
+    expectWholeRaceWithoutScrollBars(shown, 1, "race-of-twelve-after-a-line-choice");
+}
+
+// Start, race 2, Save, Close Race Card, Recall and View Races: race 1 shows whole, marked on the
+// race strip, and race 2 can be chosen at once and shows whole too.
+TEST(EditingOnScreen, ATwelveEntryRaceStaysWholeAfterARecall) {
+    ShownWindow shown(twelveEntryCard());
+    start(shown);
+    app::Form1& window = shown.window();
+    clickButton(shown, window.Command2(2));
+    guitest::chooseMenuItem(shown, window.Save);
+    guitest::chooseMenuItem(shown, window.CloseRC);
+    guitest::chooseMenuItem(shown, window.RecallRaceCard);
+    guitest::settle();
+    auto* files = qobject_cast<QListWidget*>(shown.widgetOf(window.File1));
+    ASSERT_NE(files, nullptr);
+    ASSERT_EQ(files->count(), 1);
+    guitest::click(files->viewport(), files->visualItemRect(files->item(0)).center());
+    ASSERT_EQ(window.Command1.Caption.get(), "View Races");
+    clickButton(shown, window.Command1);
+    expectWholeRaceWithoutScrollBars(shown, 1, "race-of-twelve-after-a-recall");
+
+    // The strip marks race 1 alone: a click on race 2's button reaches it.
+    for (int race = 1; race <= 3; ++race) {
+        SCOPED_TRACE(race);
+        QWidget* marker = shown.widgetOf(window.Check1(race));
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->isVisibleTo(&shown.desktop()), race == 1);
+    }
+    auto* raceTwo = qobject_cast<QPushButton*>(shown.widgetOf(window.Command2(2)));
     ASSERT_NE(raceTwo, nullptr);
-    guitest::click(raceTwo, raceTwo->rect().center());
-    expectWholeRaceWithoutScrollBars(shown, 2);
+    EXPECT_TRUE(raceTwo->isEnabled());
+    EXPECT_TRUE(guitest::reaches(
+        shown, raceTwo, raceTwo->mapTo(shown.desktop().canvas(), raceTwo->rect().center())));
+    clickButton(shown, window.Command2(2));
+    ASSERT_EQ(window.ShownRace, 2);
+    expectWholeRaceWithoutScrollBars(shown, 2, "race-of-twelve-race-2-after-a-recall");
 }
 
 TEST(EditingOnScreen, AGridTooLowForItsRowsScrollsToTheTwelfthEntry) {
@@ -137,9 +187,7 @@ TEST(EditingOnScreen, AGridTooLowForItsRowsScrollsToTheTwelfthEntry) {
     expectTwelfthEntryCanBeScrolledIntoView(shown, 1);
     screenshot(shown, "race-of-twelve-low-scrolled");
 
-    auto* raceTwo = qobject_cast<QPushButton*>(shown.widgetOf(shown.window().Command2(2)));
-    ASSERT_NE(raceTwo, nullptr);
-    guitest::click(raceTwo, raceTwo->rect().center());
+    clickButton(shown, shown.window().Command2(2));
     expectTwelfthEntryCanBeScrolledIntoView(shown, 2);
 }
 

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
@@ -24,6 +23,7 @@
 
 namespace {
 
+using guitest::chooseMenuItem;
 using guitest::ShownWindow;
 
 void saveScreenshot(ShownWindow& shown, const std::string& name) {
@@ -32,13 +32,6 @@ void saveScreenshot(ShownWindow& shown, const std::string& name) {
     const std::filesystem::path folder(TROTWISE_SCREENSHOT_DIR);
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(image.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG"));
-}
-
-void choose(ShownWindow& shown, forms::Menu& item) {
-    QAction* action = shown.desktop().menus().actionOf(item);
-    ASSERT_NE(action, nullptr) << item.displayName();
-    ASSERT_TRUE(action->isEnabled()) << item.displayName();
-    action->trigger();
 }
 
 // Whether the middle of `widget` is where a click there lands (no other control covers it).
@@ -58,11 +51,11 @@ TEST(RecallPickerOnScreen, ShowsTheSavedCardAndRecallsItOnAClick) {
     const std::string card = window.CardFileName;
     ASSERT_EQ(card, "NFLD_20240615.pmd");
     const std::string firstEntry = window.MSFlexGrid2(1).TextMatrix(1, 0);
-    choose(shown, window.Save);
-    choose(shown, window.CloseRC);
+    chooseMenuItem(shown, window.Save);
+    chooseMenuItem(shown, window.CloseRC);
     ASSERT_EQ(window.CardFileName, "");
 
-    choose(shown, window.RecallRaceCard);
+    chooseMenuItem(shown, window.RecallRaceCard);
     guitest::settle();
 
     auto* drives = qobject_cast<QComboBox*>(shown.widgetOf(window.Drive1));

@@ -1,12 +1,17 @@
 #pragma once
 // The main window on the desktop for a test: the window over a fresh root (WindowHarness,
-// scripted dialogs so that no real dialog ever blocks), loaded, with the front end drawing it.
+// scripted dialogs so that no real dialog ever blocks), loaded, with the front end drawing it;
+// and its menu items chosen as the user chooses them.
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include <QAction>
 #include <QWidget>
 
 #include "forms/Control.h"
+#include "forms/Menu.h"
 #include "gui/FrontEnd.h"
 #include "support/WindowHarness.h"
 #include "tools/DemoCard.h"
@@ -45,5 +50,13 @@ struct ShownWindow {
         });
     }
 };
+
+// Chooses the menu item as the user would, which must be offered.
+inline void chooseMenuItem(ShownWindow& shown, forms::Menu& item) {
+    QAction* action = shown.desktop().menus().actionOf(item);
+    ASSERT_NE(action, nullptr) << item.displayName();
+    ASSERT_TRUE(action->isEnabled()) << item.displayName();
+    action->trigger();
+}
 
 }  // namespace guitest
