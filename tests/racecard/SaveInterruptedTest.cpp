@@ -78,6 +78,14 @@ struct SavedCard {
     std::string oldCard, oldArchive;
 };
 
+// Which save a file's bytes are: "old", "new" or "neither" (the files are too long for a
+// readable difference).
+std::string versionOf(const std::string& bytes, const std::string& oldBytes,
+                      const std::string& newBytes) {
+    if (bytes == newBytes) return "new";
+    return bytes == oldBytes ? "old" : "neither";
+}
+
 // The temporary files left in the card folders.
 std::vector<fs::path> temporaryFiles(const SavedCard& saved) {
     std::vector<fs::path> found;
@@ -150,10 +158,10 @@ TEST(SaveKilledDeathTest, ARestartLeavesBothFilesOldOrBothNew) {
         EXPECT_TRUE(saved.h.services.dialogs.messages().empty());
 
         const auto [newCard, newArchive] = saved.savedNew();
-        ASSERT_NE(newCard, saved.oldCard);
-        ASSERT_NE(newArchive, saved.oldArchive);
-        EXPECT_EQ(card, stop.bothNew ? newCard : saved.oldCard);
-        EXPECT_EQ(archive, stop.bothNew ? newArchive : saved.oldArchive);
+        ASSERT_TRUE(newCard != saved.oldCard && newArchive != saved.oldArchive);
+        const char* expected = stop.bothNew ? "new" : "old";
+        EXPECT_EQ(versionOf(card, saved.oldCard, newCard), expected);
+        EXPECT_EQ(versionOf(archive, saved.oldArchive, newArchive), expected);
     }
 }
 
@@ -210,7 +218,7 @@ TEST(SaveInterrupted, ARaceCardWhosePastLinesCannotFollowIsTakenBack) {
                       "\n\nThe race card and its past lines saved before are unchanged."});
         EXPECT_FALSE(saved.w().SaveItWroteCard);
         EXPECT_EQ(fs::exists(saved.card), savedBefore);
-        EXPECT_EQ(saved.cardText(), saved.oldCard);
+        EXPECT_TRUE(saved.cardText() == saved.oldCard) << "the race card is not the old one";
         EXPECT_FALSE(fs::exists(saved.note()));
         EXPECT_TRUE(temporaryFiles(saved).empty());
     }
@@ -250,8 +258,8 @@ TEST(SaveKilledDeathTest, ANoteThatCannotBeCompletedStaysUntilItCanBe) {
     const std::string card = saved.cardText();
     const std::string archive = saved.archiveText();
     const auto [newCard, newArchive] = saved.savedNew();
-    EXPECT_EQ(card, newCard);
-    EXPECT_EQ(archive, newArchive);
+    EXPECT_EQ(versionOf(card, saved.oldCard, newCard), "new");
+    EXPECT_EQ(versionOf(archive, saved.oldArchive, newArchive), "new");
 }
 
 // A note that names a file outside the card folders is removed, and nothing takes its place.
