@@ -218,11 +218,13 @@ std::filesystem::path ScratchNameFor(const std::filesystem::path& file) {
     return file.parent_path() / name;
 }
 
-// The bytes of a file, read into one text sized to the file at once (a running-line table is
-// large: it is never held twice while it grows), in as few system calls as the system allows:
-// one read for the whole file and one that finds its end. A file that grows while it is read
-// is read to its end.
-FileRead ReadWholeFile(int fd, std::string& bytes) {
+namespace {
+
+// The bytes of a file from where its descriptor stands, read into one text sized to the file
+// at once (a running-line table is large: it is never held twice while it grows), in as few
+// system calls as the system allows: one read for the whole file and one that finds its end. A
+// file that grows while it is read is read to its end.
+FileRead readRest(int fd, std::string& bytes) {
     struct stat status {};
     std::size_t size = 0;
     if (::fstat(fd, &status) == 0 && status.st_size > 0)
@@ -232,8 +234,7 @@ FileRead ReadWholeFile(int fd, std::string& bytes) {
     FileRead result = FileRead::Read;
     while (true) {
         if (have == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
-        const ::ssize_t got =
-            ::pread(fd, bytes.data() + have, bytes.size() - have, static_cast<::off_t>(have));
+        const ::ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (got > 0) {
             have += static_cast<std::size_t>(got);
             continue;
@@ -246,12 +247,19 @@ FileRead ReadWholeFile(int fd, std::string& bytes) {
     return result;
 }
 
+}  // namespace
+
 FileRead ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return FileRead::NotOpened;
-    const FileRead result = ReadWholeFile(fd, bytes);
+    const FileRead result = readRest(fd, bytes);
     ::close(fd);
     return result;
+}
+
+FileRead ReadWholeFile(int fd, std::string& bytes) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return FileRead::Failed;
+    return readRest(fd, bytes);
 }
 
 int SyncFolder(const std::filesystem::path& folder) {

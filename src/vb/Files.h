@@ -150,7 +150,8 @@ class FileSlots {
     // renamed over its file, and the note removed, so that a program stopped part-way leaves
     // what the next CompleteNotedReplacements finishes. DeviceIOError, with every file that
     // could not be written noted, when any cannot take its place; every file then keeps its
-    // old contents. The slots are closed either way.
+    // old contents (PutInPlaceTogether tells the one exception). The slots are closed either
+    // way.
     void CloseTogether(std::span<const int> slots, const std::filesystem::path& note);
 
     // Called with the file's path just before Flush hands a slot's bytes to its file: a seam
