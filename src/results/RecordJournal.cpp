@@ -61,7 +61,7 @@ InterruptedRecord FinishInterruptedRecord(const model::Paths& paths) {
                     list += "it has changed since\n";
                     break;
                 case Outcome::Unfinished:
-                    list += "it lacks some of the card's lines\n";
+                    list += "it does not hold all of the card's lines\n";
                     break;
                 case Outcome::Failed:
                     list += file.reason + "\n";

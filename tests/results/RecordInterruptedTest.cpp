@@ -137,7 +137,7 @@ TEST(RecordKilledDeathTest, AnArchiveChangedSinceLeavesBothAsTheyAreAndNamesThem
         {"Stars5.ini edited", "Stars5.ini", false, "", "EDITED BY HAND\r\n",
          "it holds the card's lines", "it has changed since"},
         {"HRA.ini cut short before Stars5.ini got the card", "Stars5.ini", false, "EARL", "",
-         "it has changed since", "it lacks some of the card's lines"},
+         "it has changed since", "it does not hold all of the card's lines"},
         {"HRA.ini cut short after both got the card", "Stars5.ini", true, "EARL", "",
          "it has changed since", "it holds the card's lines"},
     };
