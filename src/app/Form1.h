@@ -248,8 +248,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // field names, row n record n, column c field c (it grows to hold them all).
     void ShowRunLineTable();
     // Removes the temporary files that an earlier session, stopped while it wrote, left in the
-    // root folder and the card folders (vb::RemoveStaleScratchFiles).
-    void RemoveStaleTemporaryFiles();
+    // root folder and the card folders (vb::RemoveStaleScratchFiles). Unless `cardFilesSettled`,
+    // the Race Cards and Archives folders keep theirs: a save's note still names some of them.
+    void RemoveStaleTemporaryFiles(bool cardFilesSettled);
     void MSFlex2();
     // The header fonts. `clearedAfter`: the caller empties past-line grids 0..24 and entries
     // grids 0..20 right after (the window's load), so the header cells of those grids get no
@@ -448,6 +449,12 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // Whether the last Save_It wrote the race-card file and its past-line archive (Close Race
     // Card keeps a card that could not be saved on the screen).
     bool SaveItWroteCard = false;
+    // Finishes a Save that was stopped part-way (the program was killed while the card's two
+    // files took their places): both take the new files. Nothing happens when no Save was
+    // stopped. Returns whether no note of a save is left: a file that cannot take its place now
+    // is named in a message, and its note stays, with its temporary files, for a later try.
+    // Run at start-up, before the temporary files of stopped programs are removed.
+    bool CompleteInterruptedSave();
     // File > Recall Race Card and its picker: the drive, folder and file lists.
     void RecallRaceCard_Click();
     void Drive1_Change();
@@ -536,9 +543,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // "Record": appends the scored card to HRA.ini and Stars5.ini, then disables itself.
     void Command8_Click();
     // Finishes a Record that was stopped part-way (the program was killed while it wrote the
-    // archives): each archive gets the rest of that card's lines; an archive changed since is
-    // named in a message. Nothing happens when no Record was stopped. Run at start-up and by
-    // the summary before it looks for the card in HRA.ini.
+    // archives): each archive gets the rest of that card's lines, or, when either has changed
+    // since, neither does and both are named in a message. Nothing happens when no Record was
+    // stopped. Run at start-up and by the summary before it looks for the card in HRA.ini.
     void CompleteInterruptedRecord();
     // The heat tool: "Heat Winner " shows or hides the option buttons beside the race grid;
     // an option button carries its entry into a heat race.
@@ -557,6 +564,10 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // Whether a line of HRA.ini begins with the card's key (every line is read; a missing or
     // unreadable archive holds no card). The summary and Record both ask it.
     bool ResultsArchiveHoldsCard();
+    // Whether a line of Stars5.ini is the card's base alone, the line Record writes before the
+    // card's races (a card without a key is never found). Record asks it, so that it never
+    // gives Stars5.ini a card it holds already.
+    bool StarsArchiveHoldsCard();
 
     // =====================================================================================
     // src/reports: the selections-and-results summary and its report

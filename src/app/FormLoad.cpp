@@ -3,7 +3,7 @@
 // the frames, grids and boxes are put in their start-up places, every grid is emptied down to
 // its headers, the race-card model is reset and race 1 is prepared, with the Start button
 // reading "Start". Nothing is rated or shown for a race until Start is pressed. Last, what an
-// earlier session that was stopped while it wrote left behind is cleared up.
+// earlier session that was stopped while it wrote left behind is completed or cleared up.
 
 #include <filesystem>
 #include <memory>
@@ -260,16 +260,22 @@ void Form1::Form_Load() {
     // Start run reads of each running line by position).
     skip([&] { ShowRunLineTable(); });
 
-    // What an earlier session stopped part-way left behind: its temporary files go, and a
-    // card it was recording is completed in both archives.
-    RemoveStaleTemporaryFiles();
+    // What an earlier session stopped part-way left behind: a card it was saving takes both its
+    // new files (before the user can recall it), its temporary files go, and a card it was
+    // recording is completed in both archives.
+    const bool cardFilesSettled = CompleteInterruptedSave();
+    RemoveStaleTemporaryFiles(cardFilesSettled);
     CompleteInterruptedRecord();
 }
 
-void Form1::RemoveStaleTemporaryFiles() {
+void Form1::RemoveStaleTemporaryFiles(bool cardFilesSettled) {
     vb::RemoveStaleScratchFiles(paths().root());
-    for (const model::CardFolder folder : model::kCardFolders)
+    for (const model::CardFolder folder : model::kCardFolders) {
+        const bool cardFiles =
+            folder == model::CardFolder::RaceCards || folder == model::CardFolder::Archives;
+        if (cardFiles && !cardFilesSettled) continue;
         vb::RemoveStaleScratchFiles(paths().cardFolder(folder));
+    }
 }
 
 }  // namespace app

@@ -2,15 +2,20 @@
 // model, the card takes its name from the track and date captions, and the race-card file and
 // its past-line archive are written.
 //
-// The two files are saved together or not at all: each is written beside its old file, and
-// only when both are whole do they take the old files' places (the file slots do the writing
-// beside). A save that fails leaves the card and the past lines saved before as they were, and
-// one message names each file that could not be written and why.
+// The two files are saved together or not at all: each is written beside its old file and
+// flushed to the disk, and only when both are whole do they take the old files' places, through
+// a note of the pair (vb::FileSlots::CloseTogether). A program stopped while they take their
+// places leaves the note, and the next start-up (or Save) puts both new files in place, so the
+// card is never recalled beside the past lines of another save. A save that fails leaves the
+// card and the past lines saved before as they were, and one message names each file that
+// could not be written and why. One window at a time puts a card's files in place: the Save
+// holds a lock on the Race Cards folder meanwhile.
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
-#include <optional>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -23,7 +28,9 @@
 #include "racecard/RaceCardLayout.h"
 #include "racecard/RaceGridColumns.h"
 #include "vb/Error.h"
+#include "vb/FileLock.h"
 #include "vb/Files.h"
+#include "vb/ReplaceTogether.h"
 
 namespace app {
 
@@ -36,30 +43,72 @@ constexpr int kArchiveSlot = 22;
 // LineArchive holds rows 0..3000; lines beyond never reached it.
 constexpr int kArchiveTableRows = 3000;
 
+// How long a window waits for another to finish saving (a Save holds the lock for a few
+// milliseconds, and never while a message waits for the user).
+constexpr std::chrono::milliseconds kSavingPatience{2000};
+
 struct SavedFile {
     fs::path path;
     int slot;
     std::string bytes;
 };
 
-// The bytes of a file as it is now; none when it cannot be read.
-std::optional<std::string> earlierBytes(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return std::nullopt;
-    std::string bytes;
-    if (vb::ReadWholeFile(path, bytes) != vb::FileRead::Read) return std::nullopt;
-    return bytes;
+// The note of a Save's two files while they take their places: a hidden file of the Race
+// Cards folder, there only while a Save puts them in place, or after a Save stopped then.
+fs::path saveNoteOf(const model::Paths& paths) {
+    return paths.cardFolder(model::CardFolder::RaceCards) / ".Save.journal";
 }
 
-// Writes the files together: each beside its old file first, then, when every one is whole,
-// each in its old file's place. False when they cannot all be written; every old file is then
-// as it was.
-bool writeTogether(vb::FileSlots& files, const std::array<SavedFile, 2>& saved) {
+// What finishing a stopped Save has to tell the user, and whether its note stays (a file that
+// cannot take its place now; it is put in place at a later try).
+struct InterruptedSave {
+    std::vector<std::string> messages;
+    bool pending = false;
+};
+
+// Finishes the Save that the note shows was stopped part-way, when there is one: each of its
+// files takes its place. A note that names a file outside the Race Cards and Archives folders
+// is removed with a message. The caller holds the lock on the Race Cards folder.
+InterruptedSave finishInterruptedSave(const model::Paths& paths) {
+    const fs::path note = saveNoteOf(paths);
+    const fs::path cards = paths.cardFolder(model::CardFolder::RaceCards).lexically_normal();
+    const fs::path archives = paths.cardFolder(model::CardFolder::Archives).lexically_normal();
+    const vb::NoteCompletion completion =
+        vb::CompleteNotedReplacements(note, [&](const fs::path& file) {
+            return file.parent_path() == cards || file.parent_path() == archives;
+        });
+    InterruptedSave finished;
+    if (!completion.found) return finished;
+    constexpr const char* kStopped =
+        "Saving a race card and its past lines was stopped part-way (the program ended while "
+        "it put them in place).";
+    if (!completion.readable) {
+        finished.messages.push_back(std::string(kStopped) +
+                                    " What it was doing cannot be read from\n" + note.string() +
+                                    "\nwhich was removed.\n\nRecall the card saved last, check "
+                                    "its past lines and save it again.");
+        return finished;
+    }
+    if (completion.pending) {
+        finished.messages.push_back(
+            std::string(kStopped) + " These files cannot take their places now:\n\n" +
+            vb::FileSlots::DescribeWriteFailures(completion.failures) +
+            "\nThey take their places when the program next starts or a card is saved.");
+        finished.pending = true;
+        return finished;
+    }
+    std::cerr << "trotwise: completed a save of a race card that was stopped part-way\n";
+    return finished;
+}
+
+// Writes the files together: each beside its old file first, then, when both are whole on the
+// disk, both in their old files' places through the note `note`. False when they cannot both
+// be written; every old file is then as it was.
+bool writeTogether(vb::FileSlots& files, const std::array<SavedFile, 2>& saved,
+                   const fs::path& note) {
     bool whole = true;
     for (const SavedFile& file : saved) {
         vb::skip([&] { files.Close(file.slot); });
-        std::error_code ignored;
-        fs::create_directories(file.path.parent_path(), ignored);
         // A save of this card that was stopped before its end left its temporary file.
         vb::RemoveStaleScratchFiles(file.path.parent_path(), file.path.filename().string());
         if (!vb::skip([&] {
@@ -73,28 +122,8 @@ bool writeTogether(vb::FileSlots& files, const std::array<SavedFile, 2>& saved) 
         for (const SavedFile& file : saved) vb::skip([&] { files.Abandon(file.slot); });
         return false;
     }
-
-    // Both are whole on disk; the second takes its place only after the first has. Should it
-    // fail to (its folder changed meanwhile), the first file gets its earlier bytes back.
-    std::error_code error;
-    const bool firstExisted = fs::exists(saved[0].path, error);
-    const std::optional<std::string> firstBefore =
-        firstExisted ? earlierBytes(saved[0].path) : std::nullopt;
-    if (!vb::skip([&] { files.Close(saved[0].slot); })) {
-        vb::skip([&] { files.Abandon(saved[1].slot); });
-        return false;
-    }
-    if (vb::skip([&] { files.Close(saved[1].slot); })) return true;
-    if (firstBefore) {
-        vb::skip([&] {
-            files.Open(saved[0].path, vb::OpenMode::Output, saved[0].slot);
-            files.PrintPartial(saved[0].slot, *firstBefore);
-            files.Close(saved[0].slot);
-        });
-    } else if (!firstExisted) {
-        fs::remove(saved[0].path, error);
-    }
-    return false;
+    const int slots[] = {saved[0].slot, saved[1].slot};
+    return vb::skip([&] { files.CloseTogether(slots, note); });
 }
 
 }  // namespace
@@ -113,17 +142,43 @@ void Form1::Save_It() {
     const std::array<SavedFile, 2> saved = {
         SavedFile{cardFile, kRaceCardSlot, racecard::raceCardBytes(*this)},
         SavedFile{archiveFile, kArchiveSlot, racecard::lineArchiveBytes(*this)}};
-    if (!writeTogether(files(), saved)) {
-        std::vector<vb::WriteFailure> failures = files().TakeWriteFailures();
-        if (failures.empty()) failures.push_back({cardFile, "it could not be written"});
-        services().dialogs.MsgBox(
-            "The race card could not be saved:\n\n" +
-                vb::FileSlots::DescribeWriteFailures(failures) +
-                "\nThe race card and its past lines saved before are unchanged.",
-            forms::kExclamation);
-        return;
+    for (const SavedFile& file : saved) {
+        std::error_code ignored;
+        fs::create_directories(file.path.parent_path(), ignored);
     }
-    SaveItWroteCard = true;
+
+    // The lock is held only while the files are written, never while a message waits.
+    std::vector<std::string> messages;
+    {
+        const fs::path note = saveNoteOf(paths());
+        const vb::FileLock lock(note.parent_path(), kSavingPatience, vb::FileLock::On::Folder);
+        if (lock.state() == vb::FileLock::State::InUse) {
+            messages.push_back(
+                "Another Trotwise window is saving a race card.\n\nNothing was saved; press "
+                "Save again in a moment.");
+        } else {
+            InterruptedSave earlier = finishInterruptedSave(paths());
+            messages = std::move(earlier.messages);
+            if (earlier.pending) {
+                // Its note stays, and the note of this save would take its place.
+                messages.push_back("The race card " + CardFileName +
+                                   " was not saved: the files of an earlier save must take their "
+                                   "places first.");
+            } else if (writeTogether(files(), saved, note)) {
+                SaveItWroteCard = true;
+            } else {
+                std::vector<vb::WriteFailure> failures = files().TakeWriteFailures();
+                if (failures.empty()) failures.push_back({cardFile, "it could not be written"});
+                messages.push_back("The race card could not be saved:\n\n" +
+                                   vb::FileSlots::DescribeWriteFailures(failures) +
+                                   "\nThe race card and its past lines saved before are "
+                                   "unchanged.");
+            }
+        }
+    }
+    for (const std::string& message : messages)
+        services().dialogs.MsgBox(message, forms::kExclamation);
+    if (!SaveItWroteCard) return;
 
     const int lost = racecard::linesBeyondArchive(*this) +
                      std::max(0, static_cast<int>(RunLineRecordNo) - kArchiveTableRows);
@@ -135,6 +190,23 @@ void Form1::Save_It() {
                 " not saved.",
             forms::kExclamation);
     }
+}
+
+bool Form1::CompleteInterruptedSave() {
+    const fs::path note = saveNoteOf(paths());
+    // Nothing to do, and no lock to take, when no Save was stopped part-way.
+    std::error_code error;
+    if (!fs::exists(note, error)) return true;
+    InterruptedSave finished;
+    {
+        // A window that holds the lock now is saving, and removes its own note.
+        const vb::FileLock lock(note.parent_path(), kSavingPatience, vb::FileLock::On::Folder);
+        if (lock.state() == vb::FileLock::State::InUse) return false;
+        finished = finishInterruptedSave(paths());
+    }
+    for (const std::string& message : finished.messages)
+        services().dialogs.MsgBox(message, forms::kExclamation);
+    return !finished.pending;
 }
 
 void Form1::SaveIt_CopyRaceGrids() {

@@ -1,10 +1,14 @@
-// The key under which a card stands in the results archive, and the search for it.
+// The key under which a card stands in the results archive, and the search for the card in
+// both archives.
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/Form1.h"
 #include "model/CardName.h"
 #include "results/ArchiveLock.h"
+#include "results/ResultsFile.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Text.h"
@@ -14,6 +18,23 @@ namespace app {
 namespace {
 
 constexpr int kArchiveReadSlot = 1;
+
+// Whether a line of the archive `file` is one that `namesCard` takes for the card. Every line
+// is read; a missing or unreadable archive holds no card, and a read that fails part-way ends
+// the search at that line.
+bool archiveHoldsLine(Form1& w, const std::filesystem::path& file,
+                      const std::function<bool(const std::string&)>& namesCard) {
+    vb::FileSlots& files = w.files();
+    vb::skip([&] { files.Close(kArchiveReadSlot); });
+    if (!vb::skip([&] { files.Open(file, vb::OpenMode::Input, kArchiveReadSlot); })) return false;
+    bool found = false;
+    vb::skip([&] {
+        while (!files.Eof(kArchiveReadSlot))
+            if (namesCard(files.LineInput(kArchiveReadSlot))) found = true;
+    });
+    vb::skip([&] { files.Close(kArchiveReadSlot); });
+    return found;
+}
 
 }  // namespace
 
@@ -25,26 +46,20 @@ std::string Form1::CardArchiveKey() const {
 }
 
 bool Form1::ResultsArchiveHoldsCard() {
-    // Record writes a card's line under CardArchiveKey(), in the line's first 14 columns. A
-    // card without a key is never found; a missing archive holds no card. Every line is read.
+    // Record writes a card's line under CardArchiveKey(), in the line's first 14 columns.
     const std::string key = CardArchiveKey();
-    const std::size_t keyWidth = key.size();
-    vb::skip([&] { files().Close(kArchiveReadSlot); });
-    if (!vb::skip([&] {
-            files().Open(paths().workFile(results::kResultsArchive), vb::OpenMode::Input,
-                         kArchiveReadSlot);
-        }))
-        return false;
-    bool found = false;
-    // A read that fails part-way ends the search at that line.
-    vb::skip([&] {
-        while (!files().Eof(kArchiveReadSlot)) {
-            const std::string line = files().LineInput(kArchiveReadSlot);
-            if (!key.empty() && line.compare(0, keyWidth, key) == 0) found = true;
-        }
-    });
-    vb::skip([&] { files().Close(kArchiveReadSlot); });
-    return found;
+    if (key.empty()) return false;
+    return archiveHoldsLine(*this, paths().workFile(results::kResultsArchive),
+                            [&](const std::string& line) { return line.starts_with(key); });
+}
+
+bool Form1::StarsArchiveHoldsCard() {
+    // Record writes a card into Stars5.ini under a line that is its card base alone; the lines
+    // of its races start with blanks, so no race line of any card is taken for it.
+    if (CardArchiveKey().empty()) return false;
+    const std::string base = results::CardBaseOf(*this);
+    return archiveHoldsLine(*this, paths().workFile(results::kStarsArchive),
+                            [&](const std::string& line) { return line == base; });
 }
 
 }  // namespace app

@@ -11,12 +11,16 @@
 //
 // Two windows on one root folder may both have been allowed to record the card: Record holds
 // a lock on HRA.ini while it looks for the card there once more and appends it, so the second
-// window finds the card and records nothing. The lock is let go before any message is shown.
-// A last line that a user left without its line end (editing the archive by hand) is ended
-// first, so the card starts a line of its own.
+// window finds the card and records nothing. A Stars5.ini that holds the card already (HRA.ini
+// lost it, edited by hand) is never given it a second time: the card goes into HRA.ini only,
+// and the user is told. The lock is let go before any message is shown. A last line that a
+// user left without its line end (editing the archive by hand) is ended first, so the card
+// starts a line of its own.
 //
-// A program killed while it records leaves a journal of the two appends (RecordJournal.h),
-// from which the next start-up, summary or Record completes the card in both archives.
+// A program killed while it records leaves a journal of the appends (RecordJournal.h), from
+// which the next start-up, summary or Record completes the card in both archives. The journal
+// is on the disk before the first archive byte, and the archives before the journal goes, so
+// that a power failure leaves no more than a kill does.
 
 #include <cstdint>
 #include <filesystem>
@@ -44,7 +48,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kStarsArchive = "Stars5.ini";
 constexpr int kResultsArchiveFile = 3;
 constexpr int kStarsArchiveFile = 5;
 constexpr std::string_view kLineEnd = "\r\n";
@@ -210,34 +213,36 @@ vb::JournaledAppend appendTo(vb::FileSlots& files, int slot, const std::filesyst
     return append;
 }
 
-// Appends the card to both archives; what the user is to be told when they could not both be
-// written, none when the card is recorded.
+// An archive that Record appends the card to: the file, its slot, and the card's lines in it.
+struct ArchiveAppend {
+    std::filesystem::path file;
+    int slot;
+    std::span<const std::string> lines;
+};
+
+// Appends the card to the archives, HRA.ini first; what the user is to be told when they could
+// not all be written, none when the card is recorded.
 //
-// A journal of the two appends is put in place before either file grows and removed once
-// both are whole, so a program killed in between leaves what the next start-up, summary or
-// Record completes. A file that cannot be opened or written takes back what was appended to
-// both: a card is recorded in both files or in neither.
-std::optional<std::string> appendCard(Form1& w, const CardLines& lines) {
+// A journal of the appends is put in place before any file grows and removed once every file
+// is whole on the disk, so a program killed in between leaves what the next start-up, summary
+// or Record completes. A file that cannot be opened or written takes back what was appended
+// to every one: a card is recorded in all of them or in none.
+std::optional<std::string> appendCard(Form1& w, std::span<const ArchiveAppend> archives) {
     vb::FileSlots& files = w.files();
-    const std::filesystem::path archive = w.paths().workFile(results::kResultsArchive);
-    const std::filesystem::path stars = w.paths().workFile(kStarsArchive);
     const std::filesystem::path journal = results::RecordJournalFile(w.paths());
 
     files.TakeWriteFailures();
-    vb::skip([&] {
-        files.Close(kResultsArchiveFile);
-        files.Close(kStarsArchiveFile);
-    });
-    const bool archiveOpened =
-        vb::skip([&] { files.Open(archive, vb::OpenMode::Append, kResultsArchiveFile); });
-    const bool starsOpened =
-        vb::skip([&] { files.Open(stars, vb::OpenMode::Append, kStarsArchiveFile); });
+    for (const ArchiveAppend& archive : archives) vb::skip([&] { files.Close(archive.slot); });
+    bool opened = true;
+    for (const ArchiveAppend& archive : archives)
+        opened = vb::skip([&] { files.Open(archive.file, vb::OpenMode::Append, archive.slot); }) &&
+                 opened;
     std::vector<vb::JournaledAppend> appends;
-    bool written = archiveOpened && starsOpened && vb::skip([&] {
-                       appends = {appendTo(files, kResultsArchiveFile, archive,
-                                           std::span(&lines.archiveLine, 1)),
-                                  appendTo(files, kStarsArchiveFile, stars, lines.starsLines)};
-                   });
+    bool written =
+        opened && vb::skip([&] {
+            for (const ArchiveAppend& archive : archives)
+                appends.push_back(appendTo(files, archive.slot, archive.file, archive.lines));
+        });
     // Without its journal (the root folder cannot take the file) the card is still recorded,
     // as safely as every other append.
     const bool journaled = written && vb::WriteAppendJournal(journal, appends);
@@ -245,47 +250,50 @@ std::optional<std::string> appendCard(Form1& w, const CardLines& lines) {
         std::cerr << "trotwise: " << journal.string()
                   << " cannot be written; the card is recorded without it\n";
     written = written && vb::skip([&] {
-                  files.PrintPartial(kResultsArchiveFile, appends[0].bytes);
-                  files.PrintPartial(kStarsArchiveFile, appends[1].bytes);
+                  for (std::size_t k = 0; k < archives.size(); ++k)
+                      files.PrintPartial(archives[k].slot, appends[k].bytes);
               });
-    // Each file is flushed, so that both are named when neither can grow.
-    const bool archiveFlushed = vb::skip([&] { files.Flush(kResultsArchiveFile); });
-    const bool starsFlushed = vb::skip([&] { files.Flush(kStarsArchiveFile); });
-    written = written && archiveFlushed && starsFlushed;
+    // Each file is flushed to the disk on its own, so that every file that cannot grow is named.
+    for (const ArchiveAppend& archive : archives)
+        written = vb::skip([&] { files.Sync(archive.slot); }) && written;
 
     const auto forgetJournal = [&] {
         if (journaled) vb::RemoveAppendJournal(journal);
     };
+    const std::filesystem::path& first = archives.front().file;
     const std::string notRecorded =
         "The card could not be recorded; these files cannot be written:";
     if (!written) {
-        vb::skip([&] { files.Abandon(kResultsArchiveFile); });
-        vb::skip([&] { files.Abandon(kStarsArchiveFile); });
+        for (const ArchiveAppend& archive : archives)
+            vb::skip([&] { files.Abandon(archive.slot); });
         forgetJournal();
-        return unwrittenMessage(files, archive, notRecorded, "Nothing was recorded.");
+        return unwrittenMessage(files, first, notRecorded, "Nothing was recorded.");
     }
-    if (!vb::skip([&] { files.Close(kResultsArchiveFile); })) {
-        vb::skip([&] { files.Abandon(kStarsArchiveFile); });
+    if (!vb::skip([&] { files.Close(archives.front().slot); })) {
+        for (const ArchiveAppend& archive : archives.subspan(1))
+            vb::skip([&] { files.Abandon(archive.slot); });
         forgetJournal();
-        return unwrittenMessage(files, archive, notRecorded, "Nothing was recorded.");
+        return unwrittenMessage(files, first, notRecorded, "Nothing was recorded.");
     }
     // The card is in the results archive: a second press could only add a second copy.
     w.Command8.Enabled = false;
-    if (!vb::skip([&] { files.Close(kStarsArchiveFile); })) {
-        // The journal keeps the card's lines of Stars5.ini until they can be written.
-        return unwrittenMessage(
-            files, archive, "The card was recorded in HRA.ini, but this file cannot be written:",
-            journaled ? "Stars5.ini gets the card's lines when the program next starts, the "
-                        "summary is opened or a card is recorded."
-                      : "Stars5.ini does not hold the card.");
+    for (const ArchiveAppend& archive : archives.subspan(1)) {
+        if (!vb::skip([&] { files.Close(archive.slot); })) {
+            // The journal keeps the card's lines of Stars5.ini until they can be written.
+            return unwrittenMessage(
+                files, first, "The card was recorded in HRA.ini, but this file cannot be written:",
+                journaled ? "Stars5.ini gets the card's lines when the program next starts, the "
+                            "summary is opened or a card is recorded."
+                          : "Stars5.ini does not hold the card.");
+        }
     }
     forgetJournal();
     return std::nullopt;
 }
 
 // Record's work while it holds the lock on HRA.ini (`lock` tells whether it does): a Record
-// stopped part-way is finished, the card looked for once more and, when it is not there,
-// appended. Returns what the user is to be told, in order.
+// stopped part-way is finished, the card looked for once more and, when HRA.ini lacks it,
+// appended to each archive that lacks it. Returns what the user is to be told, in order.
 std::vector<std::string> recordHoldingTheLock(Form1& w, const CardLines& lines,
                                               results::ArchiveLock::State lock) {
     if (lock == results::ArchiveLock::State::InUse)
@@ -308,7 +316,19 @@ std::vector<std::string> recordHoldingTheLock(Form1& w, const CardLines& lines,
                            " is already in HRA.ini; nothing was recorded.");
         return messages;
     }
-    if (auto problem = appendCard(w, lines)) messages.push_back(std::move(*problem));
+    std::vector<ArchiveAppend> archives = {{w.paths().workFile(results::kResultsArchive),
+                                            kResultsArchiveFile, std::span(&lines.archiveLine, 1)}};
+    // HRA.ini lost the card (cut by hand) while Stars5.ini kept it: only HRA.ini gets it again.
+    const bool inStars = w.StarsArchiveHoldsCard();
+    if (!inStars)
+        archives.push_back(
+            {w.paths().workFile(results::kStarsArchive), kStarsArchiveFile, lines.starsLines});
+    if (auto problem = appendCard(w, archives))
+        messages.push_back(std::move(*problem));
+    else if (inStars)
+        messages.push_back("The card " + results::CardBaseOf(w) +
+                           " was in Stars5.ini already, but not in HRA.ini: it was recorded in "
+                           "HRA.ini only.");
     return messages;
 }
 

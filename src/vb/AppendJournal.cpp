@@ -1,10 +1,11 @@
 #include "vb/AppendJournal.h"
 
-#include <charconv>
+#include <algorithm>
 #include <system_error>
 
 #include "vb/Error.h"
 #include "vb/Files.h"
+#include "vb/JournalReader.h"
 
 namespace vb {
 
@@ -14,7 +15,6 @@ namespace fs = std::filesystem;
 
 // The journal's first line: what the file is, and the layout's version.
 constexpr std::string_view kJournalHeader = "Trotwise journal of appends 1";
-constexpr std::string_view kLineEnd = "\r\n";
 
 // A file name that stays in the journal's folder and reads back as one line.
 bool isPlainName(std::string_view name) {
@@ -26,48 +26,15 @@ bool isPlainName(std::string_view name) {
     return true;
 }
 
-// Reads the journal's parts in order; every read fails at the first byte out of place.
-class JournalReader {
-  public:
-    explicit JournalReader(std::string_view bytes) : rest_(bytes) {}
-
-    std::optional<std::string_view> line() {
-        const std::size_t end = rest_.find(kLineEnd);
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::string_view text = rest_.substr(0, end);
-        rest_.remove_prefix(end + kLineEnd.size());
-        return text;
-    }
-    std::optional<std::uintmax_t> number() {
-        const auto text = line();
-        if (!text || text->empty()) return std::nullopt;
-        std::uintmax_t value = 0;
-        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-        if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
-        return value;
-    }
-    // `count` bytes and the line end after them.
-    std::optional<std::string_view> bytes(std::uintmax_t count) {
-        if (count > rest_.size() || rest_.substr(count, kLineEnd.size()) != kLineEnd)
-            return std::nullopt;
-        const std::string_view taken = rest_.substr(0, count);
-        rest_.remove_prefix(count + kLineEnd.size());
-        return taken;
-    }
-    bool atEnd() const { return rest_.empty(); }
-
-  private:
-    std::string_view rest_;
-};
-
-// Appends `bytes` to `file` through the file slots, which take a failed append off again;
-// the reason when it fails, none when it is written.
+// Appends `bytes` to `file` through the file slots, which take a failed append off again,
+// and waits until they are on the disk; the reason when it fails, none when it is written.
 std::optional<std::string> append(const fs::path& file, std::string_view bytes) {
     FileSlots slots;
     constexpr int kSlot = 1;
     if (skip([&] {
             slots.Open(file, OpenMode::Append, kSlot);
             slots.PrintPartial(kSlot, bytes);
+            slots.Sync(kSlot);
             slots.Close(kSlot);
         }))
         return std::nullopt;
@@ -76,52 +43,55 @@ std::optional<std::string> append(const fs::path& file, std::string_view bytes) 
     return failures.empty() ? std::string("it could not be written") : failures.front().reason;
 }
 
-// Brings one file to its length before the append plus the journaled bytes.
-CompletedAppend complete(const fs::path& folder, const JournaledAppend& journaled) {
+// Where one file stands against its journaled append: its outcome if nothing is written
+// (Whole, Differs or Failed; Unfinished when it lacks the rest of its bytes), and that rest.
+struct FileState {
+    CompletedAppend file;
+    std::string_view rest;
+};
+
+FileState stateOf(const fs::path& folder, const JournaledAppend& journaled) {
     using Outcome = CompletedAppend::Outcome;
-    CompletedAppend done{folder / journaled.file, Outcome::Whole, {}};
+    FileState state{{folder / journaled.file, Outcome::Whole, {}}, {}};
     std::string now;
     std::error_code error;
-    if (fs::exists(done.file, error) && ReadWholeFile(done.file, now) != FileRead::Read) {
-        done.outcome = Outcome::Failed;
-        done.reason = "it cannot be read";
-        return done;
+    if (fs::exists(state.file.file, error) &&
+        ReadWholeFile(state.file.file, now) != FileRead::Read) {
+        state.file.outcome = Outcome::Failed;
+        state.file.reason = "it cannot be read";
+        return state;
     }
     if (now.size() < journaled.lengthBefore) {
-        done.outcome = Outcome::Differs;
-        return done;
+        state.file.outcome = Outcome::Differs;
+        return state;
     }
     const std::string_view appended = std::string_view(now).substr(journaled.lengthBefore);
     const std::string_view bytes = journaled.bytes;
-    if (appended.starts_with(bytes)) return done;
+    if (appended.starts_with(bytes)) return state;
     if (!bytes.starts_with(appended)) {
-        done.outcome = Outcome::Differs;
-        return done;
+        state.file.outcome = Outcome::Differs;
+        return state;
     }
-    if (const auto failed = append(done.file, bytes.substr(appended.size()))) {
-        done.outcome = Outcome::Failed;
-        done.reason = *failed;
-        return done;
-    }
-    done.outcome = Outcome::Completed;
-    return done;
+    state.file.outcome = Outcome::Unfinished;
+    state.rest = bytes.substr(appended.size());
+    return state;
 }
 
 }  // namespace
 
 std::string JournalBytes(const std::vector<JournaledAppend>& appends) {
     std::string bytes(kJournalHeader);
-    bytes += kLineEnd;
+    bytes += kJournalLineEnd;
     bytes += std::to_string(appends.size());
-    bytes += kLineEnd;
+    bytes += kJournalLineEnd;
     for (const JournaledAppend& append : appends) {
         for (const std::string& line : {append.file, std::to_string(append.lengthBefore),
                                         std::to_string(append.bytes.size())}) {
             bytes += line;
-            bytes += kLineEnd;
+            bytes += kJournalLineEnd;
         }
         bytes += append.bytes;
-        bytes += kLineEnd;
+        bytes += kJournalLineEnd;
     }
     return bytes;
 }
@@ -150,15 +120,7 @@ std::optional<std::vector<JournaledAppend>> ParseJournal(std::string_view bytes)
 }
 
 bool WriteAppendJournal(const fs::path& journal, const std::vector<JournaledAppend>& appends) {
-    FileSlots slots;
-    constexpr int kSlot = 1;
-    const bool written = skip([&] {
-        slots.Open(journal, OpenMode::Output, kSlot);
-        slots.PrintPartial(kSlot, JournalBytes(appends));
-        slots.Close(kSlot);
-    });
-    if (!written) skip([&] { slots.Abandon(kSlot); });
-    return written;
+    return !WriteFileDurably(journal, JournalBytes(appends));
 }
 
 void RemoveAppendJournal(const fs::path& journal) {
@@ -166,7 +128,8 @@ void RemoveAppendJournal(const fs::path& journal) {
     fs::remove(journal, ignored);
 }
 
-JournalCompletion CompleteJournaledAppends(const fs::path& journal) {
+JournalCompletion CompleteJournaledAppends(const fs::path& journal,
+                                           std::span<const std::string> files) {
     JournalCompletion completion;
     std::error_code error;
     if (!fs::exists(journal, error)) return completion;
@@ -180,11 +143,39 @@ JournalCompletion CompleteJournaledAppends(const fs::path& journal) {
         RemoveAppendJournal(journal);
         return completion;
     }
-    for (const JournaledAppend& append : *appends) {
-        completion.files.push_back(complete(journal.parent_path(), append));
-        if (completion.files.back().outcome == CompletedAppend::Outcome::Failed)
-            completion.pending = true;
+    for (const JournaledAppend& journaled : *appends) {
+        if (std::find(files.begin(), files.end(), journaled.file) == files.end()) {
+            completion.foreignFile = journaled.file;
+            RemoveAppendJournal(journal);
+            return completion;
+        }
     }
+
+    // Every file is looked at before any is written: no file gets its rest while another has
+    // changed since.
+    using Outcome = CompletedAppend::Outcome;
+    std::vector<FileState> states;
+    for (const JournaledAppend& journaled : *appends)
+        states.push_back(stateOf(journal.parent_path(), journaled));
+    // A file that differs can never be completed, whatever the others hold. One that cannot be
+    // read now keeps the journal, and is completed at a later try.
+    const bool differs = std::any_of(states.begin(), states.end(), [](const FileState& state) {
+        return state.file.outcome == Outcome::Differs;
+    });
+    bool failed = false;
+    for (FileState& state : states) {
+        if (!differs && state.file.outcome == Outcome::Unfinished) {
+            if (const auto reason = append(state.file.file, state.rest)) {
+                state.file.outcome = Outcome::Failed;
+                state.file.reason = *reason;
+            } else {
+                state.file.outcome = Outcome::Completed;
+            }
+        }
+        failed = failed || state.file.outcome == Outcome::Failed;
+        completion.files.push_back(std::move(state.file));
+    }
+    completion.pending = failed && !differs;
     if (!completion.pending) RemoveAppendJournal(journal);
     return completion;
 }

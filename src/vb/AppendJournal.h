@@ -4,12 +4,13 @@
 // some of the files only.
 //
 // Before the first byte is appended, a journal is put in place whole (written beside its
-// place, then renamed into it): for each file, its name, its length before the append and the
-// exact bytes about to be appended. Once every file holds its bytes, the journal is removed.
-// A journal found later belongs to appends that stopped part-way, and CompleteJournaledAppends
-// finishes them: a file whose bytes after its recorded length are the beginning of (or all
-// of) its journaled bytes gets the rest; a file that no longer ends as it did (edited or cut
-// since) is left as it is and reported.
+// place, then renamed into it) and flushed to the disk with its folder: for each file, its
+// name, its length before the append and the exact bytes about to be appended. Once every file
+// holds its bytes, and they are on the disk, the journal is removed. A journal found later
+// belongs to appends that stopped part-way, and CompleteJournaledAppends finishes them
+// together: each file whose bytes after its recorded length are the beginning of (or all of)
+// its journaled bytes gets the rest. When any file no longer ends as it did (edited or cut
+// since), no file is written, and that file is reported.
 //
 // The files and the journal share one folder. The caller keeps other writers away while it
 // appends or completes (by a lock), so a journal it finds is never one being written.
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,18 +36,19 @@ struct JournaledAppend {
 std::string JournalBytes(const std::vector<JournaledAppend>& appends);
 std::optional<std::vector<JournaledAppend>> ParseJournal(std::string_view bytes);
 
-// Puts the journal of `appends` in place whole; false when it cannot be written, and then no
-// journal is in place.
+// Puts the journal of `appends` in place whole and on the disk; false when it cannot be
+// written, and then no journal is in place.
 bool WriteAppendJournal(const std::filesystem::path& journal,
                         const std::vector<JournaledAppend>& appends);
 void RemoveAppendJournal(const std::filesystem::path& journal);
 
 struct CompletedAppend {
     enum class Outcome {
-        Whole,      // the file held its bytes already
-        Completed,  // the rest of its bytes were appended
-        Differs,    // the file no longer ends as the journal says: left as it is
-        Failed      // the rest could not be written (see reason)
+        Whole,       // the file held its bytes already
+        Completed,   // the rest of its bytes were appended
+        Differs,     // the file no longer ends as the journal says: left as it is
+        Unfinished,  // it lacks some of its bytes, but another file differs: left as it is
+        Failed       // it cannot be read, or the rest could not be written (see reason)
     };
     std::filesystem::path file;
     Outcome outcome = Outcome::Whole;
@@ -53,15 +56,19 @@ struct CompletedAppend {
 };
 
 struct JournalCompletion {
-    bool found = false;    // a journal was there
-    bool readable = true;  // false: it could not be read, or its bytes are not a journal's
-    bool pending = false;  // a file could not be completed: the journal stays for a next try
+    bool found = false;       // a journal was there
+    bool readable = true;     // false: it could not be read, or its bytes are not a journal's
+    std::string foreignFile;  // a file it may not name: it was removed, nothing was appended
+    bool pending = false;     // a file could not be read or completed (and none differs): the
+                              // journal stays for a next try
     std::vector<CompletedAppend> files;  // in the journal's order
 };
 
 // Finishes the appends of the journal `journal`, when there is one, and removes it unless a
-// file could not be written. A journal that cannot be read as one is removed (it can never be
-// completed).
-JournalCompletion CompleteJournaledAppends(const std::filesystem::path& journal);
+// file could not be read or written now. `files` are the names (in the journal's folder) it
+// may name. A journal that cannot be read as one, or that names another file, is removed and
+// nothing is appended (it can never be completed safely).
+JournalCompletion CompleteJournaledAppends(const std::filesystem::path& journal,
+                                           std::span<const std::string> files);
 
 }  // namespace vb

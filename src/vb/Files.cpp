@@ -11,13 +11,11 @@
 #include <system_error>
 
 #include "vb/Error.h"
+#include "vb/ReplaceTogether.h"
 
 namespace vb {
 
-namespace {
-
-// Why a file could not be written, from the system's error number, in a user's words.
-std::string failureReason(int error) {
+std::string FailureReason(int error) {
     switch (error) {
         case ENOENT:
             return "its folder does not exist";
@@ -43,8 +41,6 @@ std::string failureReason(int error) {
             return std::generic_category().message(error);
     }
 }
-
-}  // namespace
 
 // An open file. A file for input is read whole when it is opened and served from memory.
 // A file for output is written to a temporary file beside it and renamed over it when the
@@ -96,10 +92,26 @@ struct FileSlots::Slot {
         }
     }
 
+    // Hands the bytes to the file and waits until they are on the disk; false, with the file
+    // noted, when that fails.
+    bool syncToDisk() {
+        errno = 0;
+        if (std::fflush(file) != 0) {
+            fail(errno);
+            return false;
+        }
+        if (beforeDiskSync) beforeDiskSync(scratch.empty() ? path : scratch);
+        if (::fsync(::fileno(file)) != 0) {
+            fail(errno);
+            return false;
+        }
+        return true;
+    }
+
     // The file cannot be written whole: the old one is kept, and the file is noted.
     void fail(int error) {
         failed = true;
-        if (owner) owner->noteFailure(path, failureReason(error));
+        if (owner) owner->noteFailure(path, FailureReason(error));
     }
 
     // Puts the new file in place of the old one and reports whether it got there whole.
@@ -190,30 +202,29 @@ bool isBlank(char c) {
 // What stands between a file's name and the process id in the name of its temporary file.
 constexpr std::string_view kScratchMark = ".part-";
 
-// A name for the temporary file of `target`, in the same folder (so the rename stays on one
-// file system) and hidden, unique within this process and against other processes. The
-// process id is asked for once: the program never forks a process that writes files.
-std::filesystem::path scratchNameFor(const std::filesystem::path& target) {
-    static std::atomic<unsigned> counter{0};
-    static const std::string processId = std::to_string(::getpid());
-    std::string name = target.filename().string();
-    name.insert(0, 1, '.');
-    name += kScratchMark;
-    name += processId;
-    name += '-';
-    name += std::to_string(counter.fetch_add(1));
-    return target.parent_path() / name;
-}
-
 }  // namespace
 
-// The bytes of a file, read into one text sized to the file at once (a running-line table is
-// large: it is never held twice while it grows), in as few system calls as the system allows:
-// one read for the whole file and one that finds its end. A file that grows while it is read
-// is read to its end.
-FileRead ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return FileRead::NotOpened;
+// The name is in the same folder (so the rename stays on one file system), hidden, and unique
+// within this process and against other processes. The process id is asked for each time, so
+// that a forked process names its files as its own.
+std::filesystem::path ScratchNameFor(const std::filesystem::path& file) {
+    static std::atomic<unsigned> counter{0};
+    std::string name = file.filename().string();
+    name.insert(0, 1, '.');
+    name += kScratchMark;
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(counter.fetch_add(1));
+    return file.parent_path() / name;
+}
+
+namespace {
+
+// The bytes of a file from where its descriptor stands, read into one text sized to the file
+// at once (a running-line table is large: it is never held twice while it grows), in as few
+// system calls as the system allows: one read for the whole file and one that finds its end. A
+// file that grows while it is read is read to its end.
+FileRead readRest(int fd, std::string& bytes) {
     struct stat status {};
     std::size_t size = 0;
     if (::fstat(fd, &status) == 0 && status.st_size > 0)
@@ -232,9 +243,59 @@ FileRead ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
         if (got < 0) result = FileRead::Failed;
         break;
     }
-    ::close(fd);
     bytes.resize(have);
     return result;
+}
+
+}  // namespace
+
+FileRead ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return FileRead::NotOpened;
+    const FileRead result = readRest(fd, bytes);
+    ::close(fd);
+    return result;
+}
+
+FileRead ReadWholeFile(int fd, std::string& bytes) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return FileRead::Failed;
+    return readRest(fd, bytes);
+}
+
+int SyncFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path named = folder.empty() ? std::filesystem::path(".") : folder;
+    if (beforeDiskSync) beforeDiskSync(named);
+    const int fd = ::open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    // A file system that cannot flush a folder (some network ones) keeps no more of it.
+    if (error == EINVAL) error = 0;
+    return error;
+}
+
+std::optional<std::string> WriteFileDurably(const std::filesystem::path& file,
+                                            std::string_view bytes) {
+    FileSlots slots;
+    constexpr int kSlot = 1;
+    const bool written = skip([&] {
+        slots.Open(file, OpenMode::Output, kSlot);
+        slots.PrintPartial(kSlot, bytes);
+        slots.Sync(kSlot);
+        slots.Close(kSlot);
+    });
+    if (!written) {
+        skip([&] { slots.Abandon(kSlot); });
+        const std::vector<WriteFailure> failures = slots.TakeWriteFailures();
+        return failures.empty() ? std::string("it could not be written") : failures.front().reason;
+    }
+    if (const int error = SyncFolder(file.parent_path())) {
+        // In place but perhaps not on the disk: a file that cannot be counted on is not left.
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        return FailureReason(error);
+    }
+    return std::nullopt;
 }
 
 FileSlots::FileSlots() = default;
@@ -278,16 +339,16 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot,
         const bool exists = ::stat(path.c_str(), &status) == 0;
         // The status of a path through a file, or of a name too long, fails with the reason.
         const int statError = exists ? 0 : errno;
-        if (exists && S_ISDIR(status.st_mode)) refuse(failureReason(EISDIR));
+        if (exists && S_ISDIR(status.st_mode)) refuse(FailureReason(EISDIR));
         // A file too large to describe is there but of no kind the program writes.
         if ((exists && !S_ISREG(status.st_mode)) || statError == EOVERFLOW)
             refuse("it is not a plain file");
         errno = 0;
-        if (exists && ::access(path.c_str(), W_OK) != 0) refuse(failureReason(errno));
-        if (!exists && statError != ENOENT) refuse(failureReason(statError));
+        if (exists && ::access(path.c_str(), W_OK) != 0) refuse(FailureReason(errno));
+        if (!exists && statError != ENOENT) refuse(FailureReason(statError));
         errno = 0;
         if (mode == OpenMode::Output) {
-            opened->scratch = scratchNameFor(path);
+            opened->scratch = ScratchNameFor(path);
             opened->quickReplace = replace == Replace::Quick;
             opened->file = std::fopen(opened->scratch.c_str(), "wbx");
         } else {
@@ -295,7 +356,7 @@ void FileSlots::Open(const std::filesystem::path& path, OpenMode mode, int slot,
             if (exists) opened->startLength = static_cast<std::uintmax_t>(status.st_size);
             opened->file = std::fopen(path.c_str(), "ab");
         }
-        if (!opened->file) refuse(failureReason(errno));
+        if (!opened->file) refuse(FailureReason(errno));
         opened->buffer = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
         std::setvbuf(opened->file, opened->buffer.get(), _IOFBF, kWriteBuffer);
     }
@@ -464,6 +525,50 @@ void FileSlots::FlushAll() {
     if (!failed.empty()) raise(ErrorCode::DeviceIOError, failed);
 }
 
+void FileSlots::Sync(int slot) {
+    Slot& out = slotFor(slot).writing();
+    if (!out.file) return;
+    if (beforeFlush) beforeFlush(out.path);
+    if (!out.syncToDisk()) raise(ErrorCode::DeviceIOError, out.path.string());
+}
+
+void FileSlots::CloseTogether(std::span<const int> slots, const std::filesystem::path& note) {
+    // Every slot is one open for output before any is touched.
+    for (const int slot : slots) {
+        const Slot& out = slotFor(slot).writing();
+        if (out.scratch.empty()) raise(ErrorCode::BadFileMode, out.path.string());
+    }
+    std::vector<std::unique_ptr<Slot>> closing;
+    std::vector<NotedReplacement> replacements;
+    std::string failed;
+    for (const int slot : slots) {
+        closing.push_back(std::move(slots_[static_cast<std::size_t>(slot)]));
+        Slot& out = *closing.back();
+        bool whole = !out.failed && out.syncToDisk();
+        errno = 0;
+        if (std::fclose(out.file) != 0 && whole) {
+            out.fail(errno);
+            whole = false;
+        }
+        out.file = nullptr;
+        if (!whole && failed.empty()) failed = out.path.string();
+        replacements.push_back({out.path, out.scratch.filename().string()});
+    }
+    if (!failed.empty()) {
+        // Not every file is whole on the disk: none takes its place.
+        for (const std::unique_ptr<Slot>& out : closing) {
+            std::error_code ignored;
+            std::filesystem::remove(out->scratch, ignored);
+        }
+        raise(ErrorCode::DeviceIOError, failed);
+    }
+    for (const WriteFailure& failure : PutInPlaceTogether(replacements, note, *this)) {
+        noteFailure(failure.path, failure.reason);
+        if (failed.empty()) failed = failure.path.string();
+    }
+    if (!failed.empty()) raise(ErrorCode::DeviceIOError, failed);
+}
+
 std::vector<WriteFailure> FileSlots::TakeWriteFailures() {
     std::vector<WriteFailure> taken;
     taken.swap(failures_);
@@ -521,6 +626,10 @@ bool processEnded(::pid_t pid) {
 }
 
 }  // namespace
+
+bool IsScratchNameOf(std::string_view name, std::string_view target) {
+    return !target.empty() && scratchProcessOf(name, target).has_value();
+}
 
 std::vector<std::filesystem::path> RemoveStaleScratchFiles(const std::filesystem::path& folder,
                                                            std::string_view target) {

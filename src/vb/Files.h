@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,29 @@ enum class FileRead { Read, NotOpened, Failed };
 // The bytes of a file, read whole into `bytes` (its storage reused) in as few system calls as
 // the system allows.
 FileRead ReadWholeFile(const std::filesystem::path& file, std::string& bytes);
+// The same for a file already open for reading under the descriptor `fd`, from its start.
+FileRead ReadWholeFile(int fd, std::string& bytes);
+
+// Why a file could not be written, from the system's error number, in a user's words ("the
+// disk is full", "its folder does not exist", ...).
+std::string FailureReason(int systemError);
+
+// Called with each file and folder just before the file layer waits until it is on the disk
+// (fsync): a seam at which a test sees what is made to last through a power failure, and
+// when, or stops a command there as a kill would. Empty in the program.
+inline std::function<void(const std::filesystem::path&)> beforeDiskSync;
+
+// Waits until the names in `folder` (a file renamed into it, made or removed) are on the disk;
+// the system's error number when that fails, 0 when done.
+int SyncFolder(const std::filesystem::path& folder);
+
+// Writes `bytes` as the whole of `file` and waits until the file and its name are on the disk:
+// the bytes go to a temporary file beside it, which is flushed to the disk, renamed over the
+// file, and its folder flushed. Why it could not be written, none when it is; the old file
+// then stays as it was. For the small notes that must be whole and on the disk before a
+// command goes on (a journal of appends, a note of files put in place together).
+std::optional<std::string> WriteFileDurably(const std::filesystem::path& file,
+                                            std::string_view bytes);
 
 class FileSlots {
   public:
@@ -115,11 +140,27 @@ class FileSlots {
     // Flush every open output and append file (the files stay open; a file for output
     // takes the old file's place only when it is closed).
     void FlushAll();
+    // Flush, then wait until the slot's bytes are on the disk (fsync), so that they last
+    // through a power failure: for an archive that must hold what was appended before the
+    // journal of the append goes. Errors as Flush.
+    void Sync(int slot);
+    // Closes slots open for output together: each new file takes its old file's place, or
+    // none does. Each is written to the disk beside its place first; then the pairs of
+    // temporary file and place are noted in `note` (vb/ReplaceTogether.h), each temporary file
+    // renamed over its file, and the note removed, so that a program stopped part-way leaves
+    // what the next CompleteNotedReplacements finishes. DeviceIOError, with every file that
+    // could not be written noted, when any cannot take its place; every file then keeps its
+    // old contents (PutInPlaceTogether tells the one exception). The slots are closed either
+    // way.
+    void CloseTogether(std::span<const int> slots, const std::filesystem::path& note);
 
     // Called with the file's path just before Flush hands a slot's bytes to its file: a seam
     // at which a test stops a command that writes several files, as a kill would, between two
     // of them. Empty in the program.
     std::function<void(const std::filesystem::path&)> beforeFlush;
+    // Called with the file's path just before a file that CloseTogether writes takes its
+    // place: the same kind of seam, between the renames of files put in place together.
+    std::function<void(const std::filesystem::path&)> beforePutInPlace;
 
     // The files that could not be written since the last call (or since the slots were
     // made), each once with the reason of its first failure, in the order they failed; the
@@ -147,5 +188,9 @@ class FileSlots {
 // file cannot be removed.
 std::vector<std::filesystem::path> RemoveStaleScratchFiles(const std::filesystem::path& folder,
                                                            std::string_view target = {});
+// A name for a new temporary file of `file`, beside it, of the form above.
+std::filesystem::path ScratchNameFor(const std::filesystem::path& file);
+// Whether `name` is the name of a temporary file of the file named `target`, of the form above.
+bool IsScratchNameOf(std::string_view name, std::string_view target);
 
 }  // namespace vb

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "results/ScoredCard.h"
+#include "support/DiskSyncs.h"
 #include "vb/AppendJournal.h"
+#include "vb/Files.h"
 
 namespace {
 
@@ -33,16 +35,21 @@ fs::path journalOf(ScoredCard& card) {
 }
 
 // Presses Record in a child process that ends, as a kill ends it, just before the bytes of
-// `file` go to the disk.
-void recordKilledBefore(ScoredCard& card, const std::string& file) {
+// `file` go to it (`reached` false), or once they are in it, just before they are flushed to
+// the disk (`reached` true).
+void recordKilledBefore(ScoredCard& card, const std::string& file, bool reached = false) {
     card.h.writeWorkFile("HRA.ini", kArchiveBefore);
     card.h.writeWorkFile("Stars5.ini", kStarsBefore);
     app::Form1& w = card.window();
     EXPECT_EXIT(
         {
-            w.files().beforeFlush = [&](const fs::path& flushed) {
+            const auto killAt = [file](const fs::path& flushed) {
                 if (flushed.filename() == file) ::_exit(kKilled);
             };
+            if (reached)
+                vb::beforeDiskSync = killAt;
+            else
+                w.files().beforeFlush = killAt;
             w.Command8_Click();
         },
         ::testing::ExitedWithCode(kKilled), "");
@@ -117,22 +124,158 @@ TEST(RecordKilledDeathTest, ARestartedProgramFindsTheCardAndRecordsItNoMore) {
                   "The card NFLD_20191018 is already in HRA.ini; nothing was recorded."});
 }
 
-// An archive changed by hand between the stop and the restart is left as it is, and named.
-TEST(RecordKilledDeathTest, AnArchiveChangedSinceIsLeftAndNamed) {
-    const Recorded alone = recordedAlone();
-    ScoredCard card;
-    recordKilledBefore(card, "Stars5.ini");
-    card.h.writeWorkFile("Stars5.ini", "EDITED BY HAND\r\n");
+// An archive changed by hand between the stop and the restart: neither archive is completed,
+// and the message names both with what each holds.
+TEST(RecordKilledDeathTest, AnArchiveChangedSinceLeavesBothAsTheyAreAndNamesThem) {
+    const struct {
+        const char* what;
+        const char* stop;  // Record stopped before this archive's bytes reached it
+        bool reached;      // ... or once they had, before they were on the disk
+        std::string archiveEdited, starsEdited;  // "" : left as the stop left it
+        std::string archiveSays, starsSays;
+    } cases[] = {
+        {"Stars5.ini edited", "Stars5.ini", false, "", "EDITED BY HAND\r\n",
+         "it holds the card's lines", "it has changed since"},
+        {"HRA.ini cut short before Stars5.ini got the card", "Stars5.ini", false, "EARL", "",
+         "it has changed since", "it does not hold all of the card's lines"},
+        {"HRA.ini cut short after both got the card", "Stars5.ini", true, "EARL", "",
+         "it has changed since", "it holds the card's lines"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoredCard card;
+        recordKilledBefore(card, c.stop, c.reached);
+        if (!c.archiveEdited.empty()) card.h.writeWorkFile("HRA.ini", c.archiveEdited);
+        if (!c.starsEdited.empty()) card.h.writeWorkFile("Stars5.ini", c.starsEdited);
+        const std::string archiveBefore = card.archiveText();
+        const std::string starsBefore = card.starsText();
 
-    card.h.load();
-    EXPECT_EQ(card.archiveText(), kArchiveBefore + "\r\n" + alone.archive);
-    EXPECT_EQ(card.starsText(), "EDITED BY HAND\r\n");
+        card.h.load();
+        EXPECT_EQ(card.archiveText(), archiveBefore);
+        EXPECT_EQ(card.starsText(), starsBefore);
+        EXPECT_FALSE(fs::exists(journalOf(card)));
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{
+                      "Recording a card into HRA.ini and Stars5.ini was stopped part-way (the "
+                      "program ended while it wrote them). An archive has changed since, so "
+                      "neither was completed; both are left as they are:\n\n" +
+                      card.archive().string() + ": " + c.archiveSays + "\n" +
+                      card.stars().string() + ": " + c.starsSays +
+                      "\n\nCheck by hand that each holds the card's lines once, or that neither "
+                      "holds them."});
+    }
+}
+
+// HRA.ini lost a card that Stars5.ini keeps (cut by hand after a stopped Record, or at any
+// time): the summary offers Record, which gives the card back to HRA.ini alone, so that
+// Stars5.ini still holds it once.
+TEST(RecordKilledDeathTest, ACardThatOnlyHRAiniLostGoesBackThereAlone) {
+    const Recorded alone = recordedAlone();
+    const struct {
+        const char* what;
+        std::function<void(ScoredCard&)> lose;
+    } cases[] = {
+        {"a stopped Record",
+         [](ScoredCard& card) {
+             recordKilledBefore(card, "Stars5.ini", true);
+             card.h.writeWorkFile("HRA.ini", "EARL");
+         }},
+        {"a recorded card",
+         [&alone](ScoredCard& card) {
+             card.h.writeWorkFile("HRA.ini", kArchiveBefore);
+             card.h.writeWorkFile("Stars5.ini", kStarsBefore);
+             card.window().Command8_Click();
+             ASSERT_EQ(card.starsText(), kStarsBefore + alone.stars);
+             card.h.writeWorkFile("HRA.ini", "EARL");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoredCard card;
+        c.lose(card);
+        app::Form1& restarted = card.h.load();
+        const std::size_t shownAtStart = card.h.services.dialogs.messages().size();
+        restarted.CardFileName = "NFLD_20191018.pmd";
+        restarted.RaceCount = 3;
+        ScoredCard::score(restarted);
+        restarted.SummaryRecordedCardCheck();
+        EXPECT_TRUE(restarted.Command8.Enabled);
+
+        restarted.Command8_Click();
+        EXPECT_EQ(card.archiveText(), "EARL\r\n" + alone.archive);
+        EXPECT_EQ(card.starsText(), kStarsBefore + alone.stars);
+        EXPECT_FALSE(restarted.Command8.Enabled);
+        const auto prompts = card.h.services.dialogs.messagePrompts();
+        EXPECT_EQ(std::vector<std::string>(prompts.begin() + static_cast<long>(shownAtStart),
+                                           prompts.end()),
+                  std::vector<std::string>{"The card NFLD_20191018 was in Stars5.ini already, but "
+                                           "not in HRA.ini: it was recorded in HRA.ini only."});
+    }
+}
+
+// A journal that names any file but the root's two archives is removed, and nothing at all is
+// appended.
+TEST(RecordInterrupted, AJournalThatNamesAnotherFileIsRemovedAndNothingIsAppended) {
+    const std::vector<std::vector<vb::JournaledAppend>> journals = {
+        {{"TrackEditor.ini", 18, "NFLD  Northfield\r\n"}},
+        {{"HRA.ini", 14, "OTHER CARD\r\n"}, {"TrackEditor.ini", 18, "NFLD  Northfield\r\n"}},
+        {{"HRA.ini", 14, "OTHER CARD\r\n"},
+         {"Stars5.ini", 15, "OTHER\r\n"},
+         {"Stars6.ini", 0, "OTHER\r\n"}},
+    };
+    for (const auto& appends : journals) {
+        SCOPED_TRACE(appends.back().file);
+        ScoredCard card;
+        card.h.writeWorkFile("HRA.ini", kArchiveBefore + "\r\n");
+        card.h.writeWorkFile("Stars5.ini", kStarsBefore);
+        card.h.writeWorkFile("TrackEditor.ini", "AB    Track AB\r\n");
+        ASSERT_TRUE(vb::WriteAppendJournal(journalOf(card), appends));
+
+        card.h.load();
+        EXPECT_EQ(card.archiveText(), kArchiveBefore + "\r\n");
+        EXPECT_EQ(card.starsText(), kStarsBefore);
+        EXPECT_EQ(card.h.readFile(card.h.paths.workFile("TrackEditor.ini")), "AB    Track AB\r\n");
+        EXPECT_FALSE(fs::exists(card.h.paths.workFile("Stars6.ini")));
+        EXPECT_FALSE(fs::exists(journalOf(card)));
+        const auto prompts = card.h.services.dialogs.messagePrompts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_NE(prompts[0].find("\n\n" + card.h.paths.workFile(appends.back().file).string() +
+                                  "\n\nNothing was appended to any file"),
+                  std::string::npos)
+            << prompts[0];
+    }
+}
+
+// The journal is on the disk, with its folder, before the first byte of either archive, and
+// both archives are on the disk before the journal goes.
+TEST(RecordOnDisk, TheJournalIsOnTheDiskBeforeTheArchivesGrowAndTheArchivesBeforeItGoes) {
+    ScoredCard card;
+    card.h.writeWorkFile("HRA.ini", kArchiveBefore);
+    card.h.writeWorkFile("Stars5.ini", kStarsBefore);
+    const auto state = [&](const std::string& what) {
+        return what + ": HRA.ini " + (card.archiveText() == kArchiveBefore ? "old" : "grown") +
+               ", Stars5.ini " + (card.starsText() == kStarsBefore ? "old" : "grown") +
+               (fs::exists(journalOf(card)) ? ", journal" : "");
+    };
+    std::vector<std::string> seen;
+    {
+        const testsupport::DiskSyncs syncs([&](const fs::path& synced) {
+            if (synced.filename().string().starts_with("..Record.journal.part-"))
+                return state("the journal");
+            if (synced == card.h.paths.root()) return state("the root folder");
+            return state(synced.filename().string());
+        });
+        card.window().Command8_Click();
+        seen = syncs.seen();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "the journal: HRA.ini old, Stars5.ini old",
+                        "the root folder: HRA.ini old, Stars5.ini old, journal",
+                        "HRA.ini: HRA.ini grown, Stars5.ini old, journal",
+                        "Stars5.ini: HRA.ini grown, Stars5.ini grown, journal",
+                    }));
     EXPECT_FALSE(fs::exists(journalOf(card)));
-    const auto prompts = card.h.services.dialogs.messagePrompts();
-    ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_NE(prompts[0].find("stopped part-way"), std::string::npos) << prompts[0];
-    EXPECT_NE(prompts[0].find("\n\n" + card.stars().string() + "\n\n"), std::string::npos)
-        << prompts[0];
+    EXPECT_TRUE(card.h.services.dialogs.messages().empty());
 }
 
 // An interrupted Record whose archive cannot be completed now keeps its journal, and Record

@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "fixtures/TempFolder.h"
+#include "support/DiskSyncs.h"
 #include "vb/AppendJournal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Outcome = vb::CompletedAppend::Outcome;
+
+// The names the journals of these tests may name.
+const std::vector<std::string> kArchives = {"HRA.ini", "Stars5.ini"};
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -111,7 +115,7 @@ TEST(AppendJournal, CompletesAFileWhoseEndBeginsItsBytes) {
         if (c.before) put(folder / "HRA.ini", *c.before);
         ASSERT_TRUE(vb::WriteAppendJournal(journal, {{"HRA.ini", 5, "\r\nLINE\r\n"}}));
 
-        const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal);
+        const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
         EXPECT_TRUE(done.found);
         EXPECT_TRUE(done.readable);
         EXPECT_FALSE(done.pending);
@@ -129,7 +133,7 @@ TEST(AppendJournal, CompletesAFileWhoseEndBeginsItsBytes) {
 TEST(AppendJournal, AFileThatWasNotThereIsMadeWithItsBytes) {
     const fixtures::TempFolder folder;
     ASSERT_TRUE(vb::WriteAppendJournal(folder / ".journal", {{"Stars5.ini", 0, "CARD\r\n"}}));
-    const vb::JournalCompletion done = vb::CompleteJournaledAppends(folder / ".journal");
+    const vb::JournalCompletion done = vb::CompleteJournaledAppends(folder / ".journal", kArchives);
     ASSERT_EQ(done.files.size(), 1u);
     EXPECT_EQ(done.files[0].outcome, Outcome::Completed);
     EXPECT_EQ(bytesOf(folder / "Stars5.ini"), "CARD\r\n");
@@ -145,7 +149,7 @@ TEST(AppendJournal, AFileThatCannotBeWrittenIsCompletedAtTheNextTry) {
     ASSERT_TRUE(
         vb::WriteAppendJournal(journal, {{"HRA.ini", 3, "CARD\r\n"}, {"Stars5.ini", 0, "B\r\n"}}));
 
-    vb::JournalCompletion done = vb::CompleteJournaledAppends(journal);
+    vb::JournalCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
     EXPECT_TRUE(done.pending);
     ASSERT_EQ(done.files.size(), 2u);
     EXPECT_EQ(done.files[0].outcome, Outcome::Completed);
@@ -155,7 +159,7 @@ TEST(AppendJournal, AFileThatCannotBeWrittenIsCompletedAtTheNextTry) {
     EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\nCARD\r\n");
 
     fs::remove_all(folder / "Stars5.ini");
-    done = vb::CompleteJournaledAppends(journal);
+    done = vb::CompleteJournaledAppends(journal, kArchives);
     EXPECT_FALSE(done.pending);
     ASSERT_EQ(done.files.size(), 2u);
     EXPECT_EQ(done.files[0].outcome, Outcome::Whole);
@@ -165,14 +169,102 @@ TEST(AppendJournal, AFileThatCannotBeWrittenIsCompletedAtTheNextTry) {
     EXPECT_FALSE(fs::exists(journal));
 }
 
+// The appends are finished together: when any file no longer ends as its journal says, no
+// file gets the rest of its bytes, and the journal goes (it can never be completed).
+TEST(AppendJournal, AFileThatDiffersLeavesEveryFileAsItIs) {
+    const struct {
+        const char* what;
+        std::string archive, stars;  // the files as the test leaves them ("/": a folder)
+        Outcome archiveOutcome, starsOutcome;
+    } cases[] = {
+        {"HRA.ini cut shorter", "A", "B\r\n", Outcome::Differs, Outcome::Unfinished},
+        {"HRA.ini cut shorter, Stars5.ini whole", "AB", "B\r\nSTARS\r\n", Outcome::Differs,
+         Outcome::Whole},
+        {"HRA.ini given other lines", "A\r\nOTHER\r\n", "B\r\n", Outcome::Differs,
+         Outcome::Unfinished},
+        {"Stars5.ini edited", "A\r\nCA", "EDITED\r\n", Outcome::Unfinished, Outcome::Differs},
+        {"Stars5.ini cannot be read", "A", "/", Outcome::Differs, Outcome::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fixtures::TempFolder folder;
+        const fs::path journal = folder / ".journal";
+        put(folder / "HRA.ini", c.archive);
+        if (c.stars == "/")
+            fs::create_directories(folder / "Stars5.ini" / "in the way");
+        else
+            put(folder / "Stars5.ini", c.stars);
+        ASSERT_TRUE(vb::WriteAppendJournal(
+            journal, {{"HRA.ini", 3, "CARD\r\n"}, {"Stars5.ini", 3, "STARS\r\n"}}));
+
+        const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
+        EXPECT_FALSE(done.pending);
+        ASSERT_EQ(done.files.size(), 2u);
+        EXPECT_EQ(done.files[0].outcome, c.archiveOutcome);
+        EXPECT_EQ(done.files[1].outcome, c.starsOutcome);
+        EXPECT_EQ(bytesOf(folder / "HRA.ini"), c.archive);
+        if (c.stars != "/") {
+            EXPECT_EQ(bytesOf(folder / "Stars5.ini"), c.stars);
+        }
+        EXPECT_FALSE(fs::exists(journal));
+    }
+}
+
+// A journal that names a file not among those it may name appends nothing to any file.
+TEST(AppendJournal, AJournalThatNamesAnotherFileAppendsNothing) {
+    const fixtures::TempFolder folder;
+    const fs::path journal = folder / ".journal";
+    put(folder / "HRA.ini", "A\r\n");
+    put(folder / "TrackEditor.ini", "T\r\n");
+    ASSERT_TRUE(vb::WriteAppendJournal(
+        journal, {{"HRA.ini", 3, "CARD\r\n"}, {"TrackEditor.ini", 3, "LINE\r\n"}}));
+    const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
+    EXPECT_TRUE(done.found);
+    EXPECT_TRUE(done.readable);
+    EXPECT_EQ(done.foreignFile, "TrackEditor.ini");
+    EXPECT_TRUE(done.files.empty());
+    EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\n");
+    EXPECT_EQ(bytesOf(folder / "TrackEditor.ini"), "T\r\n");
+    EXPECT_FALSE(fs::exists(journal));
+}
+
+// The journal is on the disk with its folder once written, and a completed file is on the disk
+// before the journal goes.
+TEST(AppendJournal, IsOnTheDiskAndLeavesOnlyOnceItsFilesAre) {
+    const fixtures::TempFolder folder;
+    const fs::path journal = folder / ".journal";
+    put(folder / "HRA.ini", "A\r\n");
+    std::vector<std::string> seen;
+    {
+        const testsupport::DiskSyncs syncs([&](const fs::path& synced) {
+            const std::string name = synced == folder.path() ? "the folder"
+                                     : synced.filename().string().starts_with("..journal.part-")
+                                         ? "the journal"
+                                         : synced.filename().string();
+            return name + (fs::exists(journal) ? ", journal in place" : "") + ", HRA.ini " +
+                   bytesOf(folder / "HRA.ini");
+        });
+        ASSERT_TRUE(vb::WriteAppendJournal(journal, {{"HRA.ini", 3, "CARD\r\n"}}));
+        EXPECT_EQ(vb::CompleteJournaledAppends(journal, kArchives).files.at(0).outcome,
+                  Outcome::Completed);
+        seen = syncs.seen();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "the journal, HRA.ini A\r\n",
+                        "the folder, journal in place, HRA.ini A\r\n",
+                        "HRA.ini, journal in place, HRA.ini A\r\nCARD\r\n",
+                    }));
+    EXPECT_FALSE(fs::exists(journal));
+}
+
 TEST(AppendJournal, NoJournalOrOneThatCannotBeReadChangesNoFile) {
     const fixtures::TempFolder folder;
     const fs::path journal = folder / ".journal";
     put(folder / "HRA.ini", "A\r\n");
-    EXPECT_FALSE(vb::CompleteJournaledAppends(journal).found);
+    EXPECT_FALSE(vb::CompleteJournaledAppends(journal, kArchives).found);
 
     put(journal, "Trotwise journal of appends 1\r\n1\r\nHRA.ini\r\n3\r\n9\r\nCUT");
-    const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal);
+    const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
     EXPECT_TRUE(done.found);
     EXPECT_FALSE(done.readable);
     EXPECT_TRUE(done.files.empty());

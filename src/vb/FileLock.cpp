@@ -1,6 +1,4 @@
-// The exclusive lock on the results archive.
-
-#include "results/ArchiveLock.h"
+#include "vb/FileLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,17 +7,18 @@
 #include <cerrno>
 #include <thread>
 
-namespace app::results {
+namespace vb {
 
-ArchiveLock::ArchiveLock(const std::filesystem::path& file, std::chrono::milliseconds patience) {
+FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds patience, On on) {
+    const int flags =
+        on == On::Folder ? O_RDONLY | O_DIRECTORY | O_CLOEXEC : O_RDWR | O_CREAT | O_CLOEXEC;
     do {
-        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        fd_ = ::open(path.c_str(), flags, 0666);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) return;
 
-    // Another window's Record holds the lock for a few milliseconds; a lock held much longer
-    // than that belongs to a window that is stuck, and the user is told rather than kept
-    // waiting.
+    // Another window holds the lock for a few milliseconds; a lock held much longer than that
+    // belongs to a window that is stuck, and the user is told rather than kept waiting.
     constexpr auto kPoll = std::chrono::milliseconds(10);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -36,9 +35,9 @@ ArchiveLock::ArchiveLock(const std::filesystem::path& file, std::chrono::millise
     state_ = State::Held;
 }
 
-ArchiveLock::~ArchiveLock() {
+FileLock::~FileLock() {
     // Closing the descriptor ends the lock.
     if (fd_ >= 0) ::close(fd_);
 }
 
-}  // namespace app::results
+}  // namespace vb
