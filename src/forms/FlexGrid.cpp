@@ -651,9 +651,12 @@ int FlexGrid::usedCols() const noexcept {
             }
         }
     }
+    // An empty cell shows of its formats only its background: a font, a text colour or an
+    // alignment of its own draws nothing there.
     for (const auto& line : formatRows_) {
         for (int c = static_cast<int>(line.size()) - 1; c >= used; --c) {
-            if (line[static_cast<std::size_t>(c)] != 0) {
+            const std::uint32_t at = line[static_cast<std::size_t>(c)];
+            if (at != 0 && formatAt(at).backColor) {
                 used = c + 1;
                 break;
             }

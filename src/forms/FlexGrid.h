@@ -372,8 +372,9 @@ class FlexGrid : public Control {
     int colWidth(int col) const noexcept;
     int rowHeight(int row) const noexcept;
     // The columns from 0 that hold something to see: up to the last one that has a width of
-    // its own, a text or a cell format (or the columns of a source shown), at least the fixed
-    // ones.
+    // its own, a text or a cell background (or the columns of a source shown), at least the
+    // fixed ones. Other formats of an empty cell (a font, a text colour, an alignment) show
+    // nothing, so they do not count.
     int usedCols() const noexcept;
     // The width of the border on each side of the cells (twips).
     int borderWidth() const { return BorderStyle == kBorderNone ? 0 : kSingleBorderWidth; }

@@ -241,7 +241,8 @@ TEST(FlexGrid, LeftColScrollsWithinTheScrollableColumnsAndOnlyTheViewRunsOnScrol
 }
 
 // The columns a view scrolls across end with the last one that has a width of its own, a text
-// or a cell format: empty columns after it hold nothing to see.
+// or a cell background: empty columns after it, whatever font they are given, hold nothing to
+// see.
 TEST(FlexGrid, UsedColumnsEndWithTheLastColumnThatHoldsSomething) {
     const struct {
         const char* what;
@@ -269,13 +270,34 @@ TEST(FlexGrid, UsedColumnsEndWithTheLastColumnThatHoldsSomething) {
              g.TextMatrix(3, 40) = "";
          },
          1},
-        {"a cell format without a text",
+        {"a cell background without a text",
          [](forms::FlexGrid& g) {
              g.Row = 2;
              g.Col = 44;
              g.CellBackColor = RGB(255, 0, 0);
          },
          45},
+        {"a font, a text colour and an alignment of empty header cells",
+         [](forms::FlexGrid& g) {
+             for (int c = 1; c <= 39; ++c) {
+                 g.Row = 0;
+                 g.Col = c;
+                 g.CellFontName = "Arial Narrow";
+                 g.CellFontBold = true;
+                 g.CellFontSize = 9;
+                 g.CellForeColor = RGB(255, 0, 0);
+                 g.CellAlignment = forms::kFlexAlignRightCenter;
+             }
+         },
+         1},
+        {"a font of a cell that holds a text",
+         [](forms::FlexGrid& g) {
+             g.TextMatrix(4, 20) = "x";
+             g.Row = 4;
+             g.Col = 20;
+             g.CellFontBold = true;
+         },
+         21},
         {"a text read as a reference, beyond the widths",
          [](forms::FlexGrid& g) {
              g.ColWidth(3) = 500;
