@@ -1,8 +1,9 @@
 // Texts that must read whole on the screen, at the window's own size: every race of a 23-race
-// card through "PR" (races 21 to 23 drawn like races 1 to 20), and the call marks of one or
-// two characters in a race's grid and in an entry's past lines. A grid cell's text is whole
-// when the grid draws all of it inside the cell, in a room as wide as the text as drawn; the
-// screens are grabbed into PNG files under the build folder's screenshots/.
+// card through "PR" (races 21 to 23 drawn like races 1 to 20), the call marks of one or two
+// characters in a race's grid and in an entry's past lines, and a race's conditions however
+// long. A grid cell's text is whole when the grid draws all of it inside the cell, in a room
+// as wide as the text as drawn; the screens are grabbed into PNG files under the build
+// folder's screenshots/.
 
 #include <set>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -17,6 +20,7 @@
 #include "QtEnvironment.h"
 #include "ScreenPictures.h"
 #include "WindowTestSupport.h"
+#include "gui/Cp1252.h"
 #include "gui/GridWidget.h"
 #include "gui/Look.h"
 
@@ -132,6 +136,59 @@ TEST(ReadableOnScreen, CallMarksOfTwoCharactersShowWholeInTheRaceAndItsPastLines
     EXPECT_TRUE(marks.contains(QStringLiteral("4H")));
     EXPECT_TRUE(marks.contains(QStringLiteral("NS")));
     EXPECT_TRUE(marks.contains(QStringLiteral("1Q")));
+}
+
+// Conditions longer than the 105 characters a saved card keeps: the first fits the label's two
+// lines in its own size, the second, the longest a race table holds, only a little smaller.
+const std::string kLongConditions =
+    "FOR NON-WINNERS OF $15,000 IN THEIR LAST FIVE STARTS OR 4 PARI-MUTUEL RACES LIFETIME. "
+    "FILLIES AND MARES ALLOWED 3 LENGTHS. ALL AGES. WEIGHT FOR AGE.";
+const std::string kLongestConditions =
+    "FOR 3 YEAR OLDS AND UPWARD THAT HAVE NOT WON $25,000 IN THEIR LAST SIX STARTS THROUGH "
+    "JUNE 10. ALSO ELIGIBLE: NON-WINNERS OF 5 PARI-MUTUEL RACES OR $60,000 LIFETIME. "
+    "AE: FILLIES AND MARES, ALL AGES, PREFERRED BY EARNINGS. WEIGHT FOR AGE ALLOWANCES APPLY.";
+
+TEST(ReadableOnScreen, ALongConditionsTextShowsWholeWrappedInItsLabel) {
+    ASSERT_GT(kLongConditions.size(), 105u);
+    ASSERT_EQ(kLongestConditions.size(), 254u);
+    fixtures::TypicalCard shape = demo::demoShape();
+    shape.races = 4;
+    shape.conditions = {{2, kLongestConditions}, {3, kLongConditions}};
+    ShownWindow shown(fixtures::CardBuilder::typical(shape));
+    start(shown);
+    app::Form1& window = shown.window();
+    auto* label = qobject_cast<QLabel*>(shown.widgetOf(window.Label6));
+    ASSERT_NE(label, nullptr);
+    const QFont labelFont =
+        gui::fontFor(window.Label6.FontName.get(), window.Label6.FontSize, window.Label6.FontBold);
+
+    const struct {
+        int race;
+        std::string conditions;
+        double leastSize;  // of the label's own
+    } cases[] = {
+        {1, window.RaceClassText(1), 1},  // short, as the other races
+        {3, kLongConditions, 1},
+        {2, kLongestConditions, 0.75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("race " + std::to_string(c.race));
+        if (c.race != 1) click(shown, window.Command2(c.race));
+        screenshot(shown, "conditions-race-" + std::to_string(c.race));
+        ASSERT_TRUE(label->isVisibleTo(&shown.desktop()));
+        EXPECT_EQ(label->text(), gui::fromCp1252(c.conditions));
+        // Broken at blanks across the label's width, every line lies inside it.
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(label->font())
+                .boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                              static_cast<int>(label->alignment()) | Qt::TextWordWrap,
+                              label->text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        EXPECT_GE(label->font().pointSizeF(), labelFont.pointSizeF() * c.leastSize);
+        EXPECT_EQ(guitest::WidgetInWindow(shown, label).coveredPixels(label->rect()), 0);
+    }
 }
 
 }  // namespace
