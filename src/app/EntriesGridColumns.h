@@ -22,6 +22,10 @@ inline constexpr std::array<EntriesColumn, 33> kEntriesColumns = {{
     {"Todays Dr", 1070}, {"UDR", 500}, {"PR", 500},
 }};
 
+// Fonts gives the entries grids 0 to this one the header font as their whole-grid font; the
+// grids of races 21 to 23 keep their own ("Courier New").
+inline constexpr int kLastEntriesGridInHeaderFont = 20;
+
 // The width of columns 0 to "PR" together.
 constexpr int EntriesColumnsWidth() {
     int width = 0;

@@ -3,6 +3,7 @@
 // grids' design properties, and the menu bar's captions and states. Form_Load then moves some
 // of these to their start-up places; what it does not touch stays as laid out here.
 
+#include "app/EntriesGridColumns.h"
 #include "app/Form1.h"
 #include "app/RowButtons.h"
 #include "model/CardLimits.h"
@@ -114,6 +115,10 @@ void Form1::layOutControls() {
         else
             designGrid(grid, 13, 45, "Courier New", 9, false);
         grid.Visible = grid.index() == 1;
+        // The races after those that Fonts gives the header font keep "Courier New", whose
+        // letters are too wide for the columns: the screen draws them in race 1's font, so
+        // that every race reads alike.
+        if (grid.index() > kLastEntriesGridInHeaderFont) grid.DrawnInFontOf = &MSFlexGrid2(1);
     }
 
     // ---- Past-line grids and the grids that share their place ----
@@ -143,6 +148,10 @@ void Form1::layOutControls() {
     place(MSFlexGrid4, 0, 0, 15795, 10005);
     designGrid(MSFlexGrid4, 100, 18, "Arial", 9, false);
     MSFlexGrid4.Visible = false;
+    // The profiles' card names, labels and captions can be longer than their columns: the
+    // screen widens a column to its longest text, so that each reads whole.
+    MSFlexGrid3.WidensToTexts = true;
+    MSFlexGrid4.WidensToTexts = true;
 
     // ---- Entry column ----
     // Right of the race grid's columns through "PR", which show whole beside it.

@@ -131,7 +131,7 @@ void Form1::Fonts(bool clearedAfter) {
     for (I = model::kFirstRace; I <= model::kLastRace; ++I) headers(MSFlexGrid2(I), I <= 20);
     for (I = 1; I <= 25; ++I) headerFontWholeGrid(MSFlexGrid1(I));
     // Entries grids 21..23 keep their own whole-grid font.
-    for (I = 0; I <= 20; ++I) headerFontWholeGrid(MSFlexGrid2(I));
+    for (I = 0; I <= kLastEntriesGridInHeaderFont; ++I) headerFontWholeGrid(MSFlexGrid2(I));
 }
 
 void Form1::FlexGrid1() {

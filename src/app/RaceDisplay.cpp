@@ -160,7 +160,7 @@ void Form1::SetShownRace(int race) {
 
 void Form1::ShowRaceHeader(int race) {
     Label5.Caption = "$ " + RacePurse(race);
-    Label6.Caption = RaceClassText(race);
+    Label6.Caption = RaceConditionsShown(race);
     Label7.Caption = RaceTodaysCR(race);
     Label9.Caption = RaceWagering(race);
     Label10.Caption = RacePostTime(race);

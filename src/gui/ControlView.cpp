@@ -63,7 +63,7 @@ void ControlView::mirror() {
     const QSignalBlocker blocker(widget_);
     place(screenPlace());
     widget_->setEnabled(control_.Enabled);
-    widget_->setFont(fontFor(control_.FontName.get(), control_.FontSize, control_.FontBold));
+    applyFont(fontFor(control_.FontName.get(), control_.FontSize, control_.FontBold));
     syncContent();
     widget_->setVisible(control_.Visible);
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -49,6 +50,8 @@ class ControlView {
     virtual QWidget* create(QWidget* parent) = 0;
     // Mirrors what is particular to this kind (texts, colours, ...); signals are blocked.
     virtual void syncContent() = 0;
+    // Gives the widget the control's font, just before syncContent.
+    virtual void applyFont(const QFont& font) { widget_->setFont(font); }
     // Whether the widget is made before its control is first shown.
     virtual bool eager() const { return false; }
     // Puts the widget at the control's place (pixels, in its container's widget).

@@ -1,8 +1,11 @@
 #include "gui/GridWidget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -19,6 +22,22 @@ namespace {
 const QColor kGridLine(192, 192, 192);
 const QColor kFixedShadow(128, 128, 128);
 const QColor kFixedLight(255, 255, 255);
+
+// The margins of a cell's text (pixels): as a text that fits is drawn, and as far as they
+// narrow for one that does not. The grid line takes the last pixel on the right and at the
+// bottom.
+constexpr int kTextLeft = 2;
+constexpr int kTextRight = 3;
+constexpr int kTightLeft = 1;
+constexpr int kTightRight = 2;
+constexpr int kTextBottom = 1;
+
+// The text without the blanks at its ends.
+std::string_view withoutEndBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
 
 Qt::Alignment cellAlignment(int code, std::string_view text) {
     switch (code) {
@@ -79,6 +98,7 @@ GridWidget::GridWidget(const forms::FlexGrid& grid, ClickHandler onClick, QWidge
 
 void GridWidget::gridChanged() {
     dirty_ = true;
+    textsMeasured_ = false;
     if (isVisible()) {
         updateScrollBars();
         showTopLeft();
@@ -167,17 +187,25 @@ void GridWidget::layOut() const {
     const int rows = grid_.rows();
     colEdge_.assign(static_cast<std::size_t>(cols) + 1, 0);
     rowEdge_.assign(static_cast<std::size_t>(rows) + 1, 0);
+    usedCols_ = grid_.usedCols();
+    // Each column as wide as the rounded sums of the widths before and through it lie apart,
+    // so that columns that touch in twips touch on the screen; wider where its texts need.
+    std::vector<int> widths(static_cast<std::size_t>(cols));
     long twips = 0;
     for (int c = 0; c < cols; ++c) {
+        const int before = pixels(static_cast<int>(twips));
         twips += grid_.colWidth(c);
-        colEdge_[static_cast<std::size_t>(c) + 1] = pixels(static_cast<int>(twips));
+        widths[static_cast<std::size_t>(c)] = pixels(static_cast<int>(twips)) - before;
     }
+    if (grid_.WidensToTexts) widenForTexts(widths, usedCols_);
+    for (int c = 0; c < cols; ++c)
+        colEdge_[static_cast<std::size_t>(c) + 1] =
+            colEdge_[static_cast<std::size_t>(c)] + widths[static_cast<std::size_t>(c)];
     twips = 0;
     for (int r = 0; r < rows; ++r) {
         twips += grid_.rowHeight(r);
         rowEdge_[static_cast<std::size_t>(r) + 1] = pixels(static_cast<int>(twips));
     }
-    usedCols_ = grid_.usedCols();
 }
 
 void GridWidget::updateScrollBars() {
@@ -275,8 +303,120 @@ QRect GridWidget::cellRect(int row, int col) const {
     return rect.intersected(viewport()->rect());
 }
 
+ShownText GridWidget::shownText(int row, int col) const {
+    if (cellRect(row, col).isEmpty()) return {};
+    const int height =
+        rowEdge_[static_cast<std::size_t>(row) + 1] - rowEdge_[static_cast<std::size_t>(row)];
+    const int width =
+        colEdge_[static_cast<std::size_t>(col) + 1] - colEdge_[static_cast<std::size_t>(col)];
+    return placeText(row, col, QRect(colLeft(col), rowTop(row), width, height));
+}
+
+const QFont& GridWidget::cellFont(int row, int col) const {
+    const forms::CellFormat* format = grid_.cellFormat(row, col);
+    const forms::FlexGrid* look = grid_.DrawnInFontOf.get() ? grid_.DrawnInFontOf.get() : &grid_;
+    const std::string& name = format && format->fontName ? *format->fontName : look->FontName.get();
+    const double size = format && format->fontSize ? *format->fontSize : look->FontSize.get();
+    const bool bold = format && format->fontBold ? *format->fontBold : look->FontBold.get();
+    return fontFor(name, size, bold);
+}
+
+ShownText GridWidget::placeText(int row, int col, const QRect& rect) const {
+    const std::string_view bytes = grid_.cellView(row, col);
+    if (bytes.empty()) return {};
+    const forms::CellFormat* format = grid_.cellFormat(row, col);
+    const int alignment =
+        format && format->alignment ? *format->alignment : forms::kFlexAlignGeneral;
+    const QFont& font = cellFont(row, col);
+    ShownText shown{fromCp1252(bytes), font, cellAlignment(alignment, bytes),
+                    rect.adjusted(kTextLeft, 0, -kTextRight, -kTextBottom)};
+    if (textWidth(font, bytes) <= shown.room.width()) return shown;
+    const std::string_view inner = withoutEndBlanks(bytes);
+    shown.text = fromCp1252(inner);
+    const qreal width = textWidth(font, inner);
+    if (width <= shown.room.width()) return shown;
+    shown.room = rect.adjusted(kTightLeft, 0, -kTightRight, -kTextBottom);
+    if (width > shown.room.width())
+        shown.scale = std::max(kLeastTextScale, shown.room.width() / width);
+    return shown;
+}
+
+qreal GridWidget::textWidth(const QFont& font, std::string_view bytes) const {
+    // A grid holds many texts alike (a column of ".00", the same marks in every race) and is
+    // drawn and measured again on every change: each text is measured once.
+    TextWidths& widths = measuredTexts_[&font];
+    auto at = widths.find(bytes);
+    if (at != widths.end()) return at->second;
+    if (++measuredCount_ > kMeasuredTextsKept) {
+        for (auto& [measuredFont, measured] : measuredTexts_) measured.clear();
+        measuredCount_ = 1;
+    }
+    const qreal width = QFontMetricsF(font).horizontalAdvance(fromCp1252(bytes));
+    widths.emplace(bytes, width);
+    return width;
+}
+
+std::vector<qreal> GridWidget::longestTexts() const {
+    std::vector<qreal> longest(static_cast<std::size_t>(grid_.cols()), 0);
+    grid_.forEachText([&](int row, int col, const auto& bytes) {
+        if (grid_.colWidth(col) == 0) return;  // hidden, whatever it holds
+        const std::string_view text = withoutEndBlanks(bytes);
+        if (text.empty()) return;
+        qreal& width = longest[static_cast<std::size_t>(col)];
+        width = std::max(width, textWidth(cellFont(row, col), text));
+    });
+    return longest;
+}
+
+void GridWidget::widenForTexts(std::vector<int>& widths, int used) const {
+    if (!textsMeasured_) {
+        longestTexts_ = longestTexts();
+        textsMeasured_ = true;
+    }
+    // The columns whole in sight at their own widths, 0 .. inSight - 1, and the room beside
+    // them: what the view shows stays in sight.
+    int spare = viewport()->width();
+    std::size_t inSight = 0;
+    while (inSight < static_cast<std::size_t>(used) && widths[inSight] <= spare)
+        spare -= widths[inSight++];
+    // Each column's width for its longest text drawn whole, and drawn as narrow as texts go.
+    const int margins = kTightLeft + kTightRight;
+    std::vector<int> whole(widths);
+    std::vector<int> least(widths);
+    int wholeMore = 0;  // of the columns in sight
+    int leastMore = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const qreal text = longestTexts_[c];
+        if (text <= 0) continue;
+        whole[c] = std::max(widths[c], static_cast<int>(std::ceil(text)) + margins);
+        least[c] =
+            std::max(widths[c], static_cast<int>(std::ceil(text * kLeastTextScale)) + margins);
+        if (c < inSight) {
+            wholeMore += whole[c] - widths[c];
+            leastMore += least[c] - widths[c];
+        }
+    }
+    // The columns after them scroll into sight anyway: each as wide as its whole text.
+    for (std::size_t c = inSight; c < widths.size(); ++c) widths[c] = whole[c];
+    if (spare >= wholeMore) {
+        std::copy(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(inSight),
+                  widths.begin());
+        return;
+    }
+    // Short of room: each column in sight as wide as its text needs drawn narrowest, and the
+    // room there is shared among them by what each lacks of its whole text's width.
+    std::copy(least.begin(), least.begin() + static_cast<std::ptrdiff_t>(inSight), widths.begin());
+    const int share = spare - leastMore;
+    if (share <= 0) return;
+    const long lacking = wholeMore - leastMore;
+    for (std::size_t c = 0; c < inSight; ++c)
+        widths[c] += static_cast<int>(share * static_cast<long>(whole[c] - least[c]) / lacking);
+}
+
 void GridWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    // How far a grid that widens to its texts may widen depends on the view's width.
+    if (grid_.WidensToTexts) dirty_ = true;
     updateScrollBars();
 }
 
@@ -319,21 +459,25 @@ void GridWidget::paintCell(QPainter& painter, int row, int col, const QRect& rec
     painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
     painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
 
-    const std::string_view text = grid_.cellView(row, col);
-    if (text.empty()) return;
+    const ShownText shown = placeText(row, col, rect);
+    if (shown.text.isEmpty()) return;
     const forms::Color fore = format && format->foreColor ? *format->foreColor
                               : fixed                     ? grid_.ForeColorFixed.get()
                                                           : grid_.ForeColor.get();
-    const std::string& fontName =
-        format && format->fontName ? *format->fontName : grid_.FontName.get();
-    const double fontSize = format && format->fontSize ? *format->fontSize : grid_.FontSize.get();
-    const bool fontBold = format && format->fontBold ? *format->fontBold : grid_.FontBold.get();
-    const int alignment =
-        format && format->alignment ? *format->alignment : forms::kFlexAlignGeneral;
-    painter.setFont(fontFor(fontName, fontSize, fontBold));
+    painter.setFont(shown.font);
     painter.setPen(toQColor(fore, palette));
-    painter.drawText(rect.adjusted(2, 0, -3, -1),
-                     cellAlignment(alignment, text) | Qt::TextSingleLine, fromCp1252(text));
+    const int flags = static_cast<int>(shown.alignment) | Qt::TextSingleLine;
+    if (shown.scale == 1) {
+        painter.drawText(shown.room, flags, shown.text);
+        return;
+    }
+    // Drawn narrower across: in a room as much wider as the text is then narrower.
+    painter.save();
+    painter.translate(shown.room.topLeft());
+    painter.scale(shown.scale, 1);
+    painter.drawText(QRectF(0, 0, shown.room.width() / shown.scale, shown.room.height()), flags,
+                     shown.text);
+    painter.restore();
 }
 
 void GridWidget::paintEvent(QPaintEvent*) {

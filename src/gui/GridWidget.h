@@ -18,14 +18,29 @@
 // A scroll bar is offered only for what does not fit: every row, and the columns that hold
 // something to see (FlexGrid::usedCols); empty columns after them are drawn where there is
 // room but are not scrolled to.
+//
+// A cell's text shows whole where it can. A text that fits its cell is drawn as it is, a
+// little in from the cell's edges. One that does not fit loses first the blanks at its ends
+// (they pad the program's fixed-width texts), then most of the margins, and last is drawn
+// narrower across, as far as kLeastTextScale of its width; beyond that it is cut.
+//
+// A grid that WidensToTexts draws a column wider where its longest text needs it: to the
+// text's whole width as far as the view has room to spare beside the columns, and where it has
+// not, as wide as the text needs drawn as narrow as a text is drawn, the grid then scrolling.
 
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include "forms/FlexGrid.h"
 
@@ -38,10 +53,23 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
+// How a cell's text is drawn: `text` in `font`, within `room`, made `scale` times as wide
+// as the font draws it (1, or less for a text drawn narrower to fit).
+struct ShownText {
+    QString text;
+    QFont font;
+    Qt::Alignment alignment;
+    QRect room;
+    qreal scale = 1;
+};
+
 class GridWidget : public QAbstractScrollArea {
   public:
     using ClickHandler = std::function<void(int row, int col)>;
     using ScrollHandler = std::function<void(int topRow, int leftCol)>;
+
+    // The narrowest a text is drawn, as a share of its width in its font.
+    static constexpr qreal kLeastTextScale = 0.75;
 
     GridWidget(const forms::FlexGrid& grid, ClickHandler onClick, QWidget* parent = nullptr);
 
@@ -65,6 +93,10 @@ class GridWidget : public QAbstractScrollArea {
     GridCell clickedCell(QPoint point) const;
     // Where cell (row, col) is drawn now (viewport coordinates); empty when it is not shown.
     QRect cellRect(int row, int col) const;
+    // How the text of cell (row, col) is drawn where the cell lies now (viewport coordinates,
+    // the room as if the view were large enough for the whole cell); an empty text when the
+    // cell holds none or is not shown.
+    ShownText shownText(int row, int col) const;
 
     // The first scrollable row and column on screen.
     int topRow() const;
@@ -96,6 +128,19 @@ class GridWidget : public QAbstractScrollArea {
     int rowTop(int row) const;
     int colLeft(int col) const;
     void paintCell(QPainter& painter, int row, int col, const QRect& rect) const;
+    // The font cell (row, col) is drawn in: its own, or else the grid's whole-grid font (that
+    // of the grid it is drawn like, when it names one).
+    const QFont& cellFont(int row, int col) const;
+    // How the cell's text is drawn in the cell drawn at `rect`.
+    ShownText placeText(int row, int col, const QRect& rect) const;
+    // The width (pixels, fractions kept) a text takes in `font`, one of fontFor's.
+    qreal textWidth(const QFont& font, std::string_view bytes) const;
+    // The width (pixels) of each column's longest text, without the blanks at its ends (0
+    // for a column with none, or hidden).
+    std::vector<qreal> longestTexts() const;
+    // Widens `widths` (pixels, columns 0 to `used` - 1 scrolled across) for the columns'
+    // longest texts, as far as the view has room (see above).
+    void widenForTexts(std::vector<int>& widths, int used) const;
 
     const forms::FlexGrid& grid_;
     ClickHandler onClick_;
@@ -106,6 +151,20 @@ class GridWidget : public QAbstractScrollArea {
     // The columns scrolled across (FlexGrid::usedCols when last laid out).
     mutable int usedCols_ = 0;
     mutable bool dirty_ = true;
+    // The longest texts of a grid that WidensToTexts, measured when the grid last changed.
+    mutable std::vector<qreal> longestTexts_;
+    mutable bool textsMeasured_ = false;
+    // The widths of the texts measured so far, by font; forgotten beyond kMeasuredTextsKept.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    using TextWidths = std::unordered_map<std::string, qreal, TextHash, std::equal_to<>>;
+    mutable std::map<const QFont*, TextWidths> measuredTexts_;
+    mutable std::size_t measuredCount_ = 0;
+    static constexpr std::size_t kMeasuredTextsKept = 100000;
     GridCell pressedCell_;
     // The place given by setPlace; empty until then (the widget keeps its own geometry).
     QRect place_;

@@ -2,9 +2,11 @@
 // buttons, frames and images.
 
 #include <functional>
+#include <limits>
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -52,6 +54,24 @@ Qt::Alignment textAlignment(int alignment) {
 
 // ---- Label ----
 
+// The smallest a label's caption is drawn, as a share of its font's size.
+constexpr qreal kLeastCaptionScale = 0.75;
+
+// `font`, or a smaller size of it down to kLeastCaptionScale of its size, in which `caption`,
+// broken at blanks, fits into `room`: the largest that fits, else the smallest.
+QFont captionFont(const QFont& font, const QString& caption, const QRect& room, int flags) {
+    const qreal points = font.pointSizeF();
+    if (caption.isEmpty() || room.isEmpty() || points <= 0) return font;
+    QFont shown = font;
+    for (qreal size = points; size >= points * kLeastCaptionScale; size -= 0.25) {
+        shown.setPointSizeF(size);
+        const QRect needed = QFontMetrics(shown).boundingRect(
+            QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2), flags, caption);
+        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+    }
+    return shown;
+}
+
 class LabelView : public ControlView {
   public:
     LabelView(forms::Label& label, Dispatcher& d) : ControlView(label, d), label_(label) {}
@@ -66,18 +86,27 @@ class LabelView : public ControlView {
         w->setIndent(0);
         return w;
     }
+    // The font is given with the caption, whose length it may depend on.
+    void applyFont(const QFont& font) override { font_ = font; }
     void syncContent() override {
         auto* w = static_cast<QLabel*>(widget());
         setColors(w, QPalette::Window, label_.BackColor, QPalette::WindowText, label_.ForeColor);
-        w->setAlignment(textAlignment(label_.Alignment) | Qt::AlignTop);
+        const Qt::Alignment alignment = textAlignment(label_.Alignment) | Qt::AlignTop;
+        w->setAlignment(alignment);
         w->setFrameStyle(label_.BorderStyle == forms::kBorderNone ? QFrame::NoFrame
                                                                   : QFrame::Panel | QFrame::Sunken);
         const QString caption = fromCp1252(label_.Caption.get());
         if (w->text() != caption) w->setText(caption);
+        // A caption longer than the label has lines for is drawn smaller, so that it shows
+        // whole.
+        const QFont font = captionFont(font_, caption, w->contentsRect(),
+                                       static_cast<int>(alignment) | Qt::TextWordWrap);
+        if (w->font() != font) w->setFont(font);
     }
 
   private:
     forms::Label& label_;
+    QFont font_;
 };
 
 // ---- Text box ----

@@ -82,6 +82,7 @@ void Form1::ChangeHorseName() {
         if (onRecord) {
             RacePurse(CurrentRace) = Text38.Text.get();
             RaceClassText(CurrentRace) = vb::Left(Text42.Text.get(), 105);
+            RaceConditions(CurrentRace) = Text42.Text.get();
             RaceTodaysCR(CurrentRace) = Text54.Text.get();
             RaceWagering(CurrentRace) = Text55.Text.get();
             RacePostTime(CurrentRace) = Text58.Text.get();

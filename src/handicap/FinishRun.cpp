@@ -42,7 +42,7 @@ void Form1::StartRun_Finish() {
         label->Visible = true;
     Label3.Caption = LetterCardCount > 0 ? "1A" : "1";
     vb::skip([&] { Label5.Caption = RacePurse(1); });
-    vb::skip([&] { Label6.Caption = RaceClassText(1); });
+    vb::skip([&] { Label6.Caption = RaceConditionsShown(1); });
     vb::skip([&] { Label7.Caption = RaceTodaysCR(1); });
     vb::skip([&] { Label9.Caption = RaceWagering(1); });
     vb::skip([&] { Label10.Caption = RacePostTime(1); });

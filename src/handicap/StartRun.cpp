@@ -208,6 +208,7 @@ void Form1::StartRun_FirstRaceHeader() {
     vb::skip([&] { moveToRecord(Data4, position); });
     vb::skip([&] { RacePurse(1) = Text38.Text; });
     vb::skip([&] { RaceClassText(1) = vb::Left(Text42.Text, 105); });
+    vb::skip([&] { RaceConditions(1) = Text42.Text; });
     vb::skip([&] { RaceTodaysCR(1) = Text54.Text; });
     vb::skip([&] { RaceWagering(1) = Text55.Text; });
     vb::skip([&] { RacePostTime(1) = Text58.Text; });

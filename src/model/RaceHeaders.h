@@ -21,14 +21,24 @@ struct RaceHeaders {
     vb::Array<std::string, 1> RaceGait{30};
     vb::Array<std::string, 1> RacePostTime{30};
     vb::Array<std::string, 1> RacePurse{30};
-    // The first 105 characters of the race conditions (RACETEXT1).
+    // The first 105 characters of the race conditions (RACETEXT1), as the sheets print them
+    // and a saved card keeps them.
     vb::Array<std::string, 1> RaceClassText{30};
+    // The whole race conditions as the Start run read them, for the screen only; empty for a
+    // recalled card, whose file keeps only RaceClassText.
+    vb::Array<std::string, 1> RaceConditions{30};
     // Today's class rating (TODAYS_CR).
     vb::Array<std::string, 1> RaceTodaysCR{30};
     // The wagers offered on the race (RACEWAGERS).
     vb::Array<std::string, 1> RaceWagering{30};
     // Label and distance joined; used only while a card is saved and recalled.
     vb::Array<std::string, 1> RaceLabelDistance{25};
+
+    // The conditions of race r as the race bar shows them: the whole text where the Start run
+    // read it, else the part of it that the card keeps.
+    const std::string& RaceConditionsShown(int r) const {
+        return RaceConditions(r).empty() ? RaceClassText(r) : RaceConditions(r);
+    }
 };
 
 }  // namespace model

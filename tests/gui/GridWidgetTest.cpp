@@ -1,10 +1,13 @@
 // The grid on the screen: where its cells are drawn, what a click picks, and that the fixed row
 // and column stay in place while the rest scrolls.
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QScrollBar>
 
@@ -14,6 +17,7 @@
 #include "forms/Form.h"
 #include "forms/ListBox.h"
 #include "gui/GridWidget.h"
+#include "gui/Look.h"
 
 namespace {
 
@@ -106,6 +110,109 @@ TEST_F(GridWidgetTest, CellsAreDrawnInTheirOwnColours) {
     EXPECT_EQ(QColor(image.pixel(80, 40)), QColor(255, 255, 255));   // cell (2, 2)
     EXPECT_EQ(QColor(image.pixel(30, 60)), QColor(192, 192, 192));   // fixed column
     EXPECT_EQ(QColor(image.pixel(260, 60)), QColor(128, 128, 128));  // beyond the grid
+}
+
+// The width `text` takes in the grid's font (pixels, fractions kept).
+qreal widthOf(const forms::FlexGrid& grid, const QString& text) {
+    return QFontMetricsF(gui::fontFor(grid.FontName.get(), grid.FontSize, grid.FontBold))
+        .horizontalAdvance(text);
+}
+
+// A text that does not fit its cell loses its end blanks, then most of its margins, then is
+// drawn narrower as far as three quarters of its width, and only then cut.
+TEST_F(GridWidgetTest, ATextTooWideForItsCellIsDrawnWholeAsFarAsItCan) {
+    const QString text = QStringLiteral("WXYZ 123");
+    const int width = static_cast<int>(std::ceil(widthOf(grid, text)));
+    const struct {
+        const char* what;
+        std::string cell;
+        int columnPixels;
+        bool trimmed;
+        bool tight;   // drawn a pixel in from the cell's left and its grid line
+        qreal scale;  // 0: below 1, as the room needs
+        bool whole;
+    } cases[] = {
+        {"fits with its margins", "WXYZ 123", width + 5, false, false, 1, true},
+        {"fits once its blanks go", "  WXYZ 123  ", width + 5, true, false, 1, true},
+        {"fits with the narrow margins", "WXYZ 123", width + 3, true, true, 1, true},
+        {"drawn narrower", "WXYZ 123", width * 9 / 10 + 3, true, true, 0, true},
+        {"too long even then", "WXYZ 123", width / 2 + 3, true, true, 0.75, false},
+    };
+    widget->resize(600, 200);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.ColWidth(3) = c.columnPixels * 15;
+        grid.TextMatrix(2, 3) = c.cell;
+        widget->gridChanged();
+        const QRect cell = widget->cellRect(2, 3);
+        ASSERT_EQ(cell.width(), c.columnPixels);
+        const gui::ShownText shown = widget->shownText(2, 3);
+        EXPECT_EQ(shown.text, c.trimmed ? text : QString::fromStdString(c.cell));
+        EXPECT_EQ(shown.room, c.tight ? cell.adjusted(1, 0, -2, -1) : cell.adjusted(2, 0, -3, -1));
+        if (c.scale > 0) {
+            EXPECT_EQ(shown.scale, c.scale);
+        } else {
+            EXPECT_LT(shown.scale, 1);
+            EXPECT_GE(shown.scale, gui::GridWidget::kLeastTextScale);
+        }
+        EXPECT_EQ(widthOf(grid, shown.text) * shown.scale <= shown.room.width() + 1e-9, c.whole);
+    }
+}
+
+// A grid that widens to its texts draws a column as wide as its longest text where the view
+// has room beside the columns; short of room, the room there is shared, the columns keep in
+// sight and their texts are drawn narrower; with no room, each is as wide as its text needs
+// drawn narrowest, and the grid scrolls.
+TEST_F(GridWidgetTest, AGridThatWidensToItsTextsTakesTheRoomTheViewHas) {
+    const QString longText = QStringLiteral("A LONG CARD NAME");
+    const qreal text = widthOf(grid, longText);
+    const int whole = static_cast<int>(std::ceil(text)) + 3;
+    const int least = static_cast<int>(std::ceil(text * gui::GridWidget::kLeastTextScale)) + 3;
+    ASSERT_GT(least, 40);
+    grid.WidensToTexts = true;
+    grid.TextMatrix(1, 2) = "  " + longText.toStdString();
+    grid.TextMatrix(3, 5) = longText.toStdString();
+    grid.TextMatrix(4, 4) = "1";  // fits
+    widget->gridChanged();
+    // Columns 0 to 5 are 60 + 0 + 40 * 4 pixels wide.
+    const int columns = 220;
+    const auto viewOf = [this](int width) {
+        widget->resize(width + widget->width() - widget->viewport()->width(), 200);
+        guitest::settle();
+        EXPECT_EQ(widget->viewport()->width(), width);
+    };
+    const auto expectTextsWhole = [&] {
+        for (const gui::GridCell at : {cell(1, 2), cell(3, 5)}) {
+            SCOPED_TRACE("column " + std::to_string(at.col));
+            widget->horizontalScrollBar()->setValue(at.col == 5 ? 4 : 0);
+            const gui::ShownText shown = widget->shownText(at.row, at.col);
+            EXPECT_EQ(shown.text, longText);
+            EXPECT_LE(widthOf(grid, shown.text) * shown.scale, shown.room.width() + 1e-9);
+        }
+        widget->horizontalScrollBar()->setValue(0);
+    };
+
+    viewOf(columns + 2 * (whole - 40) + 10);
+    EXPECT_EQ(widget->cellRect(0, 2).width(), whole);
+    EXPECT_EQ(widget->cellRect(0, 4).width(), 40);
+    EXPECT_EQ(widget->cellRect(0, 5).width(), whole);
+    EXPECT_EQ(widget->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(widget->shownText(1, 2).scale, 1);
+    expectTextsWhole();
+
+    const int between = columns + (whole - 40) + (least - 40);
+    viewOf(between);
+    EXPECT_GE(widget->cellRect(0, 2).width(), least);
+    EXPECT_LT(widget->cellRect(0, 2).width(), whole);
+    EXPECT_EQ(widget->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(widget->cellRect(0, 5).right(), between - 1);
+    EXPECT_FALSE(widget->cellRect(0, 5).isEmpty());
+    expectTextsWhole();
+
+    viewOf(columns);
+    EXPECT_EQ(widget->cellRect(0, 2).width(), least);
+    EXPECT_GT(widget->horizontalScrollBar()->maximum(), 0);
+    expectTextsWhole();
 }
 
 TEST(GridWidgetPlace, TheGridTakesThePartOfItsPlaceThatCanBeSeen) {

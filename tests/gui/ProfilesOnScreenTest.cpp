@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "GridTexts.h"
 #include "ScreenPictures.h"
 #include "gui/GridWidget.h"
 #include "gui/Look.h"
@@ -97,6 +98,48 @@ TEST(ProfilesOnScreen, AllTracksShowsTheProfileGrid) {
 
     print->trigger();
     EXPECT_TRUE(std::filesystem::exists(shown.harness.paths.workFile("Profile Results.txt")));
+}
+
+// The betting profile's first column (card names, the labels of the summary rows) and the
+// headers of both profiles show whole, in columns no narrower than the profiles give them: a
+// column is as wide as its longest text needs.
+TEST(ProfilesOnScreen, TheProfilesShowTheirFirstColumnAndHeadersWhole) {
+    ShownWindow shown(false);
+    // Card names as long as the archive's key holds, and figures as wide as their fields.
+    shown.harness.writeWorkFile("HRA.ini", card("NFLD_20240615", "12", "24.60") + "\r\n" +
+                                               card("WOODB_20240616", "11", "1234.40") + "\r\n" +
+                                               card("PCD_20240617", "10", "8.40") + "\r\n");
+    shown.harness.writeWorkFile("TrackEditor.ini", "NFLD" + std::string(32, ' ') + "1/2\r\n");
+    app::Form1& window = shown.window();
+    const auto expectWhole = [&shown](forms::FlexGrid& model, int lastRow, int lastCol) {
+        auto* grid = dynamic_cast<gui::GridWidget*>(shown.widgetOf(model));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(grid->isVisibleTo(&shown.desktop()));
+        guitest::settle();
+        for (int row = 0; row <= lastRow; ++row) guitest::expectTextWhole(grid, model, row, 0);
+        for (int col = 1; col <= lastCol; ++col) guitest::expectTextWhole(grid, model, 0, col);
+        // No column narrower than its width.
+        for (int col = 0; col <= lastCol; ++col) {
+            const QRect cell = grid->cellRect(0, col);
+            if (cell.isEmpty()) continue;  // scrolled out of sight
+            EXPECT_GE(cell.width(), gui::pixels(model.colWidth(col)) - 1) << "column " << col;
+        }
+    };
+
+    choose(shown, window.ALL);
+    screenshot(shown, "betting-profile-whole");
+    ASSERT_EQ(window.MSFlexGrid3.TextMatrix(12, 0), "WOODB_20240616");
+    ASSERT_EQ(window.MSFlexGrid3.TextMatrix(8, 0), "Winning Cards");
+    ASSERT_EQ(window.MSFlexGrid3.TextMatrix(0, 15), "T1/2-3-4");
+    expectWhole(window.MSFlexGrid3, window.ProfileLastRow, 19);
+    // The card names' column takes room the view has beside the columns.
+    auto* grid = dynamic_cast<gui::GridWidget*>(shown.widgetOf(window.MSFlexGrid3));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GT(grid->cellRect(1, 0).width(), gui::pixels(window.MSFlexGrid3.colWidth(0)));
+
+    choose(shown, window.Track_Profile);
+    screenshot(shown, "tracks-profile-whole");
+    expectWhole(window.MSFlexGrid4, 1, 9);
 }
 
 // EXIT of the track list, over a betting profile, closes the list and leaves the window as wide

@@ -1,0 +1,194 @@
+// Texts that must read whole on the screen, at the window's own size: every race of a 23-race
+// card through "PR" (races 21 to 23 drawn like races 1 to 20), the call marks of one or two
+// characters in a race's grid and in an entry's past lines, and a race's conditions however
+// long. A grid cell's text is whole when the grid draws all of it inside the cell, in a room
+// as wide as the text as drawn; the screens are grabbed into PNG files under the build
+// folder's screenshots/.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "GridTexts.h"
+#include "QtEnvironment.h"
+#include "ScreenPictures.h"
+#include "WindowTestSupport.h"
+#include "gui/Cp1252.h"
+#include "gui/GridWidget.h"
+#include "gui/Look.h"
+
+namespace {
+
+using guitest::expectTextWhole;
+using guitest::screenshot;
+using guitest::ShownWindow;
+
+// Lengths behind of one and two characters, as the calls of past lines give them.
+const std::vector<std::string> kLengths = {"HD", "4H", "NS", "1Q", "3", "NK", "12", "DH"};
+
+fixtures::CardBuilder card(int races, int entries, int lines) {
+    fixtures::TypicalCard shape = demo::demoShape();
+    shape.races = races;
+    shape.entries = entries;
+    shape.lines = lines;
+    shape.lengthsBehind = kLengths;
+    return fixtures::CardBuilder::typical(shape);
+}
+
+void click(ShownWindow& shown, forms::Control& control) {
+    auto* button = qobject_cast<QPushButton*>(shown.widgetOf(control));
+    ASSERT_NE(button, nullptr) << control.displayName();
+    guitest::click(button, button->rect().center());
+    guitest::settle();
+}
+
+void start(ShownWindow& shown) {
+    click(shown, shown.window().Command1);
+    ASSERT_EQ(shown.window().Command1.Caption.get(), "Select Race");
+}
+
+gui::GridWidget* gridWidget(ShownWindow& shown, forms::FlexGrid& grid) {
+    guitest::settle();
+    return dynamic_cast<gui::GridWidget*>(shown.widgetOf(grid));
+}
+
+// The grid shows every row and every column through "PR" with no scroll bar, each text whole,
+// and the cells with no font of their own in the font of race 1's grid.
+void expectRaceReadsWhole(ShownWindow& shown, int race) {
+    SCOPED_TRACE("race " + std::to_string(race));
+    app::Form1& window = shown.window();
+    const forms::FlexGrid& model = window.MSFlexGrid2(race);
+    gui::GridWidget* grid = gridWidget(shown, window.MSFlexGrid2(race));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisibleTo(&shown.desktop()));
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisibleTo(grid));
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisibleTo(grid));
+    const forms::FlexGrid& raceOne = window.MSFlexGrid2(1);
+    const QFont& racesFont =
+        gui::fontFor(raceOne.FontName.get(), raceOne.FontSize.get(), raceOne.FontBold.get());
+    int texts = 0;
+    for (int row = 0; row <= 12; ++row) {
+        for (int col = 0; col <= 32; ++col) {
+            if (expectTextWhole(grid, model, row, col).isEmpty()) continue;
+            ++texts;
+            const forms::CellFormat* format = model.cellFormat(row, col);
+            if (!format || !format->fontName) {
+                EXPECT_EQ(grid->shownText(row, col).font, racesFont)
+                    << "row " << row << ", column " << col;
+            }
+        }
+    }
+    EXPECT_GT(texts, 12 * 25);
+}
+
+TEST(ReadableOnScreen, RacesTwentyOneToTwentyThreeReadLikeRacesOneToTwenty) {
+    ShownWindow shown(card(23, 12, 4));
+    start(shown);
+    for (int race : {20, 21, 22, 23}) {
+        click(shown, shown.window().Command2(race));
+        ASSERT_EQ(shown.window().Label3.Caption.get(), std::to_string(race));
+        screenshot(shown, "race-" + std::to_string(race) + "-of-23");
+        expectRaceReadsWhole(shown, race);
+    }
+}
+
+TEST(ReadableOnScreen, CallMarksOfTwoCharactersShowWholeInTheRaceAndItsPastLines) {
+    ShownWindow shown(card(2, 12, 8));
+    start(shown);
+    app::Form1& window = shown.window();
+    expectRaceReadsWhole(shown, 1);
+
+    // The race grid's calls: the lengths behind at the three quarters in columns 16, 20, 24.
+    std::set<QString> marks;
+    gui::GridWidget* raceGrid = gridWidget(shown, window.MSFlexGrid2(1));
+    ASSERT_NE(raceGrid, nullptr);
+    for (int row = 1; row <= 12; ++row)
+        for (int col : {16, 20, 24})
+            marks.insert(expectTextWhole(raceGrid, window.MSFlexGrid2(1), row, col));
+    EXPECT_TRUE(marks.contains(QStringLiteral("HD")));
+    EXPECT_TRUE(marks.contains(QStringLiteral("4H")));
+
+    // An entry's past lines: every call column (18 to 29, the lengths behind in 21, 25 and 29)
+    // on every line in sight.
+    click(shown, window.Command9(1));
+    gui::GridWidget* lines = gridWidget(shown, window.MSFlexGrid1(25));
+    ASSERT_NE(lines, nullptr);
+    ASSERT_TRUE(lines->isVisibleTo(&shown.desktop()));
+    screenshot(shown, "call-marks-past-lines");
+    marks.clear();
+    int lineRows = 0;
+    for (int row = 1; row <= 8; ++row) {
+        if (lines->cellRect(row, 1).height() < gui::pixels(window.MSFlexGrid1(25).rowHeight(row)))
+            break;  // below the view
+        ++lineRows;
+        for (int col : {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29})
+            marks.insert(expectTextWhole(lines, window.MSFlexGrid1(25), row, col));
+    }
+    EXPECT_GE(lineRows, 6);
+    EXPECT_TRUE(marks.contains(QStringLiteral("HD")));
+    EXPECT_TRUE(marks.contains(QStringLiteral("4H")));
+    EXPECT_TRUE(marks.contains(QStringLiteral("NS")));
+    EXPECT_TRUE(marks.contains(QStringLiteral("1Q")));
+}
+
+// Conditions longer than the 105 characters a saved card keeps: the first fits the label's two
+// lines in its own size, the second, the longest a race table holds, only a little smaller.
+const std::string kLongConditions =
+    "FOR NON-WINNERS OF $15,000 IN THEIR LAST FIVE STARTS OR 4 PARI-MUTUEL RACES LIFETIME. "
+    "FILLIES AND MARES ALLOWED 3 LENGTHS. ALL AGES. WEIGHT FOR AGE.";
+const std::string kLongestConditions =
+    "FOR 3 YEAR OLDS AND UPWARD THAT HAVE NOT WON $25,000 IN THEIR LAST SIX STARTS THROUGH "
+    "JUNE 10. ALSO ELIGIBLE: NON-WINNERS OF 5 PARI-MUTUEL RACES OR $60,000 LIFETIME. "
+    "AE: FILLIES AND MARES, ALL AGES, PREFERRED BY EARNINGS. WEIGHT FOR AGE ALLOWANCES APPLY.";
+
+TEST(ReadableOnScreen, ALongConditionsTextShowsWholeWrappedInItsLabel) {
+    ASSERT_GT(kLongConditions.size(), 105u);
+    ASSERT_EQ(kLongestConditions.size(), 254u);
+    fixtures::TypicalCard shape = demo::demoShape();
+    shape.races = 4;
+    shape.conditions = {{2, kLongestConditions}, {3, kLongConditions}};
+    ShownWindow shown(fixtures::CardBuilder::typical(shape));
+    start(shown);
+    app::Form1& window = shown.window();
+    auto* label = qobject_cast<QLabel*>(shown.widgetOf(window.Label6));
+    ASSERT_NE(label, nullptr);
+    const QFont labelFont =
+        gui::fontFor(window.Label6.FontName.get(), window.Label6.FontSize, window.Label6.FontBold);
+
+    const struct {
+        int race;
+        std::string conditions;
+        double leastSize;  // of the label's own
+    } cases[] = {
+        {1, window.RaceClassText(1), 1},  // short, as the other races
+        {3, kLongConditions, 1},
+        {2, kLongestConditions, 0.75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("race " + std::to_string(c.race));
+        if (c.race != 1) click(shown, window.Command2(c.race));
+        screenshot(shown, "conditions-race-" + std::to_string(c.race));
+        ASSERT_TRUE(label->isVisibleTo(&shown.desktop()));
+        EXPECT_EQ(label->text(), gui::fromCp1252(c.conditions));
+        // Broken at blanks across the label's width, every line lies inside it.
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(label->font())
+                .boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                              static_cast<int>(label->alignment()) | Qt::TextWordWrap,
+                              label->text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        EXPECT_GE(label->font().pointSizeF(), labelFont.pointSizeF() * c.leastSize);
+        EXPECT_EQ(guitest::WidgetInWindow(shown, label).coveredPixels(label->rect()), 0);
+    }
+}
+
+}  // namespace
