@@ -316,6 +316,16 @@ class FlexGrid : public Control {
     Prop<Color> BackColorBkg{*this, kApplicationWorkspace};
     Prop<int> BorderStyle{*this, kBorderSingle};
 
+    // --- How the screen draws the grid (the program's values stay as they are) ---
+    // A grid drawn like another: a view draws the cells that have no font of their own in the
+    // whole-grid font (FontName, FontSize, FontBold) of the grid named here, in place of this
+    // grid's own. None (nullptr): in this grid's own.
+    Prop<const FlexGrid*> DrawnInFontOf{*this, nullptr};
+    // Whether a view draws a column wider than its width where its longest text needs it (only
+    // the front end can measure a text in its font), never narrower; the view then scrolls
+    // across the columns as it draws them.
+    Prop<bool> WidensToTexts{*this, false};
+
     void Clear();
 
     // The grid shows the texts of `source` in place of its own: every text it held goes (its
