@@ -57,6 +57,8 @@ std::optional<std::string> largestPayment(const Form1& w, const forms::FlexGrid&
     return found;
 }
 
+// The counts and the totals of the card's line; its key is never wider than its 14 columns
+// (Form1::CardArchiveKey).
 std::optional<std::string> tooWideForResultsArchive(const Form1& w) {
     const auto count = [&](long value, long width,
                            const std::string& what) -> std::optional<std::string> {
@@ -89,6 +91,8 @@ std::optional<std::string> tooWideForResultsArchive(const Form1& w) {
     return problem;
 }
 
+// The odds and the return of each race's bet line. Its race number fits as the race count
+// does, and its margin is cut to four characters.
 std::optional<std::string> tooWideForStarsArchive(const Form1& w) {
     constexpr std::string_view kArchive = "Stars5.ini";
     for (int race = 1; race <= w.RaceCount; ++race) {

@@ -25,8 +25,10 @@
 //
 // The menu command names a file that gives no results of the card (missing, unreadable,
 // empty, or without a race line of the card) in one message, so that an import that read
-// nothing is never taken for one that worked; the recall's re-import runs the same import
-// silently.
+// nothing is never taken for one that worked; after an import it lists in one message what
+// the import could not use (ImportReport.h), so that a damaged file is never scored and
+// recorded as a whole one. The recall's re-import runs the same import silently: the file was
+// reported when it was imported, and the re-import only gives a saved card its dead heats back.
 
 #include <algorithm>
 #include <cstdint>
@@ -95,37 +97,53 @@ class LayoutAImport {
             const std::string& line = lines[k];
             w_.TextLine = line;
             lineNumber_ = static_cast<long>(k) + 1;
-            if (line.find(':') != std::string::npos) {
-                raceLine(line);
-                continue;
-            }
-            const bool finish = vb::Left(line, 3) == "PRG";
-            const bool exacta = !finish && vb::Mid(line, 7, 2) == "EX";
-            const bool trifecta = !finish && vb::Mid(line, 7, 2) == "TR";
-            const bool superfectaLine = !finish && vb::Mid(line, 7, 2) == "SU";
-            const bool dailyDoubleLine =
-                !finish && (vb::Mid(line, 7, 2) == "DD" || vb::Mid(line, 7, 6) == "DOUBLE");
-            const bool pickLine = !finish && vb::Mid(line, 7, 4) == "PICK";
-            if (finish || exacta || trifecta || superfectaLine || dailyDoubleLine || pickLine)
-                resultsOfRace();
-            if (finish) {
-                finishBlock(lines, k);
-                k += 3;
-            } else if (exacta) {
-                exoticLine(line, 7, results::kExactaTotalWidth);
-            } else if (trifecta) {
-                exoticLine(line, 8, results::kTrifectaTotalWidth);
-            } else if (superfectaLine) {
-                superfecta(line);
-            } else if (dailyDoubleLine) {
-                dailyDouble(line);
-            } else if (pickLine) {
-                pick(line);
+            const LineKind kind = kindOf(line);
+            if (kind != LineKind::Race && kind != LineKind::Other) resultsOfRace();
+            switch (kind) {
+                case LineKind::Race:
+                    raceLine(line);
+                    break;
+                case LineKind::Finish:
+                    finishBlock(lines, k);
+                    k += 3;
+                    break;
+                case LineKind::Exacta:
+                    exoticLine(line, 7, results::kExactaTotalWidth);
+                    break;
+                case LineKind::Trifecta:
+                    exoticLine(line, 8, results::kTrifectaTotalWidth);
+                    break;
+                case LineKind::Superfecta:
+                    superfecta(line);
+                    break;
+                case LineKind::DailyDouble:
+                    dailyDouble(line);
+                    break;
+                case LineKind::Pick:
+                    pick(line);
+                    break;
+                case LineKind::Other:
+                    break;
             }
         }
     }
 
   private:
+    enum class LineKind { Race, Finish, Exacta, Trifecta, Superfecta, DailyDouble, Pick, Other };
+
+    // A line's kind: the first test it passes, in this order.
+    static LineKind kindOf(const std::string& line) {
+        if (line.find(':') != std::string::npos) return LineKind::Race;
+        if (vb::Left(line, 3) == "PRG") return LineKind::Finish;
+        if (vb::Mid(line, 7, 2) == "EX") return LineKind::Exacta;
+        if (vb::Mid(line, 7, 2) == "TR") return LineKind::Trifecta;
+        if (vb::Mid(line, 7, 2) == "SU") return LineKind::Superfecta;
+        if (vb::Mid(line, 7, 2) == "DD" || vb::Mid(line, 7, 6) == "DOUBLE")
+            return LineKind::DailyDouble;
+        if (vb::Mid(line, 7, 4) == "PICK") return LineKind::Pick;
+        return LineKind::Other;
+    }
+
     int race() const { return w_.CurrentRace; }
     bool onCard() const { return w_.CurrentRace >= 1; }
 

@@ -1,5 +1,5 @@
 // The results file of the loaded card and the check that it belongs to the card; the race
-// and price readings that both layouts share.
+// and price readings that both layouts share, and the races of the card's race table.
 
 #include "results/ResultsFile.h"
 
@@ -151,8 +151,7 @@ bool RaceTableRaces::names(std::string_view raceText) const {
         if (own == label || sameNumber(own, label)) return true;
     if (tableRead_) return false;
     // Another card's tables: any race the results tables hold.
-    return isPlainNumber(label) && label.size() <= 2 && vb::Val(label) >= 1 &&
-           vb::Val(label) <= lastResultsRace_;
+    return isPlainNumber(label) && vb::Val(label) >= 1 && vb::Val(label) <= lastResultsRace_;
 }
 
 int RaceOfResultsText(const Form1& w, std::string_view raceText) {

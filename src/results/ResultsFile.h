@@ -1,7 +1,8 @@
 #pragma once
 // The card's official results file as the three results imports read it: where it lies, its
-// lines, the check that it belongs to the loaded card, the card race that a race line names,
-// and the prices at the end of a finish line. Used by src/results only.
+// lines, the check that it belongs to the loaded card, the card race that a race line names
+// (and whether it names a race of the card's race table at all), and the prices at the end of
+// a finish line. Used by src/results only.
 
 #include <filesystem>
 #include <optional>
