@@ -45,7 +45,8 @@ TEST(RecordColumnWidths, AValueWiderThanItsColumnIsRefused) {
              kReadByColumn},
         {"a thousand superfecta races", [](app::Form1& w) { w.SuperRaces = 1000; },
          "the number of superfecta races is 1000, wider than the 3 columns that HRA.ini gives "
-         "it" + kReadByColumn},
+         "it" +
+             kReadByColumn},
         {"a top pick won at 99999999999.99",
          [](app::Form1& w) { w.Payoff(1, 1) = "99999999999.99"; },
          "the top pick of race 1 returns 599999999999.94, wider than the 8 columns that "
@@ -90,7 +91,8 @@ TEST(RecordColumnWidths, ValuesThatFitAreWrittenAsAlways) {
         card.window().Command8_Click();
         std::string stars = alone.stars;
         const std::string won = "12.00    " + std::string(" 25.20  ") + "1\r\n";
-        stars.replace(stars.find(won), won.size(), "12.00    " + std::string(" 100.80  ") + "1\r\n");
+        stars.replace(stars.find(won), won.size(),
+                      "12.00    " + std::string(" 100.80  ") + "1\r\n");
         EXPECT_EQ(card.starsText(), stars);
         EXPECT_EQ(card.archiveText(), alone.archive);
         EXPECT_TRUE(card.h.services.dialogs.messages().empty());
