@@ -46,12 +46,20 @@ inline constexpr std::array<ArchiveTotal, 14> kArchiveTotals = {{
     {reports::kColS2over134, 10, "S2-1/3-4"},
 }};
 
-// The narrowest total of HRA.ini that a price of each kind is added into: the finish prices,
-// the exacta and the trifecta go into nine-wide totals, the superfecta into ten-wide ones.
-inline constexpr long kFinishPriceTotalWidth = 9;
-inline constexpr long kExactaTotalWidth = 9;
-inline constexpr long kTrifectaTotalWidth = 9;
-inline constexpr long kSuperfectaTotalWidth = 10;
+// The width HRA.ini gives the total of summary grid column `column` (0 for a column whose
+// total it does not hold).
+constexpr long ArchiveTotalWidth(int column) {
+    for (const ArchiveTotal& total : kArchiveTotals)
+        if (total.column == column) return total.width;
+    return 0;
+}
+
+// The width of the totals that a price of each kind is added into: the finish prices (win,
+// place and show), the exacta, the trifecta and the superfecta.
+inline constexpr long kFinishPriceTotalWidth = ArchiveTotalWidth(reports::kColWin);
+inline constexpr long kExactaTotalWidth = ArchiveTotalWidth(reports::kColE1over2);
+inline constexpr long kTrifectaTotalWidth = ArchiveTotalWidth(reports::kColT1over23);
+inline constexpr long kSuperfectaTotalWidth = ArchiveTotalWidth(reports::kColS1over234);
 
 // Whether an amount, written as the summary writes its totals (two decimals, "1234.50"),
 // fits `width` columns.
