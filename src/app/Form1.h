@@ -47,7 +47,8 @@ class RunLineRecord;
 }
 namespace app::results {
 enum class ResultsImport;  // how an import of the results file ended (results/ResultsImport.h)
-}
+class ImportReport;        // what an import could not use (results/ImportReport.h)
+}  // namespace app::results
 
 namespace app {
 
@@ -527,10 +528,12 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // Tools > "Auto Record Payoffs": imports the card's results file in layout A (finish
     // order, prices, exotic and multi-race payoffs, refunds) and shows race 1's results; a
     // file that gives no results of the card (missing, unreadable, empty, or without a race
-    // line of the card) is named in a message.
+    // line of the card) is named in a message, and so is, in one message, what an import
+    // could not use (races without a result, race blocks of no race, unreadable prices).
     void AutoRecord_Click();
-    // The import itself, silent: the recall's re-import runs it for a layout-A file.
-    results::ResultsImport LayoutA_Import();
+    // The import itself, silent: the recall's re-import runs it for a layout-A file. With a
+    // report, what it cannot use is noted there.
+    results::ResultsImport LayoutA_Import(results::ImportReport* report = nullptr);
     // Re-reads the whole results file of a recalled card (run by the recall for every race
     // that holds a dead-heat price).
     void AutoRecord2();

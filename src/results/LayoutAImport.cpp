@@ -25,16 +25,22 @@
 //
 // The menu command names a file that gives no results of the card (missing, unreadable,
 // empty, or without a race line of the card) in one message, so that an import that read
-// nothing is never taken for one that worked; the recall's re-import runs the same import
-// silently.
+// nothing is never taken for one that worked; after an import it lists in one message what
+// the import could not use (ImportReport.h), so that a damaged file is never scored and
+// recorded as a whole one. The recall's re-import runs the same import silently: the file was
+// reported when it was imported, and the re-import only gives a saved card its dead heats back.
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Form1.h"
+#include "results/ArchiveColumns.h"
+#include "results/ImportReport.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsImport.h"
 #include "vb/Error.h"
@@ -76,7 +82,10 @@ bool identityPass(Form1& w, const std::vector<std::string>& lines) {
 
 class LayoutAImport {
   public:
-    explicit LayoutAImport(Form1& w) : w_(w) {}
+    // With a report, what the import cannot use is noted in it.
+    LayoutAImport(Form1& w, results::ImportReport* report) : w_(w), report_(report) {
+        if (report_) raceTable_.emplace(w);
+    }
 
     // Whether a race line named a race of the card.
     bool metCardRace() const { return metCardRace_; }
@@ -87,26 +96,54 @@ class LayoutAImport {
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const std::string& line = lines[k];
             w_.TextLine = line;
-            if (line.find(':') != std::string::npos) {
-                raceLine(line);
-            } else if (vb::Left(line, 3) == "PRG") {
-                finishBlock(lines, k);
-                k += 3;
-            } else if (vb::Mid(line, 7, 2) == "EX") {
-                store([&] { w_.Payoff(race(), 7) = exoticPayoff(line); });
-            } else if (vb::Mid(line, 7, 2) == "TR") {
-                store([&] { w_.Payoff(race(), 8) = exoticPayoff(line); });
-            } else if (vb::Mid(line, 7, 2) == "SU") {
-                superfecta(line);
-            } else if (vb::Mid(line, 7, 2) == "DD" || vb::Mid(line, 7, 6) == "DOUBLE") {
-                dailyDouble(line);
-            } else if (vb::Mid(line, 7, 4) == "PICK") {
-                pick(line);
+            lineNumber_ = static_cast<long>(k) + 1;
+            const LineKind kind = kindOf(line);
+            if (kind != LineKind::Race && kind != LineKind::Other) resultsOfRace();
+            switch (kind) {
+                case LineKind::Race:
+                    raceLine(line);
+                    break;
+                case LineKind::Finish:
+                    finishBlock(lines, k);
+                    k += 3;
+                    break;
+                case LineKind::Exacta:
+                    exoticLine(line, 7, results::kExactaTotalWidth);
+                    break;
+                case LineKind::Trifecta:
+                    exoticLine(line, 8, results::kTrifectaTotalWidth);
+                    break;
+                case LineKind::Superfecta:
+                    superfecta(line);
+                    break;
+                case LineKind::DailyDouble:
+                    dailyDouble(line);
+                    break;
+                case LineKind::Pick:
+                    pick(line);
+                    break;
+                case LineKind::Other:
+                    break;
             }
         }
     }
 
   private:
+    enum class LineKind { Race, Finish, Exacta, Trifecta, Superfecta, DailyDouble, Pick, Other };
+
+    // A line's kind: the first test it passes, in this order.
+    static LineKind kindOf(const std::string& line) {
+        if (line.find(':') != std::string::npos) return LineKind::Race;
+        if (vb::Left(line, 3) == "PRG") return LineKind::Finish;
+        if (vb::Mid(line, 7, 2) == "EX") return LineKind::Exacta;
+        if (vb::Mid(line, 7, 2) == "TR") return LineKind::Trifecta;
+        if (vb::Mid(line, 7, 2) == "SU") return LineKind::Superfecta;
+        if (vb::Mid(line, 7, 2) == "DD" || vb::Mid(line, 7, 6) == "DOUBLE")
+            return LineKind::DailyDouble;
+        if (vb::Mid(line, 7, 4) == "PICK") return LineKind::Pick;
+        return LineKind::Other;
+    }
+
     int race() const { return w_.CurrentRace; }
     bool onCard() const { return w_.CurrentRace >= 1; }
 
@@ -119,26 +156,64 @@ class LayoutAImport {
 
     void raceLine(const std::string& line) {
         const std::size_t colon = line.find(':');
-        w_.CurrentRace =
-            static_cast<std::int16_t>(results::RaceOfResultsText(w_, line.substr(colon + 1, 3)));
+        const std::string raceText = line.substr(colon + 1, 3);
+        w_.CurrentRace = static_cast<std::int16_t>(results::RaceOfResultsText(w_, raceText));
         if (onCard()) metCardRace_ = true;
+        // A race the card leaves out is not reported; one no race table holds is, once results
+        // follow its line (a refund line or the date line is followed by none).
+        unknownRaceLine_.reset();
+        if (!onCard() && raceTable_ && !raceTable_->names(raceText))
+            unknownRaceLine_ = std::pair(lineNumber_, line);
+    }
+
+    // A line of results: the race block it belongs to names no race at all when its race line
+    // names none.
+    void resultsOfRace() {
+        if (!unknownRaceLine_) return;
+        report_->unknownRace(unknownRaceLine_->first, unknownRaceLine_->second);
+        unknownRaceLine_.reset();
     }
 
     static std::string exoticPayoff(const std::string& line) {
         return results::CommaRemoved(results::PayoffAfterDollar(line, 10));
     }
 
+    // An exacta or trifecta line: its payoff into Payoff slot `slot`.
+    void exoticLine(const std::string& line, int slot, long totalWidth) {
+        const std::string payoff = exoticPayoff(line);
+        store([&] { w_.Payoff(race(), slot) = payoff; });
+        if (report_ && onCard()) report_->payoffLine(race(), lineNumber_, line, payoff, totalWidth);
+    }
+
     void finishBlock(const std::vector<std::string>& lines, std::size_t header) {
         const auto lineAt = [&](std::size_t k) -> const std::string* {
             return k < lines.size() ? &lines[k] : nullptr;
         };
-        if (const std::string* winner = lineAt(header + 1)) winnerLine(*winner);
-        if (const std::string* second = lineAt(header + 2)) secondLine(*second);
-        if (const std::string* third = lineAt(header + 3)) thirdLine(*third);
+        const long headerLine = lineNumber_;
+        if (const std::string* winner = lineAt(header + 1)) {
+            lineNumber_ = headerLine + 1;
+            winnerLine(*winner);
+        }
+        if (const std::string* second = lineAt(header + 2)) {
+            lineNumber_ = headerLine + 2;
+            secondLine(*second);
+        }
+        if (const std::string* third = lineAt(header + 3)) {
+            lineNumber_ = headerLine + 3;
+            thirdLine(*third);
+        }
+    }
+
+    // The prices read from a finish line of the race, of which it holds at least `expected`.
+    void checkPrices(const std::string& line, const std::vector<std::string>& prices,
+                     std::size_t expected) {
+        if (report_ && onCard()) report_->finishLine(race(), lineNumber_, line, prices, expected);
     }
 
     void winnerLine(const std::string& line) {
         const auto prices = TrailingPrices(line, 3);
+        checkPrices(line, prices, 3);
+        if (report_ && onCard()) report_->finished(race());
         store([&] { w_.SelRes(race(), 5) = vb::Left(line, 2); });
         store([&] { w_.WinLineCount(race()) = 1; });
         for (std::size_t k = 0; k < prices.size(); ++k)
@@ -147,6 +222,8 @@ class LayoutAImport {
 
     void secondLine(const std::string& line) {
         const auto prices = TrailingPrices(line, 3);
+        // Place and show, and a win price first in a dead heat for win.
+        checkPrices(line, prices, 2);
         store([&] { w_.SelRes(race(), 6) = vb::Left(line, 2); });
         if (prices.size() == 3) {
             // A second winner: a dead heat for win.
@@ -164,6 +241,8 @@ class LayoutAImport {
 
     void thirdLine(const std::string& line) {
         const auto prices = TrailingPrices(line, 2);
+        // Show, and a place price first in a dead heat for place.
+        checkPrices(line, prices, 1);
         store([&] { w_.SelRes(race(), 7) = vb::Left(line, 2); });
         if (prices.size() == 2) {
             // A second horse placed: a dead heat for place.
@@ -180,7 +259,7 @@ class LayoutAImport {
         // The payoff mark "paid" follows the combination; a line without it pays nothing.
         const long mark = vb::Len(line) >= 10 ? vb::InStr(10, line, "p") : 0;
         if (mark == 0) return;
-        store([&] { w_.Payoff(race(), 9) = exoticPayoff(line); });
+        exoticLine(line, 9, results::kSuperfectaTotalWidth);
         const std::string word = vb::Mid(line, 7, 3);
         if (word != "SU " && word != "SUP") return;
         // The fourth finisher: the combination's last program number, after its third "-".
@@ -207,10 +286,12 @@ class LayoutAImport {
 
     // A multi-race result: its payoff, then the legs split from the combination. A line whose
     // combination or leg count cannot be read stores nothing.
-    void multiRace(int legs, int column, const std::string& combination,
+    void multiRace(const std::string& line, int legs, int column, const std::string& combination,
                    const std::string& payoff) {
         if (!onCard() || legs == 0 || vb::Trim(combination).empty()) return;
         vb::skip([&] { w_.ExoticPayoff(race(), column) = vb::RTrim(payoff); });
+        // Multi-race payoffs are not archived: no column to fit.
+        if (report_) report_->payoffLine(race(), lineNumber_, line, payoff, 0);
         w_.PickCombination = combination;
         w_.PickLegs = static_cast<std::int16_t>(legs);
         vb::skip([&] { w_.Pick3(); });
@@ -220,7 +301,8 @@ class LayoutAImport {
         const long skip = vb::Mid(line, 7, 2) == "DD" ? 2 : 6;
         long word = vb::InStr(line, "DOUBLE");
         if (word == 0) word = vb::InStr(line, "DD");
-        multiRace(2, 2, combinationFrom(line, word + skip), results::PayoffAfterDollar(line, 10));
+        multiRace(line, 2, 2, combinationFrom(line, word + skip),
+                  results::PayoffAfterDollar(line, 10));
     }
 
     void pick(const std::string& line) {
@@ -231,10 +313,16 @@ class LayoutAImport {
         if (word == "FIVE") legs = 5;
         if (word == "SIX ") legs = 6;
         if (word == "TEN ") legs = 10;
-        multiRace(legs, legs, combinationFrom(line, 16), results::PayoffAfterDollar(line, 11));
+        multiRace(line, legs, legs, combinationFrom(line, 16),
+                  results::PayoffAfterDollar(line, 11));
     }
 
     Form1& w_;
+    results::ImportReport* report_;
+    std::optional<results::RaceTableRaces> raceTable_;  // with a report only
+    long lineNumber_ = 0;                               // of the line being read, from 1
+    // The last race line, while it names no race of the race table and no results followed it.
+    std::optional<std::pair<long, std::string>> unknownRaceLine_;
     bool metCardRace_ = false;
 };
 
@@ -255,7 +343,7 @@ void refundsPass(Form1& w, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-results::ResultsImport Form1::LayoutA_Import() {
+results::ResultsImport Form1::LayoutA_Import(results::ImportReport* report) {
     using results::ResultsImport;
     CardMode = "RX";
     WinLineCount.erase();
@@ -276,7 +364,7 @@ results::ResultsImport Form1::LayoutA_Import() {
                                    [](const std::string& line) { return vb::Trim(line).empty(); });
     if (!identityPass(*this, *lines)) return ResultsImport::Refused;
 
-    LayoutAImport import(*this);
+    LayoutAImport import(*this, report);
     import.run(*lines);
     refundsPass(*this, *lines);
 
@@ -289,7 +377,8 @@ results::ResultsImport Form1::LayoutA_Import() {
 
 void Form1::AutoRecord_Click() {
     using results::ResultsImport;
-    const ResultsImport outcome = LayoutA_Import();
+    results::ImportReport report;
+    const ResultsImport outcome = LayoutA_Import(&report);
     std::string problem;
     switch (outcome) {
         case ResultsImport::Missing:
@@ -305,6 +394,12 @@ void Form1::AutoRecord_Click() {
             problem = "holds no race line of this card";
             break;
         case ResultsImport::Imported:
+            // What the import could not use, in one message; none for a sound file.
+            if (const std::string unused =
+                    report.message(*this, results::ResultsFileOf(*this)->string());
+                !unused.empty())
+                services().dialogs.MsgBox(unused, forms::kExclamation);
+            return;
         case ResultsImport::NoCard:
         case ResultsImport::Refused:  // the two messages of the check have been shown
             return;

@@ -4,10 +4,11 @@
 //
 // Every line is built and checked before either file is touched: a card that cannot be
 // recorded (no card, a name too long for the archive key, no imported results, a race
-// without its summary row) gets a message and nothing is appended, so pressing Record again
-// can never leave half a card or a second copy in the archives. A top pick whose morning line
-// gives no odds keeps its race's bet line, with a blank odds field. A file that cannot be
-// written is named with the reason, and what reached either file is taken back.
+// without its summary row, a value wider than its column of either archive: ArchiveColumns.h)
+// gets a message and nothing is appended, so pressing Record again can never leave half a
+// card or a second copy in the archives. A top pick whose morning line gives no odds keeps its
+// race's bet line, with a blank odds field. A file that cannot be written is named with the
+// reason, and what reached either file is taken back.
 //
 // Two windows on one root folder may both have been allowed to record the card: Record holds
 // a lock on HRA.ini while it looks for the card there once more and appends it, so the second
@@ -34,6 +35,7 @@
 #include "app/Form1.h"
 #include "model/CardName.h"
 #include "reports/ProgramNumbers.h"
+#include "results/ArchiveColumns.h"
 #include "results/ArchiveLock.h"
 #include "results/RecordJournal.h"
 #include "results/ResultsFile.h"
@@ -55,10 +57,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The summary grid's columns: the first selection and the official first.
 constexpr int kFirstSelectionColumn = 1;
 constexpr int kWinnerColumn = 6;
-// The totals written into the archive line, nine wide: Win, Place, Show, the five exacta and
-// the three trifecta tickets; then the superfecta tickets, ten wide, in the archive's order.
-constexpr int kNineWideTotals[] = {11, 12, 13, 15, 16, 17, 18, 19, 22, 23, 24};
-constexpr int kTenWideTotals[] = {26, 28, 27};
 
 constexpr const char* kNotRecorded = "\n\nNothing was recorded.";
 
@@ -79,19 +77,6 @@ std::string marginOf(const Form1& w, int race) {
     return vb::Left(text, margin < 10 ? 3 : 4);
 }
 
-// The decimal odds of a morning line such as 5/2, 10/1 or 11/10: the numerator over the whole
-// number after the "/", cut to five characters and written with two decimals. nullopt when
-// the line gives no odds (no "/", nothing above 0 after it: "EVEN", "9/0", empty).
-std::optional<std::string> oddsOf(const std::string& morningLine) {
-    const std::string line = vb::Trim(morningLine);
-    const long slash = vb::InStr(line, "/");
-    if (slash == 0) return std::nullopt;
-    const double denominator = vb::Val(vb::Mid(line, slash + 1));
-    if (denominator <= 0) return std::nullopt;
-    const double odds = vb::Val(vb::Left(line, slash - 1)) / denominator;
-    return vb::Format(vb::Left(vb::CStr(odds), 5), "##.00");
-}
-
 // The Stars5.ini line of one race; nullopt, with `problem` set, when the race cannot be
 // recorded.
 std::optional<std::string> betLine(Form1& w, int race, std::string& problem) {
@@ -109,17 +94,14 @@ std::optional<std::string> betLine(Form1& w, int race, std::string& problem) {
     }
 
     const std::string& morningLine = w.PickMorningLine(race, 1);
-    const auto odds = oddsOf(morningLine);
+    const auto odds = results::DecimalOdds(morningLine);
     std::string line = vb::Space(15) + number(race, 3) + vb::Space(5) +
                        vb::AlignRight(marginOf(w, race), 6) + vb::Space(4) +
                        (odds ? vb::AlignRight(*odds, 5) : vb::Space(5)) + vb::Space(2) +
                        morningLine + vb::Space(6) + "12.00";
 
-    // The top pick's win, and the price it won at, as the summary counts it.
-    if (const int slot = w.WinPriceSlot(race, first, winner)) {
-        const std::string& price = w.Payoff(race, slot);
-        line += vb::Space(4) + vb::AlignRight(vb::Format(6 * vb::Val(price), " ###.00  "), 8) + "1";
-    }
+    if (const auto won = results::TopPickReturn(w, race, first, winner))
+        line += vb::Space(4) + vb::AlignRight(*won, 8) + "1";
     return line;
 }
 
@@ -167,10 +149,8 @@ std::optional<CardLines> cardLines(Form1& w, std::string& problem) {
     const bool hasTotals = vb::skip([&] {
         const forms::FlexGrid& grid = w.MSFlexGrid1(0);
         const int totals = w.SummaryTotalsRow();
-        for (int column : kNineWideTotals)
-            archive += vb::AlignRight(grid.TextMatrix(totals, column), 9);
-        for (int column : kTenWideTotals)
-            archive += vb::AlignRight(grid.TextMatrix(totals, column), 10);
+        for (const results::ArchiveTotal& total : results::kArchiveTotals)
+            archive += vb::AlignRight(grid.TextMatrix(totals, total.column), total.width);
     });
     if (!hasTotals) {
         problem = std::string(
@@ -186,6 +166,10 @@ std::optional<CardLines> cardLines(Form1& w, std::string& problem) {
         auto line = betLine(w, race, problem);
         if (!line) return std::nullopt;
         lines.starsLines.push_back(std::move(*line));
+    }
+    if (auto tooWide = results::ValueTooWideForArchives(w)) {
+        problem = std::move(*tooWide);
+        return std::nullopt;
     }
     return lines;
 }

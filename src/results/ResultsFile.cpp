@@ -1,5 +1,5 @@
 // The results file of the loaded card and the check that it belongs to the card; the race
-// and price readings that both layouts share.
+// and price readings that both layouts share, and the races of the card's race table.
 
 #include "results/ResultsFile.h"
 
@@ -7,6 +7,7 @@
 
 #include "app/Form1.h"
 #include "app/TextFileLines.h"
+#include "data/DbfTable.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -25,8 +26,33 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A price word of a finish line, cleaned of "$" and commas; empty when the word is no price.
-std::string priceOf(std::string_view word) {
+bool isPlainNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The label the race text of a race line gives: the text without its blanks, up to the first
+// blank within it ("  1A" and " 1 P" give 1A and 1).
+std::string labelOfRaceText(std::string_view raceText) {
+    const std::string trimmed = vb::Trim(raceText);
+    return trimmed.substr(0, trimmed.find(' '));
+}
+
+// Whether a race's own label (blanks removed) and the label a race line gives are the same
+// race's: the same text, or two plain numbers of one value ("01" names the race labelled 1; a
+// lettered label is matched only whole).
+bool sameNumber(const std::string& own, const std::string& label) {
+    return isPlainNumber(own) && isPlainNumber(label) && vb::Val(own) == vb::Val(label);
+}
+
+}  // namespace
+
+std::string RaceName(const Form1& w, int race) {
+    std::string label;
+    vb::skip([&] { label = vb::Trim(w.RaceLabel(race)); });
+    return label.empty() ? vb::CStr(static_cast<long>(race)) : label;
+}
+
+std::string PriceOfWord(std::string_view word) {
     if (!word.empty() && word.front() == '$') word.remove_prefix(1);
     std::string price;
     int points = 0;
@@ -44,8 +70,6 @@ std::string priceOf(std::string_view word) {
     }
     return points == 1 && digits > 0 ? price : std::string();
 }
-
-}  // namespace
 
 std::optional<std::filesystem::path> ResultsFileOf(const Form1& w) {
     if (w.CardFileName.find('.') == std::string::npos) return std::nullopt;
@@ -102,27 +126,46 @@ bool ResultsIdentity::check(Form1& w) const {
     return false;
 }
 
-int RaceOfResultsText(const Form1& w, std::string_view raceText) {
-    // The label the line gives: the text without its blanks, up to the first blank within it
-    // ("  1A" and " 1 P" give 1A and 1).
-    const std::string trimmed = vb::Trim(raceText);
-    const std::string label = trimmed.substr(0, trimmed.find(' '));
-    const bool digitsOnly =
-        !label.empty() && label.find_first_not_of("0123456789") == std::string::npos;
+RaceTableRaces::RaceTableRaces(Form1& w) : lastResultsRace_(w.Payoff.upper(0)) {
+    for (int r = 1; r <= w.RaceCount && w.RaceLabel.contains(r); ++r)
+        labels_.push_back(vb::Trim(w.RaceLabel(r)));
+    if (!w.StartRun_TablesHoldTheLoadedCard()) return;
+    vb::skip([&] {
+        const data::DbfTable& table = w.Data4.table();
+        const auto race = table.findField("RACE");
+        const auto letter = table.findField("CARD_ID");
+        if (!race) return;
+        for (long record = 1; record <= w.Data4.RecordCount(); ++record) {
+            std::string label = vb::Trim(w.Data4.cell(record, static_cast<long>(*race) + 1));
+            if (letter) label += vb::Trim(w.Data4.cell(record, static_cast<long>(*letter) + 1));
+            labels_.push_back(std::move(label));
+        }
+        tableRead_ = true;
+    });
+}
 
+bool RaceTableRaces::names(std::string_view raceText) const {
+    const std::string label = labelOfRaceText(raceText);
+    if (label.empty()) return false;
+    for (const std::string& own : labels_)
+        if (own == label || sameNumber(own, label)) return true;
+    if (tableRead_) return false;
+    // Another card's tables: any race the results tables hold.
+    return isPlainNumber(label) && vb::Val(label) >= 1 && vb::Val(label) <= lastResultsRace_;
+}
+
+int RaceOfResultsText(const Form1& w, std::string_view raceText) {
+    const std::string label = labelOfRaceText(raceText);
     bool anyLabel = false;
-    int sameNumber = 0;
+    int numbered = 0;
     for (int r = 1; r <= w.RaceCount && w.RaceLabel.contains(r); ++r) {
         const std::string own = vb::Trim(w.RaceLabel(r));
         if (own.empty()) continue;
         anyLabel = true;
         if (own == label) return r;
-        // "01" names the race labelled 1; a lettered label is matched only whole.
-        const bool ownDigits = own.find_first_not_of("0123456789") == std::string::npos;
-        if (digitsOnly && ownDigits && sameNumber == 0 && vb::Val(own) == vb::Val(label))
-            sameNumber = r;
+        if (numbered == 0 && sameNumber(own, label)) numbered = r;
     }
-    if (sameNumber != 0) return sameNumber;
+    if (numbered != 0) return numbered;
     if (anyLabel) return 0;
     // A card whose races carry no labels: the race text's number is the race.
     int race = 0;
@@ -138,7 +181,7 @@ std::vector<std::string> TrailingPrices(std::string_view line, std::size_t count
         if (end == 0) break;
         std::size_t start = end;
         while (start > 0 && line[start - 1] != ' ' && line[start - 1] != '\t') --start;
-        std::string price = priceOf(line.substr(start, end - start));
+        std::string price = PriceOfWord(line.substr(start, end - start));
         if (price.empty()) break;
         prices.push_back(std::move(price));
         end = start;

@@ -114,8 +114,10 @@ TEST(SeasonFlow, TheDemoCardFromItsRatingToTheBettingProfile) {
     EXPECT_EQ(h.readFile(cardFile), savedCard);
     EXPECT_EQ(h.readFile(archiveFile), savedArchive);
 
-    // The official results, the summary and Record.
+    // The official results, the summary and Record; the recalled card's results file is sound.
+    const std::size_t messages = h.services.dialogs.messagePrompts().size();
     w.AutoRecord_Click();
+    EXPECT_EQ(h.services.dialogs.messagePrompts().size(), messages);
     for (int r = 1; r <= 10; ++r) EXPECT_FALSE(w.SelRes(r, 5).empty()) << r;
     w.SelectionResults_Click();
     forms::FlexGrid& summary = w.MSFlexGrid1(0);

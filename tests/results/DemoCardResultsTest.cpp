@@ -18,8 +18,10 @@ TEST(DemoCardResults, TheDemoCardsResultsFileIsImportedWhole) {
     ASSERT_EQ(w.CardFileName, "NFLD_20240615.pmd");
     ASSERT_EQ(w.RaceCount, 10);
 
+    const std::size_t startMessages = h.services.dialogs.messagePrompts().size();
+    EXPECT_TRUE(startMessages <= 1u);  // the Start run's hint only
     w.AutoRecord_Click();
-    EXPECT_TRUE(h.services.dialogs.messagePrompts().size() <= 1u);  // the Start run's hint only
+    EXPECT_EQ(h.services.dialogs.messagePrompts().size(), startMessages);  // a sound file
     for (int r = 1; r <= 10; ++r) {
         for (int slot = 5; slot <= 8; ++slot) EXPECT_FALSE(w.SelRes(r, slot).empty()) << r;
         for (int slot = 1; slot <= 9; ++slot) EXPECT_GT(std::stod(w.Payoff(r, slot)), 0) << r;

@@ -34,10 +34,10 @@ TEST(RecordCard, AppendsTheArchiveLineAndTheStarsBlockThenDisablesItself) {
         + "    33.60" + "    21.00" + "    15.20"  // Win, Place, Show
         + "    61.20" + "         " + "    61.20" + "        0" + "    12.00"  // exactas
         + "   245.60" + "   245.60" + "        0"                              // trifectas
-        + "    312.44"   // S1/2-3-4 (column 26)
-        + "         0"   // S1-2-3-4 (column 28)
-        + "12345678.90"  // S2-1/3-4 (column 27): wider than its field, written whole
-        + "  2";         // superfecta races
+        + "    312.44"  // S1/2-3-4 (column 26)
+        + "         0"  // S1-2-3-4 (column 28)
+        + "1234567.90"  // S2-1/3-4 (column 27): its field filled to the first column
+        + "  2";        // superfecta races
     EXPECT_EQ(card.archiveText(), "EARLIER CARD\r\n" + archiveLine + "\r\n");
 
     const std::string stars =

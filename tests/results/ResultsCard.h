@@ -1,8 +1,9 @@
 #pragma once
 // A loaded main window over a card set by hand to the state the results imports start from:
 // the card's name, race count and race labels, each race's button and four selections, race 1
-// on screen with empty results boxes. The card's results file is put in place from
-// tests/samples/results/<case>/ or from bytes.
+// on screen with empty results boxes. The card's tables are in place, their race table holding
+// races 1 to `tableRaces` (as many as the card has labels unless given). The card's results
+// file is put in place from tests/samples/results/<case>/ or from bytes.
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,10 @@ inline std::filesystem::path dataFile(const std::string& caseName, const std::st
 class ResultsCard {
   public:
     explicit ResultsCard(std::vector<std::string> labels = {"1", "2", "3"},
-                         std::string cardFileName = "NFLD_20191018.pmd")
+                         std::string cardFileName = "NFLD_20191018.pmd", int tableRaces = 0)
         : labels_(std::move(labels)) {
         fixtures::TypicalCard shape;
-        shape.races = static_cast<int>(labels_.size());
+        shape.races = tableRaces > 0 ? tableRaces : static_cast<int>(labels_.size());
         fixtures::CardBuilder::typical(shape).writeTo(h.tablesFolder());
         app::Form1& w = h.load();
         w.CardFileName = std::move(cardFileName);

@@ -31,9 +31,9 @@ class ScoredCard : public ResultsCard {
         w.SuperRaces = 2;
         forms::FlexGrid& grid = w.MSFlexGrid1(0);
         const std::vector<std::pair<int, const char*>> totals = {
-            {11, "33.60"}, {12, "21.00"},  {13, "15.20"},       {15, "61.20"},  {16, ""},
-            {17, "61.20"}, {18, "0"},      {19, "12.00"},       {22, "245.60"}, {23, "245.60"},
-            {24, "0"},     {26, "312.44"}, {27, "12345678.90"}, {28, "0"}};
+            {11, "33.60"}, {12, "21.00"},  {13, "15.20"},      {15, "61.20"},  {16, ""},
+            {17, "61.20"}, {18, "0"},      {19, "12.00"},      {22, "245.60"}, {23, "245.60"},
+            {24, "0"},     {26, "312.44"}, {27, "1234567.90"}, {28, "0"}};
         for (const auto& [column, text] : totals) grid.TextMatrix(21, column) = text;
 
         // Race 1: the top pick won at 4.20.

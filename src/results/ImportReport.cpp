@@ -1,0 +1,118 @@
+// What an import of the results file could not use, and the one message that lists it.
+
+#include "results/ImportReport.h"
+
+#include "app/Form1.h"
+#include "model/CardName.h"
+#include "results/ArchiveColumns.h"
+#include "results/ResultsFile.h"
+#include "vb/Error.h"
+#include "vb/Number.h"
+#include "vb/Text.h"
+
+namespace app::results {
+
+namespace {
+
+// The findings a message lists before it only counts the rest: a file of garbage must not
+// give a message taller than the screen.
+constexpr std::size_t kListedFindings = 12;
+// The characters of a line that a message quotes.
+constexpr std::size_t kQuotedLength = 60;
+
+// A line as a message quotes it: without the blanks around it, each control character (a NUL
+// byte, say) shown as "?", a long line cut.
+std::string quoted(std::string_view line) {
+    std::string text = model::controlCharactersShown(vb::Trim(line));
+    if (text.size() > kQuotedLength) text = text.substr(0, kQuotedLength) + "...";
+    return "\"" + text + "\"";
+}
+
+// The last word of a line (blanks and tabs separate words); empty for a blank line.
+std::string_view lastWord(std::string_view line) {
+    const std::size_t end = line.find_last_not_of(" \t");
+    if (end == std::string_view::npos) return {};
+    const std::size_t start = line.find_last_of(" \t", end);
+    const std::size_t from = start == std::string_view::npos ? 0 : start + 1;
+    return line.substr(from, end + 1 - from);
+}
+
+std::string withoutCommas(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != ',') out += c;
+    return out;
+}
+
+// "race 4", "races 4 and 5", "races 4, 5 and 6".
+std::string racesList(const std::vector<std::string>& names) {
+    std::string list = names.size() == 1 ? "race " : "races ";
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) list += k + 1 == names.size() ? " and " : ", ";
+        list += names[k];
+    }
+    return list;
+}
+
+}  // namespace
+
+void ImportReport::unknownRace(long lineNumber, std::string_view line) {
+    findings_.push_back({0, lineNumber,
+                         "Line " + vb::CStr(lineNumber) +
+                             " names no race of the card's race table, and its results were "
+                             "left out: " +
+                             quoted(line) + "."});
+}
+
+void ImportReport::finishLine(int race, long lineNumber, std::string_view line,
+                              const std::vector<std::string>& prices, std::size_t expected) {
+    if (prices.size() < expected) {
+        findings_.push_back({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
+        return;
+    }
+    for (const std::string& price : prices) {
+        if (AmountFits(vb::Val(price), kFinishPriceTotalWidth)) continue;
+        findings_.push_back(
+            {race, lineNumber, "the price " + price + " is too wide for the results archive."});
+        return;
+    }
+}
+
+void ImportReport::payoffLine(int race, long lineNumber, std::string_view line,
+                              std::string_view stored, long totalWidth) {
+    const std::string price = PriceOfWord(lastWord(line));
+    if (!price.empty() && totalWidth > 0 && !AmountFits(vb::Val(price), totalWidth)) {
+        findings_.push_back(
+            {race, lineNumber, "the price " + price + " is too wide for the results archive."});
+        return;
+    }
+    if (price.empty() || withoutCommas(vb::Trim(stored)) != price)
+        findings_.push_back({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
+}
+
+std::string ImportReport::message(const Form1& w, const std::string& fileName) const {
+    std::vector<std::string> unfinished;
+    for (int race = 1; race <= w.RaceCount; ++race)
+        if (!finished_.contains(race)) unfinished.push_back(RaceName(w, race));
+    if (unfinished.empty() && findings_.empty()) return {};
+
+    std::string text = "Not all of the results file " + fileName + " could be used:\n\n";
+    if (!unfinished.empty())
+        text += "The file holds no result for " + racesList(unfinished) + ".\n";
+    for (std::size_t k = 0; k < findings_.size() && k < kListedFindings; ++k) {
+        const Finding& f = findings_[k];
+        if (f.race == 0)
+            text += f.text + "\n";
+        else
+            text += "Race " + RaceName(w, f.race) + ", line " + vb::CStr(f.lineNumber) + ": " +
+                    f.text + "\n";
+    }
+    if (findings_.size() > kListedFindings)
+        text += "... and " + vb::CStr(static_cast<long>(findings_.size() - kListedFindings)) +
+                " more.\n";
+    return text +
+           "\nThe rest of the file was imported. Correct the file and import it again before "
+           "the card is recorded, or go on knowingly with the results as they stand.";
+}
+
+}  // namespace app::results
