@@ -358,7 +358,8 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The checks before the run. Each that returns false has told the user why, and the run
     // is then abandoned before anything changes (the Start button stays enabled).
     // False when the race or running-line table (and, for a rating run, the entry or driver
-    // table) is missing, empty, unreadable or damaged: one message names each such table.
+    // table) is missing, empty, unreadable or damaged, or (for a rating run) the trainer table
+    // is unreadable or damaged: one message names each such table.
     bool StartRun_CardTablesReady();
     bool StartRun_CardDateReadable();  // false when BULLETDATE is not a date
     // False when the entry table places no entry in any race of the card (no record's race

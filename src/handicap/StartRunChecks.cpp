@@ -29,8 +29,12 @@ namespace {
 
 constexpr std::string_view kRefused = "\nThe card cannot be handicapped.";
 
+// Whether the run can do without a table that is missing or holds no record.
+enum class Needed { Always, UnlessMissingOrEmpty };
+
 // What is wrong with a card table, as a line of the refusal ("" when it can be used).
-std::string tableFault(const data::DataControl& table, std::string_view what) {
+std::string tableFault(const data::DataControl& table, std::string_view what,
+                       Needed needed = Needed::Always) {
     const std::string name = "The " + std::string(what);
     if (const auto& error = table.openError()) {
         switch (error->kind()) {
@@ -42,7 +46,8 @@ std::string tableFault(const data::DataControl& table, std::string_view what) {
                 break;
         }
     }
-    if (table.RecordCount() == 0) return name + " is missing or empty.\n";
+    if (table.RecordCount() == 0 && needed == Needed::Always)
+        return name + " is missing or empty.\n";
     return {};
 }
 
@@ -97,10 +102,12 @@ bool Form1::StartRun_CardTablesReady() {
     std::string faults =
         tableFault(Data4, "race table RACESHR") + tableFault(Data1, "running-line table RUNLINHR");
     // A rating run reads the entries and the drivers too; without them it would write empty
-    // sheets over good ones, or rate with blank drivers.
+    // sheets over good ones, or rate with blank drivers. It reads the trainers as well: a card
+    // without a trainer table is run with blank trainers, but a damaged one is not read.
     if (Command1.Caption != "View Races")
-        faults +=
-            tableFault(Data3, "entry table HORSEHR") + tableFault(Data2, "driver table DRIVERHR");
+        faults += tableFault(Data3, "entry table HORSEHR") +
+                  tableFault(Data2, "driver table DRIVERHR") +
+                  tableFault(Data7, "trainer table TRAINRHR", Needed::UnlessMissingOrEmpty);
     if (faults.empty()) return true;
     services().dialogs.MsgBox(faults + std::string(kRefused), forms::kExclamation);
     return false;

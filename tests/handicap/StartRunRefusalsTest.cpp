@@ -174,6 +174,46 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
                                                "header counts 19 records but "
                                                "the file holds 18.\n" +
                                                    kCannot},
+                                           // A field description that makes no field the
+                                           // reader knows: bytes 11 (type) and 17 (decimals)
+                                           // of the description, which starts at byte 32.
+                                           TableCase{"RunningLinesFirstFieldOfTypeX",
+                                                     changeBytes("RUNLINHR",
+                                                                 [](std::string& b) {
+                                                                     b[32 + 11] = 'X';
+                                                                 }),
+                                                     "The running-line table RUNLINHR is "
+                                                     "damaged: field TODAYSRACE has the type "
+                                                     "\"X\", which is no field type of a dBase "
+                                                     "or FoxPro table.\n" +
+                                                         kCannot},
+                                           TableCase{"RacesTrackFieldAsLogical",
+                                                     changeBytes("RACESHR",
+                                                                 [](std::string& b) {
+                                                                     b[32 + 11] = 'L';
+                                                                 }),
+                                                     "The race table RACESHR is damaged: field "
+                                                     "TRACK (type \"L\") is 5 bytes long; a "
+                                                     "field of that type takes 1 byte.\n" +
+                                                         kCannot},
+                                           TableCase{"EntriesRaceWithTwoDecimals",
+                                                     changeBytes("HORSEHR",
+                                                                 [](std::string& b) {
+                                                                     b[32 + 17] = 2;
+                                                                 }),
+                                                     "The entry table HORSEHR is damaged: field "
+                                                     "RACE (type \"N\") has 2 decimals; a field "
+                                                     "of that type and length has at most 1.\n" +
+                                                         kCannot},
+                                           TableCase{"TrainersFirstFieldOfTypeX",
+                                                     changeBytes("TRAINRHR",
+                                                                 [](std::string& b) {
+                                                                     b[32 + 11] = 'X';
+                                                                 }),
+                                                     "The trainer table TRAINRHR is damaged: "
+                                                     "field TN has the type \"X\", which is no "
+                                                     "field type of a dBase or FoxPro table.\n" +
+                                                         kCannot},
                                            TableCase{"EntriesAndDrivers",
                                                      [](const fs::path& tables) {
                                                          changeBytes("HORSEHR", [](std::string& b) {
@@ -188,6 +228,22 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
                                                      "empty.\n" +
                                                          kCannot}),
                          [](const auto& info) { return info.param.name; });
+
+// The trainers only name the entries' trainers: a card without a trainer table is run, with
+// blank trainers, as it always was.
+TEST(TrainerTable, MissingIsNoReasonToRefuseTheRun) {
+    testsupport::WindowHarness h;
+    badinput::smallCard().writeTo(h.tablesFolder());
+    loading::standardTracks().writeTo(h.paths.root());
+    fs::remove(h.tablesFolder() / "TRAINRHR.DBF");
+    app::Form1& w = h.load();
+
+    w.Command1_Click();
+
+    EXPECT_EQ(h.services.dialogs.messagePrompts(), std::vector<std::string>{kHint});
+    EXPECT_EQ(w.Command1.Caption.get(), "Select Race");
+    EXPECT_EQ(w.HorseTrainer(1, 1), "");
+}
 
 TEST(UnreadableTable, IsNamedAndTheRunIsRefused) {
     testsupport::WindowHarness h;
