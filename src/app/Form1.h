@@ -366,6 +366,13 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // is one of the card's races with a post a race shows): the run would write sheets
     // without a pick over the earlier ones.
     bool StartRun_EntriesPlaced();
+    // Notes the entry records whose race (field RACE) is no race of the card's race table: the
+    // run stores none of them and leaves their running lines out, so that none becomes a row,
+    // a rating or a pick. When there are any, one message names the entry table, how many
+    // records are left out and the race the first of them gives.
+    void StartRun_EntriesLeftOut();
+    // Whether the run leaves entry record `record` (from 1) out; never outside a run.
+    bool StartRun_EntryLeftOut(long record) const;
     // When the track table is missing, unreadable or holds no tracks, asks whether to go on
     // without it; false when the user stops.
     bool StartRun_TrackTableAnswer();
@@ -679,6 +686,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The track table as the Start run reads it: once for the whole run, which writes nothing
     // into it, instead of once per past line (src/handicap). Empty outside a run.
     std::optional<model::TrackTableOnce> runTrackTable_;
+    // Per record of the entry table (from 0), whether the Start run leaves it out because its
+    // race is no race of the card (src/handicap). Empty outside a run: every record counts.
+    std::vector<bool> runEntryLeftOut_;
     // The last KeyHorses opened its sheet and closed it whole (src/handicap).
     bool keyHorseSheetWritten_ = false;
 };

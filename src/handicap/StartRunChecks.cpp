@@ -1,9 +1,11 @@
 // The checks the Start run makes before anything changes, and the list of unwritten files it
 // shows at its end. Bad input never passes in silence: a card whose tables cannot be used,
 // whose date cannot be read or whose entries belong to none of its races is refused with a
-// message that says what is wrong; a card without a usable track table is run only when the
-// user chooses to; a card with more races than the model holds is run after the user is told
-// which races are left out. A good card meets none of these boxes.
+// message that says what is wrong; a card whose entry table names races the card does not
+// have is run without those entries after the user is told of them; a card without a usable
+// track table is run only when the user chooses to; a card with more races than the model
+// holds is run after the user is told which races are left out. A good card meets none of
+// these boxes.
 
 #include <filesystem>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "data/TableFile.h"
 #include "handicap/RaceIndex.h"
 #include "model/CardLimits.h"
+#include "model/CardName.h"
 #include "model/TrackTable.h"
 #include "vb/Date.h"
 #include "vb/Error.h"
@@ -61,6 +64,17 @@ std::optional<double> numberAt(const data::DataControl& table, long record,
     if (!vb::skip([&] { table.readCell(record, static_cast<long>(*field) + 1, text); }))
         return std::nullopt;
     return vb::Val(text);
+}
+
+// Field `field` of record `record` (from 1) as the file stores it, without the blanks or NULs
+// that pad it and with control characters shown as "?": what a message quotes of a field
+// that may hold no value of its type (a number field holding "X*" reads as empty).
+std::string storedText(const data::DataControl& table, long record, std::size_t field) {
+    std::string_view bytes = table.table().raw(static_cast<std::size_t>(record - 1), field);
+    const auto isPad = [](char c) { return c == ' ' || c == '\0'; };
+    while (!bytes.empty() && isPad(bytes.front())) bytes.remove_prefix(1);
+    while (!bytes.empty() && isPad(bytes.back())) bytes.remove_suffix(1);
+    return model::controlCharactersShown(bytes);
 }
 
 // The race number against which the race list takes the race offset: RACE of the race
@@ -168,6 +182,49 @@ bool Form1::StartRun_EntriesPlaced() {
             std::string(kRefused),
         forms::kExclamation);
     return false;
+}
+
+void Form1::StartRun_EntriesLeftOut() {
+    runEntryLeftOut_.clear();
+    // The races of the card: the RACE numbers of the race table's records. Without a race
+    // field on either side there is nothing to judge by, and no record is left out.
+    const auto listedField = Data4.table().findField("RACE");
+    const auto raceField = Data3.table().findField("RACE");
+    if (!listedField || !raceField) return;
+    std::set<double> races;
+    for (long record = 1; record <= Data4.RecordCount(); ++record)
+        if (const auto race = numberAt(Data4, record, listedField); race && *race > 0)
+            races.insert(*race);
+
+    runEntryLeftOut_.assign(static_cast<std::size_t>(Data3.RecordCount()), false);
+    long count = 0;
+    std::string firstRace;
+    for (long record = 1; record <= Data3.RecordCount(); ++record) {
+        if (races.contains(numberAt(Data3, record, raceField).value_or(0))) continue;
+        runEntryLeftOut_[static_cast<std::size_t>(record - 1)] = true;
+        if (count++ == 0) firstRace = storedText(Data3, record, *raceField);
+    }
+    if (count == 0) return;
+
+    const std::string shown = "\"" + firstRace + "\"";
+    const std::string records =
+        count == 1
+            ? "1 record whose race (field RACE) is no race of the race table RACESHR: " + shown +
+                  ". It is left out: it gets no row, no rating and no pick."
+            : std::to_string(count) +
+                  " records whose race (field RACE) is no race of the race table "
+                  "RACESHR; the first of them gives the race " +
+                  shown +
+                  ". They are left out: none of them gets a row, a rating or "
+                  "a pick.";
+    services().dialogs.MsgBox(
+        "The entry table HORSEHR holds " + records + "\n" + tableFile(paths(), "HORSEHR").string(),
+        forms::kOKOnly | forms::kExclamation);
+}
+
+bool Form1::StartRun_EntryLeftOut(long record) const {
+    return record >= 1 && static_cast<std::size_t>(record) <= runEntryLeftOut_.size() &&
+           runEntryLeftOut_[static_cast<std::size_t>(record - 1)];
 }
 
 bool Form1::StartRun_TrackTableAnswer() {

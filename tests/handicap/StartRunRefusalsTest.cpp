@@ -412,7 +412,15 @@ TEST(EntriesPlaced, OneEntryInARaceOfTheCardIsEnough) {
 
     w.Command1_Click();
 
-    EXPECT_EQ(h.services.dialogs.messagePrompts(), std::vector<std::string>{kHint});
+    // The records of no race of the card are left out with a word.
+    EXPECT_EQ(h.services.dialogs.messagePrompts(),
+              (std::vector<std::string>{
+                  badinput::leftOutEntriesNotice(
+                      h,
+                      "5 records whose race (field RACE) is no race of the race table RACESHR; "
+                      "the first of them gives the race \"X*\". They are left out: none of "
+                      "them gets a row, a rating or a pick."),
+                  kHint}));
     EXPECT_EQ(w.Command1.Caption.get(), "Select Race");
     EXPECT_EQ(vb::Trim(w.HorseName(2, 3).str()), card.entries().value(5, "HORSE_NAME"));
     for (const fs::path& file : badinput::runFiles(h.paths))
