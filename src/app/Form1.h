@@ -377,10 +377,6 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // first empty line), asks whether to go on without it; false when the user stops. When it
     // holds tracks and lines that are no track lines, names those lines (which no lookup finds).
     bool StartRun_TrackTableAnswer();
-    // The message naming lines of the track table `file` that are no track lines (numbers from
-    // 1), and that the run leaves them out.
-    void StartRun_TrackLinesLeftOut(const std::filesystem::path& file,
-                                    const std::vector<long>& lines);
     // After the race list: tells the user when the card has more races than the model holds.
     void StartRun_RaceCountNotice();
     // Shows one message listing every file that could not be written since the last call,

@@ -110,6 +110,25 @@ std::filesystem::path tableFile(const model::Paths& paths, std::string_view tabl
     }
 }
 
+// The message that names the lines of the track table `file` that are no track lines (their
+// numbers from 1, the first ten of many) and tells that the run leaves them out.
+std::string trackLinesLeftOut(const std::filesystem::path& file, const std::vector<long>& lines) {
+    constexpr std::size_t kNamed = 10;
+    std::string numbers;
+    for (std::size_t k = 0; k < lines.size() && k < kNamed; ++k) {
+        if (k > 0) numbers += k + 1 == lines.size() ? " and " : ", ";
+        numbers += std::to_string(lines[k]);
+    }
+    if (lines.size() > kNamed) numbers += " and " + std::to_string(lines.size() - kNamed) + " more";
+    return "The track table " + std::string(model::TrackTable::kFileName) + " holds " +
+           (lines.size() == 1 ? "a line that is no track line; it is left out: line "
+                              : "lines that are no track lines; they are left out: lines ") +
+           numbers + ".\n" + file.string() +
+           "\n\nA track line gives its code in columns 1 to 5, its size in columns 37 to 39 (1/2, "
+           "5/8, 3/4, 7/8, 1.M, 1.Q) and, when it has one, its par time as a number in columns 50 "
+           "to 53.";
+}
+
 }  // namespace
 
 bool Form1::StartRun_CardTablesReady() {
@@ -246,7 +265,9 @@ bool Form1::StartRun_TrackTableAnswer() {
             return true;
         });
         if (holdsTracks) {
-            if (!otherLines.empty()) StartRun_TrackLinesLeftOut(file, otherLines);
+            if (!otherLines.empty())
+                services().dialogs.MsgBox(trackLinesLeftOut(file, otherLines),
+                                          forms::kOKOnly | forms::kExclamation);
             return true;
         }
         // A table of nothing but lines that give no track is a table without tracks.
@@ -262,27 +283,6 @@ bool Form1::StartRun_TrackTableAnswer() {
         "Handicap the card without the track table?";
     return services().dialogs.MsgBox(
                prompt, forms::kYesNo | forms::kExclamation | forms::kDefaultButton2) == forms::kYes;
-}
-
-void Form1::StartRun_TrackLinesLeftOut(const std::filesystem::path& file,
-                                       const std::vector<long>& lines) {
-    // The first lines by number; a table of many such lines is named by its first ten.
-    constexpr std::size_t kNamed = 10;
-    std::string numbers;
-    for (std::size_t k = 0; k < lines.size() && k < kNamed; ++k) {
-        if (k > 0) numbers += k + 1 == lines.size() ? " and " : ", ";
-        numbers += std::to_string(lines[k]);
-    }
-    if (lines.size() > kNamed) numbers += " and " + std::to_string(lines.size() - kNamed) + " more";
-    services().dialogs.MsgBox(
-        "The track table " + std::string(model::TrackTable::kFileName) + " holds " +
-            (lines.size() == 1 ? "a line that is no track line; it is left out: line "
-                               : "lines that are no track lines; they are left out: lines ") +
-            numbers + ".\n" + file.string() +
-            "\n\nA track line gives its code in columns 1 to 5, its size in columns 37 to 39 (1/2, "
-            "5/8, 3/4, 7/8, 1.M, 1.Q) and, when it has one, its par time as a number in columns "
-            "50 to 53.",
-        forms::kOKOnly | forms::kExclamation);
 }
 
 void Form1::StartRun_RaceCountNotice() {
