@@ -1,9 +1,9 @@
 // libFuzzer target of the track table reader: the input is the file TrackEditor.ini. It is
-// read as the readers read it and scanned every way they scan it: every line (the results
-// import and the profiles), the lines up to the first empty one (the Start run, TrackData and
-// Tracks), the first and every match of each line's own key and of fixed codes; every field
-// of every line is taken from the line as it stands and trimmed, and converted as TrackData
-// and Tracks convert it. A table of any bytes must never crash, hang or read out of bounds.
+// read as the readers read it and scanned every way they scan it: every line (the profiles),
+// the lines up to the first empty one (the Start run, TrackData and Tracks), the first and
+// every match of each line's own key and of fixed codes, each a track line; every field of
+// every line is taken from the line as it stands and trimmed, and converted as TrackData and
+// Tracks convert it. A table of any bytes must never crash, hang or read out of bounds.
 
 #include <unistd.h>
 
@@ -90,9 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         keys.insert(keys.end(), {"NFLD", "M1", "YR", ""});
         for (const std::string& code : keys) {
             if (const auto found = table.firstMatch(code))
-                if (TrackTable::key(*found) != code) __builtin_trap();
+                if (TrackTable::key(*found) != code || !TrackTable::isTrackLine(*found))
+                    __builtin_trap();
             table.forEachMatch(code, [&](std::string_view line) {
-                if (TrackTable::key(line) != code) __builtin_trap();
+                if (TrackTable::key(line) != code || !TrackTable::isTrackLine(line))
+                    __builtin_trap();
                 takeFields(line);
                 return true;
             });

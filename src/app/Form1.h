@@ -361,15 +361,24 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The checks before the run. Each that returns false has told the user why, and the run
     // is then abandoned before anything changes (the Start button stays enabled).
     // False when the race or running-line table (and, for a rating run, the entry or driver
-    // table) is missing, empty, unreadable or damaged: one message names each such table.
+    // table) is missing, empty, unreadable or damaged, or (for a rating run) the trainer table
+    // is unreadable or damaged: one message names each such table.
     bool StartRun_CardTablesReady();
     bool StartRun_CardDateReadable();  // false when BULLETDATE is not a date
     // False when the entry table places no entry in any race of the card (no record's race
     // is one of the card's races with a post a race shows): the run would write sheets
     // without a pick over the earlier ones.
     bool StartRun_EntriesPlaced();
-    // When the track table is missing, unreadable or holds no tracks, asks whether to go on
-    // without it; false when the user stops.
+    // Notes the entry records whose race (field RACE) is no race of the card's race table: the
+    // run stores none of them and leaves their running lines out, so that none becomes a row,
+    // a rating or a pick. When there are any, one message names the entry table, how many
+    // records are left out and the race the first of them gives.
+    void StartRun_EntriesLeftOut();
+    // Whether the run leaves entry record `record` (from 1) out; never outside a run.
+    bool StartRun_EntryLeftOut(long record) const;
+    // When the track table is missing, unreadable or holds no tracks (no track line before its
+    // first empty line), asks whether to go on without it; false when the user stops. When it
+    // holds tracks and lines that are no track lines, names those lines (which no lookup finds).
     bool StartRun_TrackTableAnswer();
     // After the race list: tells the user when the card has more races than the model holds.
     void StartRun_RaceCountNotice();
@@ -693,6 +702,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The track table as the Start run reads it: once for the whole run, which writes nothing
     // into it, instead of once per past line (src/handicap). Empty outside a run.
     std::optional<model::TrackTableOnce> runTrackTable_;
+    // Per record of the entry table (from 0), whether the Start run leaves it out because its
+    // race is no race of the card (src/handicap). Empty outside a run: every record counts.
+    std::vector<bool> runEntryLeftOut_;
     // The last KeyHorses opened its sheet and closed it whole (src/handicap).
     bool keyHorseSheetWritten_ = false;
 };

@@ -10,7 +10,7 @@ namespace data {
 
 struct DbfField {
     std::string name;        // as stored (up to 10 characters); looked up without regard to case
-    char type = 'C';         // C, N, F, D, L, I, M, or another type letter
+    char type = 'C';         // C, N, F, D, L, I, M, or a type the reader shows as empty
     std::size_t length = 0;  // bytes the field takes in a record
     int decimals = 0;        // decimal places of an N or F field (not needed to read it)
     std::size_t offset = 0;  // position of the field in the record; byte 0 is the deleted flag

@@ -53,6 +53,72 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The shape a field of one type may have: the lengths it takes and the most decimals it may
+// carry. The reader shows C, N, F, D, L, I and M fields; G, P, B, Y, T and 0 (the field in
+// which Visual FoxPro notes which fields are null) are types of dBase and FoxPro tables that
+// it knows but shows as empty, which does no harm in a field the program does not read.
+struct FieldShape {
+    char type;
+    std::size_t shortest;
+    std::size_t longest;
+    std::size_t otherLength;  // a length outside shortest..longest it may take too (0: none)
+    int decimals;             // the most decimals; kBelowLength: fewer than its length
+    const char* lengths;      // the lengths in words, for a message
+};
+
+constexpr int kBelowLength = -1;
+
+constexpr FieldShape kFieldShapes[] = {
+    {'C', 1, 254, 0, 0, "1 to 254 bytes"},
+    {'N', 1, 20, 0, kBelowLength, "1 to 20 bytes"},
+    {'F', 1, 20, 0, kBelowLength, "1 to 20 bytes"},
+    {'D', 8, 8, 0, 0, "8 bytes"},
+    {'L', 1, 1, 0, 0, "1 byte"},
+    {'I', 4, 4, 0, 0, "4 bytes"},
+    {'M', 4, 4, 10, 0, "4 or 10 bytes"},
+    {'G', 4, 4, 10, 0, "4 or 10 bytes"},
+    {'P', 4, 4, 10, 0, "4 or 10 bytes"},
+    {'B', 8, 8, 10, 18, "8 or 10 bytes"},
+    {'Y', 8, 8, 0, 4, "8 bytes"},
+    {'T', 8, 8, 0, 0, "8 bytes"},
+    {'0', 1, 255, 0, 0, "1 to 255 bytes"},
+};
+
+// A type byte as a message shows it: the letter in quotes, or the byte's value when it is no
+// visible character.
+std::string typeText(char type) {
+    const auto value = static_cast<unsigned char>(type);
+    if (value > ' ' && value < 0x7F) return std::string("\"") + type + "\"";
+    return hexByte(value);
+}
+
+// What is wrong with a field's descriptor ("" when nothing): a type the reader does not know,
+// or a length or decimals that a field of its type cannot have.
+std::string descriptorFault(const DbfField& field) {
+    const FieldShape* shape = nullptr;
+    for (const FieldShape& known : kFieldShapes)
+        if (known.type == field.type) shape = &known;
+    if (!shape)
+        return "field " + field.name + " has the type " + typeText(field.type) +
+               ", which is no field type of a dBase or FoxPro table";
+
+    const std::string what = "field " + field.name + " (type " + typeText(field.type) + ")";
+    const bool lengthFits = (field.length >= shape->shortest && field.length <= shape->longest) ||
+                            field.length == shape->otherLength;
+    if (!lengthFits)
+        return what + " is " + std::to_string(field.length) +
+               " bytes long; a field of that type takes " + shape->lengths;
+    const int most =
+        shape->decimals == kBelowLength ? static_cast<int>(field.length) - 1 : shape->decimals;
+    if (field.decimals > most)
+        return what + " has " + std::to_string(field.decimals) + " decimals; a field of that " +
+               (shape->decimals == kBelowLength
+                    ? "type and length has at most " + std::to_string(most)
+                    : (most == 0 ? std::string("type has none")
+                                 : "type has at most " + std::to_string(most)));
+    return {};
+}
+
 }  // namespace
 
 bool isKnownDbfVersion(unsigned char version) {
@@ -229,6 +295,7 @@ DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
         field.offset = recordBytes;
         if (field.name.empty()) throw fail("field " + std::to_string(number) + " has no name");
         if (field.length == 0) throw fail("field " + field.name + " has a length of 0");
+        if (const std::string fault = descriptorFault(field); !fault.empty()) throw fail(fault);
         recordBytes += field.length;
         table.fields_.push_back(std::move(field));
         at += kDescriptorSize;

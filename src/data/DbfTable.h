@@ -8,7 +8,8 @@
 // the Start run's running-line loop), so that a large table costs little more than its bytes.
 //
 // Reading validates every length and offset against the file: a short or malformed header,
-// descriptors that run past the header, a record length that does not match the fields, or
+// descriptors that run past the header, a field of a type the reader does not know or of a
+// length or decimals its type cannot have, a record length that does not match the fields, or
 // a file with fewer bytes than its record count needs all raise DbfError. A file that holds
 // more bytes than its records need (the end-of-file byte 0x1A, trailing garbage) is read up
 // to its last counted record.

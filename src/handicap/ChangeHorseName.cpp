@@ -96,13 +96,16 @@ void Form1::ChangeHorseName() {
         HorseDriverNo(CurrentRace, EntryIndex) = vb::CInt(vb::Val(Text60.Text.get()));
     }
 
-    // The line's entry; when no later record is its entry the table moves one record on, as
-    // far as a card whose tables list the same entries in the same order needs.
+    // The line's entry; when no later record is its entry the table moves on to its next
+    // record, as far as a card whose tables list the same entries in the same order needs,
+    // passing over the records the run leaves out.
     const long entry = entryRecordOf(Data3, lineRace, vb::Val(Data1.field("HN")));
-    if (entry > 0)
+    if (entry > 0) {
         moveForwardTo(Data3, entry);
-    else
+    } else {
         Data3.MoveNext();
+        while (StartRun_EntryLeftOut(Data3.currentRecord())) Data3.MoveNext();
+    }
 
     // The new entry's heading: name beside its first line, driver beside the second, morning
     // line beside the third.

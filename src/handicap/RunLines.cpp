@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/Form1.h"
 #include "forms/Color.h"
@@ -87,17 +89,52 @@ void Form1::StartRun_RunLines() {
     forms::FlexGrid::RowTexts rowTexts;
     DaysFromCard daysFromCard;
 
+    // A line passed over keeps its running number (the number of its record, by which the
+    // entries grid finds a chosen line) and nothing else of it is read.
+    const auto passOver = [&] {
+        skip([&] { RunLineRecordNo = raised(RunLineRecordNo); });
+        skip([&] { Data1.MoveNext(); });
+    };
+    // When the run leaves entry records out, their lines are left out with them: a line is
+    // of such a record when its horse number is one of theirs and no record the run keeps has
+    // its race and horse number. (The entry table never stands on a record left out: see
+    // StartRun_Entries and ChangeHorseName.)
+    std::set<std::pair<double, double>> keptEntries;  // race and horse number
+    std::set<double> leftOutHorses;
+    const auto entryRaceField = Data3.table().findField("RACE");
+    if (entryRaceField && entryHorseField > 0 &&
+        std::ranges::find(runEntryLeftOut_, true) != runEntryLeftOut_.end())
+        for (long record = 1; record <= Data3.RecordCount(); ++record) {
+            const double race = vb::Val(Data3.cell(record, static_cast<long>(*entryRaceField) + 1));
+            const double horse = vb::Val(Data3.cell(record, entryHorseField));
+            if (StartRun_EntryLeftOut(record))
+                leftOutHorses.insert(horse);
+            else
+                keptEntries.emplace(race, horse);
+        }
+
     while (!Data1.Eof()) {
-        // A line whose race index lies outside the races the model holds is a bad line: it
-        // keeps its running number (the number of its record, by which the entries grid
-        // finds a chosen line) and nothing else of it is read.
+        // A line whose race index lies outside the races the model holds is a bad line.
         if (!handicap::heldRaceIndex(vb::Val(Text35.Text.get()), RaceOffset)) {
-            skip([&] { RunLineRecordNo = raised(RunLineRecordNo); });
-            skip([&] { Data1.MoveNext(); });
+            passOver();
             continue;
         }
         skip([&] { runLine_->read(Data1); });
         const handicap::RunLineRecord& line = *runLine_;
+
+        // A line of an entry the run leaves out (its record names no race of the card).
+        if (!leftOutHorses.empty()) {
+            bool ofEntryLeftOut = false;
+            skip([&] {
+                const double horse = vb::Val(line[RunLineField::HN]);
+                ofEntryLeftOut = leftOutHorses.contains(horse) &&
+                                 !keptEntries.contains({vb::Val(Text35.Text.get()), horse});
+            });
+            if (ofEntryLeftOut) {
+                passOver();
+                continue;
+            }
+        }
 
         // The entry table's current record as an entry index: its post, 0 for post 99.
         const auto entryOfRecord = [&] {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Form1.h"
 #include "handicap/RaceIndex.h"
@@ -71,14 +72,26 @@ std::optional<std::string> lookUpTrack(const Form1& w, std::string_view code) {
 }  // namespace
 
 void Form1::Command1_Click() {
-    // Before anything changes: the card's tables must be usable and its date readable, and
-    // the user decides whether to go on without a track table. After a recall ("View Races")
-    // the run reads only the race and running-line tables and rates nothing.
+    // What the run keeps for itself while it runs is let go when it ends, however it ends.
+    struct EndOfRun {
+        std::optional<model::TrackTableOnce>& table;
+        std::vector<bool>& entriesLeftOut;
+        ~EndOfRun() {
+            table.reset();
+            entriesLeftOut.clear();
+        }
+    } endOfRun{runTrackTable_, runEntryLeftOut_};
+
+    // Before anything changes: the card's tables must be usable and its date readable, the
+    // user learns which entries are left out, and decides whether to go on without a track
+    // table. After a recall ("View Races") the run reads only the race and running-line tables
+    // and rates nothing.
     const bool rating = Command1.Caption != "View Races";
     if (!rating && !StartRun_TablesHoldTheLoadedCard()) return;
     if (!StartRun_CardTablesReady()) return;
     if (rating && !StartRun_CardDateReadable()) return;
     if (rating && !StartRun_EntriesPlaced()) return;
+    if (rating) StartRun_EntriesLeftOut();
     if (rating && !StartRun_TrackTableAnswer()) return;
     // The files this run cannot write are listed at its end.
     files().TakeWriteFailures();
@@ -86,10 +99,6 @@ void Form1::Command1_Click() {
     // The track table is read once for the run (the run writes nothing into it); the next run
     // reads it again, so an edit between two runs is seen.
     runTrackTable_.emplace(paths().workFile(model::TrackTable::kFileName));
-    struct EndOfRun {
-        std::optional<model::TrackTableOnce>& table;
-        ~EndOfRun() { table.reset(); }
-    } endOfRun{runTrackTable_};
 
     StartRun_RaceList();
     if (rating) StartRun_RaceCountNotice();

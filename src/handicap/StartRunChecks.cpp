@@ -1,9 +1,11 @@
 // The checks the Start run makes before anything changes, and the list of unwritten files it
 // shows at its end. Bad input never passes in silence: a card whose tables cannot be used,
 // whose date cannot be read or whose entries belong to none of its races is refused with a
-// message that says what is wrong; a card without a usable track table is run only when the
-// user chooses to; a card with more races than the model holds is run after the user is told
-// which races are left out. A good card meets none of these boxes.
+// message that says what is wrong; a card whose entry table names races the card does not
+// have is run without those entries after the user is told of them; a card without a usable
+// track table is run only when the user chooses to; a card with more races than the model
+// holds is run after the user is told which races are left out. A good card meets none of
+// these boxes.
 
 #include <filesystem>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "data/TableFile.h"
 #include "handicap/RaceIndex.h"
 #include "model/CardLimits.h"
+#include "model/CardName.h"
 #include "model/TrackTable.h"
 #include "vb/Date.h"
 #include "vb/Error.h"
@@ -29,8 +32,12 @@ namespace {
 
 constexpr std::string_view kRefused = "\nThe card cannot be handicapped.";
 
+// Whether the run can do without a table that is missing or holds no record.
+enum class Needed { Always, UnlessMissingOrEmpty };
+
 // What is wrong with a card table, as a line of the refusal ("" when it can be used).
-std::string tableFault(const data::DataControl& table, std::string_view what) {
+std::string tableFault(const data::DataControl& table, std::string_view what,
+                       Needed needed = Needed::Always) {
     const std::string name = "The " + std::string(what);
     if (const auto& error = table.openError()) {
         switch (error->kind()) {
@@ -42,7 +49,8 @@ std::string tableFault(const data::DataControl& table, std::string_view what) {
                 break;
         }
     }
-    if (table.RecordCount() == 0) return name + " is missing or empty.\n";
+    if (table.RecordCount() == 0 && needed == Needed::Always)
+        return name + " is missing or empty.\n";
     return {};
 }
 
@@ -56,6 +64,17 @@ std::optional<double> numberAt(const data::DataControl& table, long record,
     if (!vb::skip([&] { table.readCell(record, static_cast<long>(*field) + 1, text); }))
         return std::nullopt;
     return vb::Val(text);
+}
+
+// Field `field` of record `record` (from 1) as the file stores it, without the blanks or NULs
+// that pad it and with control characters shown as "?": what a message quotes of a field
+// that may hold no value of its type (a number field holding "X*" reads as empty).
+std::string storedText(const data::DataControl& table, long record, std::size_t field) {
+    std::string_view bytes = table.table().raw(static_cast<std::size_t>(record - 1), field);
+    const auto isPad = [](char c) { return c == ' ' || c == '\0'; };
+    while (!bytes.empty() && isPad(bytes.front())) bytes.remove_prefix(1);
+    while (!bytes.empty() && isPad(bytes.back())) bytes.remove_suffix(1);
+    return model::controlCharactersShown(bytes);
 }
 
 // The race number against which the race list takes the race offset: RACE of the race
@@ -91,16 +110,37 @@ std::filesystem::path tableFile(const model::Paths& paths, std::string_view tabl
     }
 }
 
+// The message that names the lines of the track table `file` that are no track lines (their
+// numbers from 1, the first ten of many) and tells that the run leaves them out.
+std::string trackLinesLeftOut(const std::filesystem::path& file, const std::vector<long>& lines) {
+    constexpr std::size_t kNamed = 10;
+    std::string numbers;
+    for (std::size_t k = 0; k < lines.size() && k < kNamed; ++k) {
+        if (k > 0) numbers += k + 1 == lines.size() ? " and " : ", ";
+        numbers += std::to_string(lines[k]);
+    }
+    if (lines.size() > kNamed) numbers += " and " + std::to_string(lines.size() - kNamed) + " more";
+    return "The track table " + std::string(model::TrackTable::kFileName) + " holds " +
+           (lines.size() == 1 ? "a line that is no track line; it is left out: line "
+                              : "lines that are no track lines; they are left out: lines ") +
+           numbers + ".\n" + file.string() +
+           "\n\nA track line gives its code in columns 1 to 5, its size in columns 37 to 39 (1/2, "
+           "5/8, 3/4, 7/8, 1.M, 1.Q) and, when it has one, its par time as a number in columns 50 "
+           "to 53.";
+}
+
 }  // namespace
 
 bool Form1::StartRun_CardTablesReady() {
     std::string faults =
         tableFault(Data4, "race table RACESHR") + tableFault(Data1, "running-line table RUNLINHR");
     // A rating run reads the entries and the drivers too; without them it would write empty
-    // sheets over good ones, or rate with blank drivers.
+    // sheets over good ones, or rate with blank drivers. It reads the trainers as well: a card
+    // without a trainer table is run with blank trainers, but a damaged one is not read.
     if (Command1.Caption != "View Races")
-        faults +=
-            tableFault(Data3, "entry table HORSEHR") + tableFault(Data2, "driver table DRIVERHR");
+        faults += tableFault(Data3, "entry table HORSEHR") +
+                  tableFault(Data2, "driver table DRIVERHR") +
+                  tableFault(Data7, "trainer table TRAINRHR", Needed::UnlessMissingOrEmpty);
     if (faults.empty()) return true;
     services().dialogs.MsgBox(faults + std::string(kRefused), forms::kExclamation);
     return false;
@@ -163,18 +203,74 @@ bool Form1::StartRun_EntriesPlaced() {
     return false;
 }
 
+void Form1::StartRun_EntriesLeftOut() {
+    runEntryLeftOut_.clear();
+    // The races of the card: the RACE numbers of the race table's records. Without a race
+    // field on either side there is nothing to judge by, and no record is left out.
+    const auto listedField = Data4.table().findField("RACE");
+    const auto raceField = Data3.table().findField("RACE");
+    if (!listedField || !raceField) return;
+    std::set<double> races;
+    for (long record = 1; record <= Data4.RecordCount(); ++record)
+        if (const auto race = numberAt(Data4, record, listedField); race && *race > 0)
+            races.insert(*race);
+
+    runEntryLeftOut_.assign(static_cast<std::size_t>(Data3.RecordCount()), false);
+    long count = 0;
+    std::string firstRace;
+    for (long record = 1; record <= Data3.RecordCount(); ++record) {
+        if (races.contains(numberAt(Data3, record, raceField).value_or(0))) continue;
+        runEntryLeftOut_[static_cast<std::size_t>(record - 1)] = true;
+        if (count++ == 0) firstRace = storedText(Data3, record, *raceField);
+    }
+    if (count == 0) return;
+
+    const std::string shown = "\"" + firstRace + "\"";
+    const std::string records =
+        count == 1
+            ? "1 record whose race (field RACE) is no race of the race table RACESHR: " + shown +
+                  ". It is left out: it gets no row, no rating and no pick."
+            : std::to_string(count) +
+                  " records whose race (field RACE) is no race of the race table "
+                  "RACESHR; the first of them gives the race " +
+                  shown +
+                  ". They are left out: none of them gets a row, a rating or "
+                  "a pick.";
+    services().dialogs.MsgBox(
+        "The entry table HORSEHR holds " + records + "\n" + tableFile(paths(), "HORSEHR").string(),
+        forms::kOKOnly | forms::kExclamation);
+}
+
+bool Form1::StartRun_EntryLeftOut(long record) const {
+    return record >= 1 && static_cast<std::size_t>(record) <= runEntryLeftOut_.size() &&
+           runEntryLeftOut_[static_cast<std::size_t>(record - 1)];
+}
+
 bool Form1::StartRun_TrackTableAnswer() {
     const std::filesystem::path file = paths().workFile(model::TrackTable::kFileName);
     std::string fault;
     try {
         const model::TrackTable table(file);
-        // The run reads the table up to its first empty line.
+        // The run reads the table up to its first empty line. A line of blanks carries
+        // nothing; any other line that is no track line is named, and the lookups pass it over.
         bool holdsTracks = false;
-        table.forEachLineBeforeEmpty([&](std::string_view) {
-            holdsTracks = true;
-            return false;
+        std::vector<long> otherLines;
+        long number = 0;
+        table.forEachLineBeforeEmpty([&](std::string_view line) {
+            ++number;
+            if (model::TrackTable::isTrackLine(line))
+                holdsTracks = true;
+            else if (line.find_first_not_of(' ') != std::string_view::npos)
+                otherLines.push_back(number);
+            return true;
         });
-        if (holdsTracks) return true;
+        if (holdsTracks) {
+            if (!otherLines.empty())
+                services().dialogs.MsgBox(trackLinesLeftOut(file, otherLines),
+                                          forms::kOKOnly | forms::kExclamation);
+            return true;
+        }
+        // A table of nothing but lines that give no track is a table without tracks.
         fault = "holds no tracks";
     } catch (const vb::Error&) {
         std::error_code error;

@@ -56,9 +56,14 @@ void Form1::StartRun_Trainers() {
 void Form1::StartRun_Entries() {
     // The new card's entries are all in the race: no removal of a card before carries over.
     EntryRemoved.erase();
-    // Every entry record is stored under its own race index and post (post 99 is entry 0).
+    // Every entry record is stored under its own race index and post (post 99 is entry 0),
+    // but for a record whose race is no race of the card, which the run leaves out.
     vb::skip([&] { Data3.MoveFirst(); });
     while (!Data3.Eof()) {
+        if (StartRun_EntryLeftOut(Data3.currentRecord())) {
+            vb::skip([&] { Data3.MoveNext(); });
+            continue;
+        }
         std::int16_t e = -1;
         // A race number too large for an index (99999) names no race: the record is passed
         // over rather than stored under the race index of the record before it.
@@ -90,7 +95,11 @@ void Form1::StartRun_Entries() {
         }
         vb::skip([&] { Data3.MoveNext(); });
     }
-    vb::skip([&] { Data3.MoveFirst(); });
+    // The running-line loop starts from the first record, or the first the run keeps.
+    vb::skip([&] {
+        Data3.MoveFirst();
+        while (StartRun_EntryLeftOut(Data3.currentRecord())) Data3.MoveNext();
+    });
     I = 1;
 }
 

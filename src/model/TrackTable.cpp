@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "model/CardName.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Text.h"
@@ -74,14 +76,7 @@ const std::vector<TrackLineFields>& TrackTableOnce::matchesOf(std::string_view c
 }
 
 bool TrackTable::nextLine(std::size_t& at, std::string_view& line) const {
-    const std::string& bytes = *bytes_;
-    if (at >= bytes.size()) return false;
-    const std::string_view rest = std::string_view(bytes).substr(at);
-    const std::size_t lf = rest.find('\n');
-    line = rest.substr(0, lf);
-    at = lf == std::string_view::npos ? bytes.size() : at + lf + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return true;
+    return vb::NextTextLine(*bytes_, at, line);
 }
 
 std::optional<std::string_view> TrackTable::firstMatch(std::string_view code) const {
@@ -98,6 +93,50 @@ std::string_view TrackTable::key(std::string_view line) {
     while (!k.empty() && k.front() == ' ') k.remove_prefix(1);
     while (!k.empty() && k.back() == ' ') k.remove_suffix(1);
     return k;
+}
+
+namespace {
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A track size written as a number: a whole number ("1", the mile of a line that ends at
+// column 37), a fraction of two ("1/2", "5/8", "3/1") or a mile with its fraction as a letter.
+bool isTrackSize(std::string_view size) {
+    if (size == "1.M" || size == "1.Q") return true;
+    const std::size_t slash = size.find('/');
+    if (slash == std::string_view::npos) return isDigits(size);
+    return isDigits(size.substr(0, slash)) && isDigits(size.substr(slash + 1));
+}
+
+// A par time written as a number of seconds: digits with at most one decimal point.
+bool isParTime(std::string_view par) {
+    int points = 0;
+    int digits = 0;
+    for (const char c : par) {
+        if (c == '.')
+            ++points;
+        else if (c >= '0' && c <= '9')
+            ++digits;
+        else
+            return false;
+    }
+    return points <= 1 && digits > 0;
+}
+
+}  // namespace
+
+bool TrackTable::isTrackLine(std::string_view line) {
+    const std::string_view code = key(line);
+    if (code.empty() || holdsControlCharacter(code)) return false;
+    // The columns count on the line without its surrounding blanks, as Tracks counts them; a
+    // par may be left out (only a track whose size has no par of its own needs one).
+    const std::string trimmed = vb::Trim(line);
+    const std::string size = trackline::size(trimmed);
+    const std::string par = trackline::par(trimmed);
+    const std::string_view parTime = vb::TrimmedView(par);
+    return isTrackSize(vb::TrimmedView(size)) && (parTime.empty() || isParTime(parTime));
 }
 
 std::string todaysTrackKey(std::string_view trackCode) {

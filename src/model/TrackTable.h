@@ -14,9 +14,16 @@
 // The fields overlap (the information text runs over the columns after it). A line shorter
 // than a field gives that field as far as the line reaches, possibly empty.
 //
-// Lines are split as Line Input splits them: at a line feed, without a carriage return that
-// ends the line. The Start run, TrackData and Tracks stop at the first empty line, so the
-// tracks after it are never seen by them; the results import and the profiles read every line.
+// A line is a track line when it gives a code (not blank, no control character), a size that
+// is a number (a whole number, a fraction of two, or a mile written "1.M" or "1.Q") and a par
+// that is empty or a number, its columns counted on the line without blanks at both ends, as
+// Tracks counts them. A line that is not (a line of garbage, of NULs, a size or par written in
+// letters) gives no track to any reader: the lookups pass over it and the profiles leave it
+// out, and the Start run names it to the user (see isTrackLine).
+//
+// Lines are split as Line Input splits them (vb::NextTextLine): at a line feed, without a
+// carriage return that ends the line. The Start run, TrackData and Tracks stop at the first
+// empty line, so the tracks after it are never seen by them; the profiles read every line.
 //
 // A TrackTable holds one reading of the file and nothing else: its readers make one per
 // lookup, so that an edit of the file is seen by the next lookup. (The reading of an unchanged
@@ -47,7 +54,8 @@ class TrackTable {
     // opening it for input does, and vb::Error(DeviceIOError) when it cannot be read.
     explicit TrackTable(const std::filesystem::path& file);
 
-    // Every line up to the end of the file, in order (the results import, the profiles).
+    // Every line up to the end of the file, in order, track lines or not (the profiles, which
+    // keep the track lines).
     // visit(std::string_view line) returns true to go on, false to stop.
     template <class Visit>
     void forEachLine(Visit&& visit) const;
@@ -57,16 +65,19 @@ class TrackTable {
     template <class Visit>
     void forEachLineBeforeEmpty(Visit&& visit) const;
 
-    // Of the lines before the first empty line, each whose key equals `code` exactly, in
-    // order. visit as above.
+    // Of the track lines before the first empty line, each whose key equals `code` exactly,
+    // in order. visit as above.
     template <class Visit>
     void forEachMatch(std::string_view code, Visit&& visit) const;
 
-    // The first line before the first empty line whose key equals `code`, if any.
+    // The first track line before the first empty line whose key equals `code`, if any.
     std::optional<std::string_view> firstMatch(std::string_view code) const;
 
     // The key of a line: its first five characters without blanks at both ends.
     static std::string_view key(std::string_view line);
+
+    // Whether a line is a track line (see above): a line that is not gives no track.
+    static bool isTrackLine(std::string_view line);
 
   private:
     // The next line from `at` (moved past it); false at the end of the file.
@@ -135,7 +146,9 @@ void TrackTable::forEachLineBeforeEmpty(Visit&& visit) const {
 
 template <class Visit>
 void TrackTable::forEachMatch(std::string_view code, Visit&& visit) const {
-    forEachLineBeforeEmpty([&](std::string_view line) { return key(line) != code || visit(line); });
+    forEachLineBeforeEmpty([&](std::string_view line) {
+        return key(line) != code || !isTrackLine(line) || visit(line);
+    });
 }
 
 }  // namespace model

@@ -43,8 +43,9 @@ std::vector<TrackEntry> readTrackTable(const std::filesystem::path& file) {
         const model::TrackTable table(file);
         std::unordered_set<std::string> seen;
         table.forEachLine([&](std::string_view line) {
+            if (!model::TrackTable::isTrackLine(line)) return true;
             std::string code = trackCodeOf(line);
-            if (!code.empty() && seen.insert(code).second)
+            if (seen.insert(code).second)
                 tracks.push_back({std::move(code), model::trackline::size(line)});
             return true;
         });

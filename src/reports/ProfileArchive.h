@@ -44,8 +44,9 @@ struct TrackEntry {
 };
 
 // The tracks of the track table in table order, each code once: a code listed again takes
-// nothing from its later lines (its size is that of its first line); lines with a blank code
-// are left out. A missing table has no tracks.
+// nothing from its later lines (its size is that of its first line); lines that are no track
+// lines (a blank code, a size or par that is no number: model::TrackTable::isTrackLine) are
+// left out, as every reader of the table leaves them out. A missing table has no tracks.
 std::vector<TrackEntry> readTrackTable(const std::filesystem::path& file);
 
 // The size texts a profile can be asked for, in the order of the size groups; "3/4" is a

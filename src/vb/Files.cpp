@@ -402,14 +402,20 @@ bool FileSlots::Eof(int slot) {
     return slotFor(slot).reading().atEnd();
 }
 
+bool NextTextLine(std::string_view text, std::size_t& at, std::string_view& line) {
+    if (at >= text.size()) return false;
+    const std::string_view rest = text.substr(at);
+    const auto lf = rest.find('\n');
+    line = rest.substr(0, lf);
+    at = lf == std::string_view::npos ? text.size() : at + lf + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
+}
+
 std::string FileSlots::LineInput(int slot) {
     Slot& in = slotFor(slot).reading();
-    if (in.atEnd()) raise(ErrorCode::InputPastEnd, in.path.string());
-    const std::string_view rest = std::string_view(in.data).substr(in.pos);
-    const auto lf = rest.find('\n');
-    std::string_view line = rest.substr(0, lf);
-    in.pos = lf == std::string_view::npos ? in.data.size() : in.pos + lf + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view line;
+    if (!NextTextLine(in.data, in.pos, line)) raise(ErrorCode::InputPastEnd, in.path.string());
     return std::string(line);
 }
 

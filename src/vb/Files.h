@@ -72,6 +72,12 @@ int SyncFolder(const std::filesystem::path& folder);
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& file,
                                             std::string_view bytes);
 
+// The line of text `text` that starts at `at`, as Line Input reads it: without its end, which
+// is CR LF, a LF alone (files a user saved on Linux) or a CR at the end of the text; a CR
+// anywhere else stays in the line. `at` moves past the line's end. False, with `at` and `line`
+// as they were, when `at` is at the end of the text.
+bool NextTextLine(std::string_view text, std::size_t& at, std::string_view& line);
+
 class FileSlots {
   public:
     static constexpr int kSlots = 255;
@@ -105,8 +111,7 @@ class FileSlots {
     // End of file of a slot open for input (BadFileNumber when it is not open, BadFileMode
     // when it is open for writing).
     bool Eof(int slot);
-    // Line Input: the next line without its end. A line ends at CR LF, at LF alone (files a
-    // user saved on Linux) or at a CR at the end of the file. InputPastEnd at the end.
+    // Line Input: the next line without its end (NextTextLine). InputPastEnd at the end.
     std::string LineInput(int slot);
     // Input of one value as Write wrote it: a quoted text (quotes removed) or an unquoted
     // field up to the next comma or line end (blanks around it removed). InputPastEnd at the

@@ -98,6 +98,40 @@ TEST(DbfTable, SkipsDeletedRecords) {
     EXPECT_EQ(table.text(1, 0), "SECOND");
 }
 
+// Every type of a dBase or FoxPro table at the lengths and decimals it may have: the reader
+// reads the table, and shows the types it does not read as empty.
+TEST(DbfTable, ReadsEveryFieldShapeOfDBaseAndFoxProTables) {
+    TableBuilder builder("SHAPES", {
+                                       {"TEXT1", 'C', 1, 0, "A"},
+                                       {"TEXT254", 'C', 254, 0, "LONG"},
+                                       {"NUMBER1", 'N', 1, 0, "7"},
+                                       {"NUMBER20", 'N', 20, 19, "0.5"},
+                                       {"FLOAT20", 'F', 20, 2, "12.50"},
+                                       {"DATE", 'D', 8, 0, "20191018"},
+                                       {"FLAG", 'L', 1, 0, "T"},
+                                       {"COUNT", 'I', 4, 0, "7"},
+                                       {"MEMO4", 'M', 4, 0, ""},
+                                       {"MEMO10", 'M', 10, 0, ""},
+                                       {"OLE", 'G', 10, 0, "0000000001"},
+                                       {"PICTURE", 'P', 4, 0, "ABCD"},
+                                       {"DOUBLE", 'B', 8, 2, "ABCDEFGH"},
+                                       {"BINARY", 'B', 10, 0, "0000000002"},
+                                       {"MONEY", 'Y', 8, 4, "ABCDEFGH"},
+                                       {"STAMP", 'T', 8, 0, "ABCDEFGH"},
+                                       {"_NULLFLAGS", '0', 1, 0, "A"},
+                                   });
+    builder.add();
+    const std::vector<std::string> texts = {"A",    "LONG", "7", "0.5", "12.5", "20191018",
+                                            "True", "7",    "",  "",    "",     "",
+                                            "",     "",     "",  "",    ""};
+    for (const DbfVersion version : {DbfVersion::DBase3, DbfVersion::FoxPro}) {
+        const data::DbfTable table = data::DbfTable::parse(builder.bytes(version), "SHAPES.DBF");
+        ASSERT_EQ(table.fieldCount(), texts.size());
+        for (std::size_t f = 0; f < texts.size(); ++f)
+            EXPECT_EQ(table.text(0, f), texts[f]) << table.fields()[f].name;
+    }
+}
+
 TEST(DbfTable, ReadsATableWithoutRecords) {
     const data::DbfTable table =
         data::DbfTable::parse(TableBuilder("T", {{"NAME", 'C', 6, 0, ""}}).bytes(), "T.DBF");
@@ -265,7 +299,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"CutInTheHeader", [](std::string& b) { b.resize(60); },
                              "its header length (65 bytes) is longer than the file (60 bytes)"},
                       Damage{"HugeRecordCount", [](std::string& b) { setU32(b, 4, 0xFFFFFFFF); },
-                             "its header counts 4294967295 records but the file holds 2"}),
+                             "its header counts 4294967295 records but the file holds 2"},
+                      // The field's type, length and decimals (bytes 11, 16 and 17 of its
+                      // description) must make a field the reader knows.
+                      Damage{"FieldOfUnknownType", [](std::string& b) { b[32 + 11] = 'X'; },
+                             "field NAME has the type \"X\", which is no field type of a dBase or "
+                             "FoxPro table"},
+                      Damage{"FieldTypeInLowerCase", [](std::string& b) { b[32 + 11] = 'c'; },
+                             "field NAME has the type \"c\", which is no field type of a dBase or "
+                             "FoxPro table"},
+                      Damage{"FieldTypeNoVisibleCharacter", [](std::string& b) { b[32 + 11] = 0; },
+                             "field NAME has the type 0x00, which is no field type of a dBase or "
+                             "FoxPro table"},
+                      Damage{"TextWithDecimals", [](std::string& b) { b[32 + 17] = 2; },
+                             "field NAME (type \"C\") has 2 decimals; a field of that type has "
+                             "none"},
+                      Damage{"TextOf255Bytes",
+                             [](std::string& b) { b[32 + 16] = static_cast<char>(255); },
+                             "field NAME (type \"C\") is 255 bytes long; a field of that type "
+                             "takes 1 to 254 bytes"},
+                      Damage{"NumberOf21Bytes",
+                             [](std::string& b) {
+                                 b[32 + 11] = 'N';
+                                 b[32 + 16] = 21;
+                             },
+                             "field NAME (type \"N\") is 21 bytes long; a field of that type "
+                             "takes 1 to 20 bytes"},
+                      Damage{"NumberWithoutRoomForItsPoint",
+                             [](std::string& b) {
+                                 b[32 + 11] = 'N';
+                                 b[32 + 17] = 6;
+                             },
+                             "field NAME (type \"N\") has 6 decimals; a field of that type and "
+                             "length has at most 5"},
+                      Damage{"DateOfSixBytes", [](std::string& b) { b[32 + 11] = 'D'; },
+                             "field NAME (type \"D\") is 6 bytes long; a field of that type "
+                             "takes 8 bytes"},
+                      Damage{"LogicalOfSixBytes", [](std::string& b) { b[32 + 11] = 'L'; },
+                             "field NAME (type \"L\") is 6 bytes long; a field of that type "
+                             "takes 1 byte"},
+                      Damage{"IntegerOfSixBytes", [](std::string& b) { b[32 + 11] = 'I'; },
+                             "field NAME (type \"I\") is 6 bytes long; a field of that type "
+                             "takes 4 bytes"},
+                      Damage{"MemoOfSixBytes", [](std::string& b) { b[32 + 11] = 'M'; },
+                             "field NAME (type \"M\") is 6 bytes long; a field of that type "
+                             "takes 4 or 10 bytes"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,28 @@ inline fixtures::TableBuilder widened(const fixtures::TableBuilder& table, const
         copy.add(values);
     }
     return copy;
+}
+
+// A copy of `table` with its records changed by `edit`, which gets each record's values and
+// returns false to leave the record out.
+inline fixtures::TableBuilder rewritten(const fixtures::TableBuilder& table,
+                                        const std::function<bool(fixtures::Values&)>& edit) {
+    fixtures::TableBuilder copy(table.name(), table.fields());
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        fixtures::Values values;
+        for (const fixtures::FieldSpec& layout : table.fields())
+            values[layout.name] = table.value(r, layout.name);
+        if (edit(values)) copy.add(values);
+    }
+    return copy;
+}
+
+// The message of a run that leaves entry records out: `records` says how many and the race
+// of the first, as the message words it.
+inline std::string leftOutEntriesNotice(const testsupport::WindowHarness& h,
+                                        const std::string& records) {
+    return "The entry table HORSEHR holds " + records + "\n" +
+           (h.tablesFolder() / "HORSEHR.DBF").string();
 }
 
 // The files a Start run of the small card writes, by their place under the root folder.

@@ -11,12 +11,14 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "BadInputCard.h"
 #include "fixtures/DbfWriter.h"
 #include "support/UnwritableFiles.h"
+#include "vb/Text.h"
 
 namespace {
 
@@ -105,6 +107,81 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLineCase{"First99999", "99999", -1}, BadLineCase{"MiddleRace0", "0", 4},
                       BadLineCase{"MiddleNegative", "-3", 8}, BadLineCase{"LastRace24", "24", 17}),
     [](const auto& info) { return info.param.name; });
+
+// ---- Entry records of no race of the card ----
+
+// A card of two races of eight entries whose records of even posts, or of odd posts (the
+// first record among them), name no race of the card (the race "X*", which a number field
+// reads as no number, or the race 9 of a card of two): those records and their running lines
+// are left out with a word, and the run writes and shows what the card without them does.
+TEST(EntriesOfNoRaceOfTheCard, AreLeftOutWithAWordAndGiveNoRowRatingOrPick) {
+    const fixtures::CardBuilder card =
+        fixtures::CardBuilder::typical({.races = 2, .entries = 8, .lines = 3});
+    for (const int parity : {0, 1}) {
+        const auto leftOut = [parity](const fixtures::Values& v) {
+            return std::stoi(v.at("PP")) % 2 == parity;
+        };
+        std::set<std::string> leftOutHorses;
+        fixtures::CardBuilder without = card;
+        without.entries() = badinput::rewritten(card.entries(), [&](fixtures::Values& v) {
+            if (leftOut(v)) leftOutHorses.insert(v.at("HN"));
+            return !leftOut(v);
+        });
+        without.lines() = badinput::rewritten(
+            card.lines(), [&](fixtures::Values& v) { return !leftOutHorses.contains(v.at("HN")); });
+        testsupport::WindowHarness clean;
+        app::Form1& c = badinput::load(clean, without);
+        c.Command1_Click();
+        ASSERT_EQ(clean.services.dialogs.messagePrompts(), std::vector<std::string>{kHint});
+
+        for (const std::string race : {"X*", "9"}) {
+            SCOPED_TRACE("posts of parity " + std::to_string(parity) + ", race " + race);
+            fixtures::CardBuilder halved = card;
+            halved.entries() = badinput::rewritten(card.entries(), [&](fixtures::Values& v) {
+                if (leftOut(v)) v["RACE"] = race;
+                return true;
+            });
+            testsupport::WindowHarness h;
+            app::Form1& w = badinput::load(h, halved);
+
+            w.Command1_Click();
+
+            EXPECT_EQ(h.services.dialogs.messagePrompts(),
+                      (std::vector<std::string>{
+                          badinput::leftOutEntriesNotice(
+                              h,
+                              "8 records whose race (field RACE) is no race of the race table "
+                              "RACESHR; the first of them gives the race \"" +
+                                  race +
+                                  "\". They are left out: none of them gets a row, a rating "
+                                  "or a pick."),
+                          kHint}));
+            EXPECT_EQ(w.RaceCount, 2);
+            for (const fs::path& file : badinput::runFiles(h.paths))
+                EXPECT_EQ(testsupport::WindowHarness::readFile(file),
+                          testsupport::WindowHarness::readFile(clean.paths.root() /
+                                                               fs::relative(file, h.paths.root())))
+                    << file.filename();
+            for (int r = 1; r <= 2; ++r) {
+                for (int entry = 0; entry <= 12; ++entry) {
+                    EXPECT_EQ(w.HorseName(r, entry), c.HorseName(r, entry)) << r << entry;
+                    EXPECT_EQ(w.PowerRating(r, entry), c.PowerRating(r, entry)) << r << entry;
+                }
+                // The race's past lines, each under its own entry's heading.
+                for (int row = 0; row <= 20; ++row)
+                    for (int col = 0; col <= 39; ++col)
+                        EXPECT_EQ(w.MSFlexGrid1(r).TextMatrix(row, col).get(),
+                                  c.MSFlexGrid1(r).TextMatrix(row, col).get())
+                            << r << ": " << row << ", " << col;
+                // No pick is without its program number.
+                for (int pick = 1; pick <= 5; ++pick) {
+                    if (vb::Trim(w.PickPower(r, pick)).empty()) continue;
+                    EXPECT_NE(vb::Trim(w.SelRes(r, pick == 5 ? 9 : pick)), "") << r << pick;
+                }
+            }
+        }
+    }
+}
 
 // ---- More races than the model holds ----
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fixtures/TempFolder.h"
+#include "fixtures/TrackTable.h"
 #include "vb/Error.h"
 
 namespace {
@@ -51,6 +52,13 @@ class TrackTableFile : public ::testing::Test {
     fixtures::TempFolder folder;
 };
 
+// A track line that begins with `start` (its code and some text) and gives the size 1/2 in
+// columns 37-39: a line the lookups find.
+std::string track(std::string start) {
+    start.resize(36, ' ');
+    return start + "1/2";
+}
+
 TEST_F(TrackTableFile, SplitsLinesAsLineInputDoes) {
     // CR LF and a lone LF end a line; a last line without an end is still a line; a CR
     // inside a line stays in it.
@@ -61,13 +69,16 @@ TEST_F(TrackTableFile, SplitsLinesAsLineInputDoes) {
 }
 
 TEST_F(TrackTableFile, AnEmptyLineEndsTheTableForTheStartRunButNotForTheOtherReaders) {
-    const TrackTable t = tableOf("NFLD x\r\nYR   y\r\n\r\nM1   z\r\n");
-    EXPECT_EQ(linesBeforeEmpty(t), (std::vector<std::string>{"NFLD x", "YR   y"}));
-    EXPECT_EQ(allLines(t), (std::vector<std::string>{"NFLD x", "YR   y", "", "M1   z"}));
+    const std::string nfld = track("NFLD x");
+    const std::string yr = track("YR   y");
+    const std::string m1 = track("M1   z");
+    const TrackTable t = tableOf(nfld + "\r\n" + yr + "\r\n\r\n" + m1 + "\r\n");
+    EXPECT_EQ(linesBeforeEmpty(t), (std::vector<std::string>{nfld, yr}));
+    EXPECT_EQ(allLines(t), (std::vector<std::string>{nfld, yr, "", m1}));
     EXPECT_FALSE(t.firstMatch("M1"));
     EXPECT_TRUE(matches(t, "M1").empty());
     // A line of blanks is not empty.
-    EXPECT_EQ(*tableOf("  \r\nM1   z\r\n").firstMatch("M1"), "M1   z");
+    EXPECT_EQ(*tableOf("  \r\n" + m1 + "\r\n").firstMatch("M1"), m1);
 }
 
 TEST_F(TrackTableFile, KeyIsTheFirstFiveCharactersWithoutSurroundingBlanks) {
@@ -88,16 +99,15 @@ TEST_F(TrackTableFile, KeyIsTheFirstFiveCharactersWithoutSurroundingBlanks) {
 }
 
 TEST_F(TrackTableFile, MatchesCodesExactlyAndInFileOrder) {
-    const TrackTable t = tableOf(
-        "NFLD first\r\n"
-        "nfld lower\r\n"
-        "NFLDX wider\r\n"
-        " NFLD shifted\r\n"
-        "NFLD second\r\n");
-    EXPECT_EQ(*t.firstMatch("NFLD"), "NFLD first");
-    EXPECT_EQ(matches(t, "NFLD"),
-              (std::vector<std::string>{"NFLD first", " NFLD shifted", "NFLD second"}));
-    EXPECT_EQ(matches(t, "nfld"), (std::vector<std::string>{"nfld lower"}));
+    const std::string first = track("NFLD first");
+    const std::string lower = track("nfld lower");
+    const std::string shifted = " " + track("NFLD shifted");
+    const std::string second = track("NFLD second");
+    const TrackTable t = tableOf(first + "\r\n" + lower + "\r\n" + track("NFLDX wider") + "\r\n" +
+                                 shifted + "\r\n" + second + "\r\n");
+    EXPECT_EQ(*t.firstMatch("NFLD"), first);
+    EXPECT_EQ(matches(t, "NFLD"), (std::vector<std::string>{first, shifted, second}));
+    EXPECT_EQ(matches(t, "nfld"), (std::vector<std::string>{lower}));
     EXPECT_FALSE(t.firstMatch("NFL"));
     EXPECT_FALSE(t.firstMatch("M"));  // "M" is rewritten by the callers, not here
 
@@ -105,6 +115,55 @@ TEST_F(TrackTableFile, MatchesCodesExactlyAndInFileOrder) {
     int seen = 0;
     t.forEachMatch("NFLD", [&](std::string_view) { return ++seen < 2; });
     EXPECT_EQ(seen, 2);
+}
+
+TEST_F(TrackTableFile, LookupsPassOverLinesThatAreNoTrackLines) {
+    // Lines of the code NFLD that give no size, a size in letters or a par in letters come
+    // before the track line of NFLD: no lookup finds them, but they are lines of the file.
+    const std::string noSize = "NFLD      NORTHFIELD";
+    const std::string sizeInLetters = fixtures::TrackTable::line({.code = "NFLD", .size = "ABC"});
+    const std::string parInLetters = fixtures::TrackTable::line({.code = "NFLD", .par = "XYZW"});
+    const std::string nfld = fixtures::TrackTable::line({.code = "NFLD", .size = "5/8"});
+    const TrackTable t =
+        tableOf(noSize + "\r\n" + sizeInLetters + "\r\n" + parInLetters + "\r\n" + nfld + "\r\n");
+    EXPECT_EQ(*t.firstMatch("NFLD"), nfld);
+    EXPECT_EQ(matches(t, "NFLD"), std::vector<std::string>{nfld});
+    EXPECT_EQ(allLines(t), (std::vector<std::string>{noSize, sizeInLetters, parInLetters, nfld}));
+    EXPECT_FALSE(tableOf(noSize + "\r\n").firstMatch("NFLD"));
+}
+
+TEST(TrackLine, GivesACodeAndASizeAndParThatAreNumbers) {
+    using fixtures::TrackLine;
+    const auto line = [](const TrackLine& track) { return fixtures::TrackTable::line(track); };
+    struct Case {
+        const char* what;
+        std::string line;
+        bool isTrack;
+    };
+    const std::vector<Case> cases = {
+        {"a full line", line({.code = "NFLD", .description = "NORTHFIELD", .par = "61"}), true},
+        {"a line that ends with the size 1", "mea  Meadowlands" + std::string(20, ' ') + "1", true},
+        {"a par with a decimal", line({.code = "M1", .size = "1.M", .par = "57.0"}), true},
+        {"a code in lower case", line({.code = "nfld"}), true},
+        {"a line moved right by a blank", " " + line({.code = "NFLD"}), true},
+        {"no code", line({.code = ""}), false},
+        {"blanks only", std::string(56, ' '), false},
+        {"a code with a control character", line({.code = "N\tLD"}), false},
+        {"no size: the line ends before it", "NFLD      NORTHFIELD", false},
+        {"a size of blanks", line({.code = "NFLD", .size = ""}), false},
+        {"a size in letters", line({.code = "NFLD", .size = "ABC"}), false},
+        {"a mile of another letter", line({.code = "NFLD", .size = "1.X"}), false},
+        {"half a fraction", line({.code = "NFLD", .size = "1/"}), false},
+        {"a par in letters", line({.code = "NFLD", .par = "XYZW"}), false},
+        {"a par of two points", line({.code = "NFLD", .par = "5.7."}), false},
+        {"a par that is a point", line({.code = "NFLD", .par = "."}), false},
+        {"NULs", std::string(56, '\0'), false},
+        {"garbage", "this line is no track line, just words the user typed in", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TrackTable::isTrackLine(c.line), c.isTrack) << c.what;
+    // The sizes the readers know, and other fractions, which match none of their size rules.
+    for (const char* size : {"1/2", "5/8", "3/4", "7/8", "1.M", "1.Q", "3/1", "5/6", "9/9"})
+        EXPECT_TRUE(TrackTable::isTrackLine(line({.code = "X", .size = size}))) << size;
 }
 
 TEST_F(TrackTableFile, AMissingFileFailsLikeOpeningItForInput) {
@@ -117,10 +176,10 @@ TEST_F(TrackTableFile, AMissingFileFailsLikeOpeningItForInput) {
 }
 
 TEST_F(TrackTableFile, ReadsEachEditAfresh) {
-    const TrackTable before = tableOf("NFLD old\r\n");
-    const TrackTable after = tableOf("NFLD new\r\n");
-    EXPECT_EQ(*before.firstMatch("NFLD"), "NFLD old");
-    EXPECT_EQ(*after.firstMatch("NFLD"), "NFLD new");
+    const TrackTable before = tableOf(track("NFLD old") + "\r\n");
+    const TrackTable after = tableOf(track("NFLD new") + "\r\n");
+    EXPECT_EQ(*before.firstMatch("NFLD"), track("NFLD old"));
+    EXPECT_EQ(*after.firstMatch("NFLD"), track("NFLD new"));
 }
 
 TEST(TrackLineFields, TakeTheirColumnsAsFarAsTheLineReaches) {

@@ -125,6 +125,27 @@ TEST(TracksProfile, TheViewItShows) {
     EXPECT_EQ(g.cellFormat(5, 0), nullptr);  // no track row there
 }
 
+// Lines that are no track lines give no track, as they give none to the Start run: NFLD's
+// size is that of its track line, and a line of garbage is no track of its own.
+TEST(TracksProfile, LinesThatAreNoTrackLinesGiveNoTrack) {
+    const std::string tracks = fixtures::TrackTable()
+                                   .raw("NFLD      NORTHFIELD, NO COLUMNS")
+                                   .add({.code = "NFLD", .size = "ABC"})
+                                   .add({.code = "NFLD", .size = "1/2"})
+                                   .raw("%%%%% garbage")
+                                   .add({.code = "PCD", .size = "5/8", .par = "XYZW"})
+                                   .add({.code = "PCD", .size = "5/8"})
+                                   .text();
+    TracksWindow t(archive(), tracks);
+    app::Form1& w = t.w();
+    ASSERT_TRUE(w.Track_Profile.userClick());
+
+    EXPECT_EQ(w.TrackCode, (std::vector<std::string>{"NFLD", "PCD"}));
+    EXPECT_EQ(w.TrackSize, (std::vector<std::string>{"1/2", "5/8"}));
+    EXPECT_EQ(t.row(1),
+              (Row{"NFLD", "13", "5", "38.5%", "", "", "1/2", "   13", "    5", "38.5%"}));
+}
+
 TEST(TracksProfile, WithoutArchiveOrTrackTableOnlyTheSizes) {
     TracksWindow t("", "");
     ASSERT_TRUE(t.w().Track_Profile.userClick());
