@@ -39,10 +39,12 @@ InterruptedRecord FinishInterruptedRecord(const model::Paths& paths) {
         return finished;
     }
     if (!completion.foreignFile.empty()) {
+        // Named as the journal names it, in the journal's folder: the name need not be one
+        // that can name a file of the root.
         finished.messages.push_back(
             std::string(kStopped) +
             " What it was writing names a file that is not an archive:\n\n" +
-            paths.workFile(completion.foreignFile).string() +
+            (journal.parent_path() / completion.foreignFile).string() +
             "\n\nNothing was appended to any file, and\n" + journal.string() +
             "\nwas removed.\n\n" + kCheckBoth);
         return finished;

@@ -214,7 +214,8 @@ TEST(RecordKilledDeathTest, ACardThatOnlyHRAiniLostGoesBackThereAlone) {
 }
 
 // A journal that names any file but the root's two archives is removed, and nothing at all is
-// appended.
+// appended; the file is named as the journal names it, also when that name could not name a
+// file of the root (two dots, a backslash).
 TEST(RecordInterrupted, AJournalThatNamesAnotherFileIsRemovedAndNothingIsAppended) {
     const std::vector<std::vector<vb::JournaledAppend>> journals = {
         {{"TrackEditor.ini", 18, "NFLD  Northfield\r\n"}},
@@ -222,6 +223,8 @@ TEST(RecordInterrupted, AJournalThatNamesAnotherFileIsRemovedAndNothingIsAppende
         {{"HRA.ini", 14, "OTHER CARD\r\n"},
          {"Stars5.ini", 15, "OTHER\r\n"},
          {"Stars6.ini", 0, "OTHER\r\n"}},
+        {{"HRA..ini", 0, "OTHER CARD\r\n"}},
+        {{"HRA.ini", 14, "OTHER CARD\r\n"}, {"Archives\\HRA.ini", 0, "OTHER CARD\r\n"}},
     };
     for (const auto& appends : journals) {
         SCOPED_TRACE(appends.back().file);
@@ -239,7 +242,7 @@ TEST(RecordInterrupted, AJournalThatNamesAnotherFileIsRemovedAndNothingIsAppende
         EXPECT_FALSE(fs::exists(journalOf(card)));
         const auto prompts = card.h.services.dialogs.messagePrompts();
         ASSERT_EQ(prompts.size(), 1u);
-        EXPECT_NE(prompts[0].find("\n\n" + card.h.paths.workFile(appends.back().file).string() +
+        EXPECT_NE(prompts[0].find("\n\n" + (card.h.paths.root() / appends.back().file).string() +
                                   "\n\nNothing was appended to any file"),
                   std::string::npos)
             << prompts[0];
