@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "fixtures/DbfWriter.h"
+#include "SeedsFolder.h"
 #include "tools/DemoCard.h"
 
 namespace fuzzresults {
@@ -38,16 +37,13 @@ inline std::string demoResultsOfTheCard() {
     return demo;
 }
 
-inline int writeSeeds(int argc, char** argv, const char* program) {
-    if (argc != 2) {
-        std::cerr << "usage: " << program << " FOLDER\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
+inline int writeSeeds(int argc, char** argv) {
+    const fuzzseeds::SeedsFolder folder(argc, argv);
+    if (!folder.given()) return fuzzseeds::kUsage;
     for (const auto& [name, file] : sampleResultsFiles())
-        std::filesystem::copy_file(file, folder / name,
+        std::filesystem::copy_file(file, folder.path() / name,
                                    std::filesystem::copy_options::overwrite_existing);
-    fixtures::writeFileBytes(folder / "demo-card", demoResultsOfTheCard());
+    folder.write("demo-card", demoResultsOfTheCard());
     return 0;
 }
 

@@ -14,7 +14,7 @@
 #include "FileSnapshot.h"
 #include "RecordJournalInput.h"
 #include "ResultsSeeds.h"
-#include "fixtures/DbfWriter.h"
+#include "SeedsFolder.h"
 
 namespace {
 
@@ -56,14 +56,8 @@ std::string halfway(const std::string& before, const std::string& after) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: record_journal_seeds FOLDER\n";
-        return 2;
-    }
-    const fs::path folder = argv[1];
-    const auto write = [&](const std::string& name, const std::string& bytes) {
-        fixtures::writeFileBytes(folder / name, bytes);
-    };
+    const fuzzseeds::SeedsFolder folder(argc, argv);
+    if (!folder.given()) return fuzzseeds::kUsage;
     const model::Paths& paths =
         fuzzresults::rootWith("record-journal-seeds", fuzzresults::demoResultsOfTheCard());
 
@@ -82,24 +76,26 @@ int main(int argc, char** argv) {
 
     const std::string& journal = card.journal;
     const Archives& after = card.after;
-    write("stopped-before-the-archives", journal);
-    write("stopped-inside-hra",
-          input(journal, {halfway(earlier.results, after.results), earlier.stars}));
-    write("stopped-after-hra", input(journal, {after.results, earlier.stars}));
-    write("stopped-inside-stars",
-          input(journal, {after.results, halfway(earlier.stars, after.stars)}));
-    write("stopped-after-both", input(journal, after));
-    write("hra-edited-since",
-          input(journal, {earlier.results + "EDITED BY HAND\r\n", earlier.stars}));
-    write("stars-cut-since",
-          input(journal, {earlier.results, earlier.stars.substr(0, earlier.stars.size() / 2)}));
-    write("unended-last-lines", input(afterUnended.journal, unended));
-    write("first-record", input(first.journal, {}));
+    folder.write("stopped-before-the-archives", journal);
+    folder.write("stopped-inside-hra",
+                 input(journal, {halfway(earlier.results, after.results), earlier.stars}));
+    folder.write("stopped-after-hra", input(journal, {after.results, earlier.stars}));
+    folder.write("stopped-inside-stars",
+                 input(journal, {after.results, halfway(earlier.stars, after.stars)}));
+    folder.write("stopped-after-both", input(journal, after));
+    folder.write("hra-edited-since",
+                 input(journal, {earlier.results + "EDITED BY HAND\r\n", earlier.stars}));
+    folder.write(
+        "stars-cut-since",
+        input(journal, {earlier.results, earlier.stars.substr(0, earlier.stars.size() / 2)}));
+    folder.write("unended-last-lines", input(afterUnended.journal, unended));
+    folder.write("first-record", input(first.journal, {}));
     // A name with two dots, which names no file of the root.
-    write("names-a-file-of-two-dots",
-          fuzzjournal::journalBytes({{"HRA..ini", 0, "OTHER CARD\r\n"}}));
-    write("names-the-track-table",
-          fuzzjournal::journalBytes({{"TrackEditor.ini", fuzzjournal::kTrackTable.size(),
-                                      "YR        YONKERS RACEWAY NY        5/8   20  60 08\r\n"}}));
+    folder.write("names-a-file-of-two-dots",
+                 fuzzjournal::journalBytes({{"HRA..ini", 0, "OTHER CARD\r\n"}}));
+    folder.write(
+        "names-the-track-table",
+        fuzzjournal::journalBytes({{"TrackEditor.ini", fuzzjournal::kTrackTable.size(),
+                                    "YR        YONKERS RACEWAY NY        5/8   20  60 08\r\n"}}));
     return 0;
 }

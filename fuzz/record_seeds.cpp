@@ -12,7 +12,7 @@
 #include "FileSnapshot.h"
 #include "RecordInput.h"
 #include "ResultsSeeds.h"
-#include "fixtures/DbfWriter.h"
+#include "SeedsFolder.h"
 #include "reports/ArchiveByHand.h"
 
 namespace {
@@ -39,14 +39,8 @@ Archives recorded(const model::Paths& paths, const Archives& before) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: record_seeds FOLDER\n";
-        return 2;
-    }
-    const fs::path folder = argv[1];
-    const auto write = [&](const std::string& name, const std::string& bytes) {
-        fixtures::writeFileBytes(folder / name, bytes);
-    };
+    const fuzzseeds::SeedsFolder folder(argc, argv);
+    if (!folder.given()) return fuzzseeds::kUsage;
 
     const std::string results = fuzzresults::demoResultsOfTheCard();
     const model::Paths& paths = fuzzresults::rootWith("record-seeds", results);
@@ -58,20 +52,22 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    write("no-archives", input("", "", results));
-    write("earlier-cards", input(earlier.results, earlier.stars, results));
-    write("unended-last-lines", input(earlier.results.substr(0, earlier.results.size() - 2),
-                                      earlier.stars.substr(0, earlier.stars.size() - 1), results));
-    write("holds-the-card", input(withCard.results, withCard.stars, results));
-    write("earlier-cards-and-the-card",
-          input(earlierWithCard.results, earlierWithCard.stars, results));
-    write("stars-alone-holds-the-card", input(earlier.results, earlierWithCard.stars, results));
+    folder.write("no-archives", input("", "", results));
+    folder.write("earlier-cards", input(earlier.results, earlier.stars, results));
+    folder.write("unended-last-lines",
+                 input(earlier.results.substr(0, earlier.results.size() - 2),
+                       earlier.stars.substr(0, earlier.stars.size() - 1), results));
+    folder.write("holds-the-card", input(withCard.results, withCard.stars, results));
+    folder.write("earlier-cards-and-the-card",
+                 input(earlierWithCard.results, earlierWithCard.stars, results));
+    folder.write("stars-alone-holds-the-card",
+                 input(earlier.results, earlierWithCard.stars, results));
     // Cards whose names begin as the card's does, and cards whose names the card's begins.
-    write("names-that-begin-alike",
-          input(reportstest::shortCard("NFLD_2019101", "9", "2") + "\r\n" +
-                    reportstest::shortCard("NFLD_201910180", "8", "1") + "\r\n",
-                "NFLD_2019101\r\n NFLD_20191018\r\nNFLD_201910180\r\n", results));
+    folder.write("names-that-begin-alike",
+                 input(reportstest::shortCard("NFLD_2019101", "9", "2") + "\r\n" +
+                           reportstest::shortCard("NFLD_201910180", "8", "1") + "\r\n",
+                       "NFLD_2019101\r\n NFLD_20191018\r\nNFLD_201910180\r\n", results));
     for (const auto& [name, file] : fuzzresults::sampleResultsFiles())
-        write("results-" + name, input("", "", fuzzfiles::bytesOf(file)));
+        folder.write("results-" + name, input("", "", fuzzfiles::bytesOf(file)));
     return 0;
 }

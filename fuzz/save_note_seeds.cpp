@@ -15,9 +15,9 @@
 
 #include "FileSnapshot.h"
 #include "SaveNoteInput.h"
+#include "SeedsFolder.h"
 #include "WindowInput.h"
 #include "fixtures/CardBuilder.h"
-#include "fixtures/DbfWriter.h"
 #include "fixtures/TrackTable.h"
 
 namespace {
@@ -47,11 +47,8 @@ std::string noteOfASave(const fs::path& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: save_note_seeds FOLDER\n";
-        return 2;
-    }
-    const fs::path folder = argv[1];
+    const fuzzseeds::SeedsFolder folder(argc, argv);
+    if (!folder.given()) return fuzzseeds::kUsage;
     const model::Paths& root = fuzzsavenote::root();
     fuzzsavenote::layOut(root);
     const fs::path cards = root.cardFolder(model::CardFolder::RaceCards);
@@ -75,7 +72,7 @@ int main(int argc, char** argv) {
         {"another-card-taken-back", {{cards / "YR_20191019.pmd", ""}}},
     };
     for (const auto& note : notes)
-        fixtures::writeFileBytes(folder / note.name, fuzzsavenote::noteBytes(root, note.files));
+        folder.write(note.name, fuzzsavenote::noteBytes(root, note.files));
 
     const fs::path work =
         fs::temp_directory_path() / ("trotwise-save-note-seeds-" + std::to_string(::getpid()));
@@ -87,6 +84,6 @@ int main(int argc, char** argv) {
         std::cerr << "save_note_seeds: the Save wrote no note\n";
         return 1;
     }
-    fixtures::writeFileBytes(folder / "what-a-save-writes", saved);
+    folder.write("what-a-save-writes", saved);
     return 0;
 }
