@@ -2,8 +2,8 @@
 // notes that a Save's writer writes for the files of the target's root (SaveNoteInput.h): the
 // card and its past lines, a new card's past lines taken back, a new card taken back, the card
 // alone, temporary files that took their places already, a note of a file that no Save
-// replaces, another card taken back; and the note that a Save of a card of the card builder
-// writes, as it stands on the disk while the files take their places.
+// replaces, another card taken back, a name that holds a NUL byte; and the note that a Save of a
+// card of the card builder writes, as it stands on the disk while the files take their places.
 
 #include <unistd.h>
 
@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using fuzzsavenote::NotedFile;
+using std::string_literals::operator""s;
 
 // The note on the disk when the first file of a Save of a small card takes its place.
 std::string noteOfASave(const fs::path& work) {
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
          {{card, ".NFLD_20191018.pmd.part-2-0"}, {pastLines, ".NFLD_20191018.pmx.part-2-0"}}},
         {"results-archive", {{root.workFile("HRA.ini"), ".HRA.ini.part-1-0"}}},
         {"another-card-taken-back", {{cards / "YR_20191019.pmd", ""}}},
+        // A name that the system would read as the past lines' own.
+        {"name-holding-a-nul-byte", {{archives / "NFLD_20191018.pmx\0.old"s, ""}}},
     };
     for (const auto& note : notes)
         folder.write(note.name, fuzzsavenote::noteBytes(root, note.files));

@@ -205,6 +205,9 @@ std::optional<std::vector<NotedReplacement>> ParseReplacementNote(const fs::path
         const auto name = reader.line();
         const auto scratch = reader.line();
         if (!name || name->empty() || !scratch) return std::nullopt;
+        // The system reads a name up to its first NUL byte, so such a name would put another
+        // file in place, or remove it.
+        if (name->find('\0') != std::string_view::npos) return std::nullopt;
         const fs::path file = (folder / *name).lexically_normal();
         const std::string fileName = file.filename().string();
         if (fileName.empty() || fileName == "." || fileName == "..") return std::nullopt;

@@ -19,6 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using std::string_literals::operator""s;
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -68,6 +69,9 @@ TEST(ReplacementNote, BytesThatAreNotAWholeNoteAreRefused) {
         {"a temporary file in another folder", kHead + "1\r\nA\r\nsub/.A.part-1-0\r\n"},
         {"one file twice", kHead + "2\r\nA\r\n.A.part-1-0\r\n./A\r\n.A.part-1-1\r\n"},
         {"lines ended by LF", "Trotwise note of files put in place together 1\n1\nA\n\n"},
+        // The system takes a name only up to a NUL byte: the note would name one file and
+        // its completion remove or replace another.
+        {"a name holding a NUL byte", kHead + "1\r\nB\0A\r\n\r\n"s},
     };
     for (const auto& c : cases) EXPECT_FALSE(vb::ParseReplacementNote("/cards", c.bytes)) << c.what;
 }
