@@ -70,26 +70,14 @@ struct InterruptedSave {
 };
 
 // The words of the messages of a Save stopped part-way.
-vb::NoteWords saveNoteWords() {
-    vb::NoteWords words;
-    words.stopped =
-        "Saving a race card and its past lines was stopped part-way (the program ended while it "
-        "put them in place).";
-    words.doing = "doing";
-    words.foreign = "names a file outside the Race Cards and Archives folders";
-    words.untouched = "No file was changed";
-    words.changed =
-        "A file is not as that save left it, so the save was not completed; each file is left as "
-        "it is";
-    words.whole = "it is the file the save wrote";
-    words.unfinished = "the file the save wrote has not taken its place";
-    words.differs = "it is not as the save left it";
-    words.checkByHand = "Recall the card saved last, check its past lines and save it again.";
-    words.checkEach = words.checkByHand;
-    words.cannotNow = "These files cannot take their places now";
-    words.retry = "They take their places when the program next starts or a card is saved.";
-    return words;
-}
+const vb::NoteWords kSaveNoteWords = {
+    "Saving a race card and its past lines was stopped part-way (the program ended while it put "
+    "them in place).",
+    "names a file outside the Race Cards and Archives folders",
+    "the bytes the save wrote",
+    "Recall the card saved last, check its past lines and save it again.",
+    "These files cannot take their places now",
+    "They take their places when the program next starts or a card is saved."};
 
 // Finishes the Save that the note shows was stopped part-way, when there is one: each of its
 // files takes its place. A note that names a file outside the Race Cards and Archives folders,
@@ -103,7 +91,7 @@ InterruptedSave finishInterruptedSave(const model::Paths& paths) {
         vb::CompleteNotedReplacements(note, [&](const fs::path& file) {
             return file.parent_path() == cards || file.parent_path() == archives;
         });
-    InterruptedSave finished{vb::DescribeNoteCompletion(completion, note, saveNoteWords()),
+    InterruptedSave finished{vb::DescribeNoteCompletion(completion, note, kSaveNoteWords),
                              completion.pending};
     if (completion.found && finished.messages.empty())
         std::cerr << "trotwise: completed a save of a race card that was stopped part-way\n";

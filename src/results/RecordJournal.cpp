@@ -22,28 +22,15 @@ std::filesystem::path RecordJournalFile(const model::Paths& paths) {
 namespace {
 
 // The words of the messages of a Record stopped part-way.
-vb::NoteWords recordNoteWords() {
-    vb::NoteWords words;
-    words.stopped =
-        "Recording a card into HRA.ini and Stars5.ini was stopped part-way (the program ended "
-        "while it wrote them).";
-    words.doing = "writing";
-    words.foreign = "names a file that is not an archive";
-    words.untouched = "Nothing was appended to any file";
-    words.changed =
-        "An archive has changed since, so neither was completed; both are left as they are";
-    words.whole = "it holds the card's lines";
-    words.unfinished = "it does not hold all of the card's lines";
-    words.differs = "it has changed since";
-    words.checkByHand = "Check by hand that both archives end with the same card.";
-    words.checkEach =
-        "Check by hand that each holds the card's lines once, or that neither holds them.";
-    words.cannotNow = "The card's lines cannot be completed now";
-    words.retry =
-        "They are completed when the program next starts, the summary is opened or a card is "
-        "recorded.";
-    return words;
-}
+const vb::NoteWords kRecordNoteWords = {
+    "Recording a card into HRA.ini and Stars5.ini was stopped part-way (the program ended while it "
+    "wrote them).",
+    "names a file that is not an archive",
+    "the card's lines",
+    "Check by hand that each archive holds the card's lines once, or that neither holds them.",
+    "The card's lines cannot be completed now",
+    "They are completed when the program next starts, the summary is opened or a card is "
+    "recorded."};
 
 }  // namespace
 
@@ -54,7 +41,7 @@ InterruptedRecord FinishInterruptedRecord(const model::Paths& paths) {
     const std::string archives[] = {paths.workFile(kResultsArchive).filename().string(),
                                     paths.workFile(kStarsArchive).filename().string()};
     const vb::NoteCompletion completion = vb::CompleteJournaledAppends(journal, archives);
-    InterruptedRecord finished{vb::DescribeNoteCompletion(completion, journal, recordNoteWords()),
+    InterruptedRecord finished{vb::DescribeNoteCompletion(completion, journal, kRecordNoteWords),
                                completion.pending};
     for (const vb::NotedFile& file : completion.files)
         if (file.outcome == vb::NotedFile::Outcome::Completed)

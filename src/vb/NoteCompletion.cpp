@@ -94,31 +94,35 @@ NoteCompletion CompleteNote(const fs::path& note, NoteKind& kind, const NotedFil
 std::vector<std::string> DescribeNoteCompletion(const NoteCompletion& completion,
                                                 const fs::path& note, const NoteWords& words) {
     if (!completion.found) return {};
-    const std::string whatItWas = words.stopped + " What it was " + words.doing;
-    const std::string removed = words.untouched + ", and\n" + note.string() + "\nwas removed.\n\n";
+    const std::string whatItWas = words.stopped + " What it was doing";
+    const std::string removed =
+        "No file was changed, and\n" + note.string() + "\nwas removed.\n\n" + words.checkByHand;
     if (!completion.readable)
         return {whatItWas + " cannot be read from\n" + note.string() + "\nwhich was removed.\n\n" +
                 words.checkByHand};
     if (!completion.foreignFile.empty())
         return {whatItWas + " " + words.foreign + ":\n\n" + completion.foreignFile.string() +
-                "\n\n" + removed + words.checkByHand};
+                "\n\n" + removed};
     if (!completion.missingFile.empty())
         return {whatItWas + " does not name\n\n" + completion.missingFile.string() + "\n\n" +
-                removed + words.checkByHand};
+                removed};
     if (hasOutcome(completion.files, Outcome::Differs)) {
         // No file was touched: each is named with how it stands.
         std::string list;
         for (const NotedFile& file : completion.files) {
-            const bool unreadable = file.outcome == Outcome::Differs && !file.reason.empty();
-            list += file.file.string() + ": " +
-                    (unreadable                            ? file.reason
-                     : file.outcome == Outcome::Differs    ? words.differs
-                     : file.outcome == Outcome::Unfinished ? words.unfinished
-                                                           : words.whole) +
-                    "\n";
+            list += file.file.string() + ": ";
+            if (file.outcome == Outcome::Differs)
+                list += file.reason.empty() ? "it has changed since" : file.reason;
+            else
+                list +=
+                    (file.outcome == Outcome::Unfinished ? "it does not yet hold " : "it holds ") +
+                    words.held;
+            list += "\n";
         }
-        return {words.stopped + " " + words.changed + ":\n\n" + list + "\n" + removed +
-                words.checkEach};
+        return {words.stopped +
+                " A file has changed since, so nothing was completed; each file is left as it "
+                "is:\n\n" +
+                list + "\n" + removed};
     }
     if (completion.pending) {
         std::vector<WriteFailure> failures;

@@ -77,18 +77,12 @@ NoteCompletion CompleteNote(const std::filesystem::path& note, NoteKind& kind,
 
 // The words of one kind of note in the messages of its completion.
 struct NoteWords {
-    std::string stopped;      // "Recording a card ... was stopped part-way (...)."
-    std::string doing;        // what it was doing, after "What it was": "writing"
-    std::string foreign;      // "names a file that is not an archive"
-    std::string untouched;    // "Nothing was appended to any file"
-    std::string changed;      // "An archive has changed since, so neither was completed; ..."
-    std::string whole;        // how a file stands in the list of a changed note: Whole
-    std::string unfinished;   // Unfinished
-    std::string differs;      // Differs, when it changed
-    std::string checkByHand;  // what to do when a note could not be followed at all
-    std::string checkEach;    // what to do when a file had changed
-    std::string cannotNow;    // "These files cannot take their places now"
-    std::string retry;        // when a pending note is tried again
+    std::string stopped;      // the first sentence of each: what was stopped part-way
+    std::string foreign;      // what a note that names another file does: "names a file that..."
+    std::string held;         // what a file holds once its part is done: "the card's lines"
+    std::string checkByHand;  // what the user may do when the note was not followed
+    std::string cannotNow;    // what the files that cannot be finished now cannot do
+    std::string retry;        // when they are tried again
 };
 
 // What the user is to be told of the completion of `note`: nothing when no note was found or

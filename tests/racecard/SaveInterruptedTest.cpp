@@ -327,8 +327,7 @@ const std::string kRecallAndSave =
 // stands): it was removed, and no file was touched.
 std::string notTheSavesFiles(const fs::path& note, const std::string& states) {
     return kSaveStopped +
-           " A file is not as that save left it, so the save was not completed; each file is left "
-           "as it is:\n\n" +
+           " A file has changed since, so nothing was completed; each file is left as it is:\n\n" +
            states + "\nNo file was changed, and\n" + note.string() + "\nwas removed.\n\n" +
            kRecallAndSave;
 }
@@ -349,8 +348,7 @@ TEST(SaveInterrupted, ANoteThatIsNotTheSavesOwnLeavesEveryFileAsItIs) {
          "0\r\n",
          "",
          [](const SavedCard& s) {
-             return notTheSavesFiles(s.note(),
-                                     s.card.string() + ": it is not as the save left it\n");
+             return notTheSavesFiles(s.note(), s.card.string() + ": it has changed since\n");
          }},
         {"the saved card with an empty temporary name, in the earlier layout",
          "Trotwise note of files put in place together 1\r\n1\r\nNFLD_20191018.pmd\r\n\r\n", "",
@@ -364,8 +362,7 @@ TEST(SaveInterrupted, ANoteThatIsNotTheSavesOwnLeavesEveryFileAsItIs) {
              ended + "-0\r\n8\r\n" + std::to_string(vb::Crc32("NEW CARD")) + "\r\n",
          "NEW CARE",
          [](const SavedCard& s) {
-             return notTheSavesFiles(s.note(),
-                                     s.card.string() + ": it is not as the save left it\n");
+             return notTheSavesFiles(s.note(), s.card.string() + ": it has changed since\n");
          }},
     };
     for (const auto& c : cases) {
@@ -400,8 +397,8 @@ TEST(SaveKilledDeathTest, ANoteWhoseTemporaryFileIsLostLeavesBothFilesAsTheyAre)
     EXPECT_EQ(saved.h.services.dialogs.messagePrompts(),
               std::vector<std::string>{notTheSavesFiles(
                   saved.note(), saved.card.string() +
-                                    ": the file the save wrote has not taken its place\n" +
-                                    saved.archive.string() + ": it is not as the save left it\n")});
+                                    ": it does not yet hold the bytes the save wrote\n" +
+                                    saved.archive.string() + ": it has changed since\n")});
     EXPECT_TRUE(saved.cardText() == saved.oldCard) << "the race card is not the old one";
     EXPECT_TRUE(saved.archiveText() == saved.oldArchive) << "the past lines are not the old ones";
     EXPECT_FALSE(fs::exists(saved.note()));

@@ -33,6 +33,14 @@ constexpr int kKilled = 9;
 const std::string kArchiveBefore = "EARLIER CARD";
 const std::string kStarsBefore = "EARLIER BLOCK\r\n";
 
+// The first sentence of each message of a Record stopped part-way, and the last one of a note
+// that was not followed.
+const std::string kRecordStopped =
+    "Recording a card into HRA.ini and Stars5.ini was stopped part-way (the program ended while it "
+    "wrote them).";
+const std::string kCheckByHand =
+    "Check by hand that each archive holds the card's lines once, or that neither holds them.";
+
 fs::path journalOf(ScoredCard& card) {
     return card.h.paths.workFile(".Record.journal");
 }
@@ -141,13 +149,13 @@ TEST(RecordKilledDeathTest, AnArchiveChangedSinceLeavesBothAsTheyAreAndNamesThem
         std::string archiveSays, starsSays;
     } cases[] = {
         {"Stars5.ini cannot be read, HRA.ini without the card", "HRA.ini", false, "", "/",
-         "it does not hold all of the card's lines", "it cannot be read"},
+         "it does not yet hold the card's lines", "it cannot be read"},
         {"HRA.ini cannot be read, Stars5.ini without the card", "Stars5.ini", false, "/", "",
-         "it cannot be read", "it does not hold all of the card's lines"},
+         "it cannot be read", "it does not yet hold the card's lines"},
         {"Stars5.ini edited", "Stars5.ini", false, "", "EDITED BY HAND\r\n",
          "it holds the card's lines", "it has changed since"},
         {"HRA.ini cut short before Stars5.ini got the card", "Stars5.ini", false, "EARL", "",
-         "it has changed since", "it does not hold all of the card's lines"},
+         "it has changed since", "it does not yet hold the card's lines"},
         {"HRA.ini cut short after both got the card", "Stars5.ini", true, "EARL", "",
          "it has changed since", "it holds the card's lines"},
     };
@@ -173,16 +181,15 @@ TEST(RecordKilledDeathTest, AnArchiveChangedSinceLeavesBothAsTheyAreAndNamesThem
         EXPECT_EQ(textOf(card.archive()), archiveBefore);
         EXPECT_EQ(textOf(card.stars()), starsBefore);
         EXPECT_FALSE(fs::exists(journalOf(card)));
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
-                  std::vector<std::string>{
-                      "Recording a card into HRA.ini and Stars5.ini was stopped part-way (the "
-                      "program ended while it wrote them). An archive has changed since, so "
-                      "neither was completed; both are left as they are:\n\n" +
-                      card.archive().string() + ": " + c.archiveSays + "\n" +
-                      card.stars().string() + ": " + c.starsSays +
-                      "\n\nNothing was appended to any file, and\n" + journalOf(card).string() +
-                      "\nwas removed.\n\nCheck by hand that each holds the card's lines once, or "
-                      "that neither holds them."});
+        EXPECT_EQ(
+            card.h.services.dialogs.messagePrompts(),
+            std::vector<std::string>{
+                kRecordStopped +
+                " A file has changed since, so nothing was completed; each file is left as "
+                "it is:\n\n" +
+                card.archive().string() + ": " + c.archiveSays + "\n" + card.stars().string() +
+                ": " + c.starsSays + "\n\nNo file was changed, and\n" + journalOf(card).string() +
+                "\nwas removed.\n\n" + kCheckByHand});
     }
 }
 
@@ -295,14 +302,12 @@ TEST(RecordInterrupted, AJournalThatNamesAnotherFileOrOneArchiveAloneIsRemoved) 
         EXPECT_EQ(card.h.readFile(card.h.paths.workFile("TrackEditor.ini")), "AB    Track AB\r\n");
         EXPECT_FALSE(fs::exists(card.h.paths.workFile("Stars6.ini")));
         EXPECT_FALSE(fs::exists(journalOf(card)));
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
-                  std::vector<std::string>{
-                      "Recording a card into HRA.ini and Stars5.ini was stopped part-way (the "
-                      "program ended while it wrote them). What it was writing " +
-                      journal.says + "\n\n" + card.h.paths.workFile(journal.named).string() +
-                      "\n\nNothing was appended to any file, and\n" + journalOf(card).string() +
-                      "\nwas removed.\n\nCheck by hand that both archives end with the same "
-                      "card."});
+        EXPECT_EQ(
+            card.h.services.dialogs.messagePrompts(),
+            std::vector<std::string>{kRecordStopped + " What it was doing " + journal.says +
+                                     "\n\n" + card.h.paths.workFile(journal.named).string() +
+                                     "\n\nNo file was changed, and\n" + journalOf(card).string() +
+                                     "\nwas removed.\n\n" + kCheckByHand});
     }
 }
 
@@ -360,8 +365,7 @@ TEST(RecordInterrupted, AnArchiveThatCannotBeCompletedKeepsRecordFromAppending) 
     EXPECT_TRUE(card.window().Command8.Enabled);
     EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
               (std::vector<std::string>{
-                  "Recording a card into HRA.ini and Stars5.ini was stopped part-way (the program "
-                  "ended while it wrote them). The card's lines cannot be completed now:\n\n" +
+                  kRecordStopped + " The card's lines cannot be completed now:\n\n" +
                       card.stars().string() + ": " + testsupport::unwritable::kDiskFull +
                       "\n\nThey are completed when the program next starts, the summary is "
                       "opened or a card is recorded.",

@@ -191,19 +191,25 @@ struct ClosedTogether {
     std::vector<std::string> seen;
 };
 
+// What reaches the disk before the first rename: each new file, then its name in its folder,
+// then the note that names them, and the note's folder.
+std::vector<std::string> untilTheRenames(std::vector<std::string> after) {
+    std::vector<std::string> seen = {
+        "a card: old card, old lines",     "the new lines: old card, old lines",
+        "the folder: old card, old lines", "other: old card, old lines",
+        "a note: old card, old lines",     "the folder: old card, old lines, noted",
+    };
+    seen.insert(seen.end(), after.begin(), after.end());
+    return seen;
+}
+
 // Each new file is on the disk, and then its name in its folder, before the note that names it;
 // the note and its folder before the first rename; the folders after the renames, before the
 // note goes.
 TEST(ReplaceTogetherOnDisk, TheNoteNamesOnlyFilesOnTheDiskAndGoesOnlyOnceTheirNamesAre) {
     const ClosedTogether together;
     EXPECT_TRUE(together.closed);
-    EXPECT_EQ(together.seen, (std::vector<std::string>{
-                                 "a card: old card, old lines",
-                                 "the new lines: old card, old lines",
-                                 "the folder: old card, old lines",
-                                 "other: old card, old lines",
-                                 "a note: old card, old lines",
-                                 "the folder: old card, old lines, noted",
+    EXPECT_EQ(together.seen, untilTheRenames({
                                  "the folder: new card, new lines, noted",
                                  "other: new card, new lines, noted",
                              }));
@@ -220,13 +226,7 @@ TEST(ReplaceTogetherOnDisk, TakingBackAFileNotesOnlyWhatIsOnTheDisk) {
     ASSERT_EQ(together.failures.size(), 1u);
     EXPECT_EQ(together.failures[0].path, together.lines);
     EXPECT_EQ(together.failures[0].reason, "a folder of that name is in the way");
-    EXPECT_EQ(together.seen, (std::vector<std::string>{
-                                 "a card: old card, old lines",
-                                 "the new lines: old card, old lines",
-                                 "the folder: old card, old lines",
-                                 "other: old card, old lines",
-                                 "a note: old card, old lines",
-                                 "the folder: old card, old lines, noted",
+    EXPECT_EQ(together.seen, untilTheRenames({
                                  "a card: new card, a folder, noted",
                                  "the folder: new card, a folder, noted",
                                  "a note: new card, a folder, noted",
