@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,6 +66,27 @@ std::function<void(const fs::path&)> changeBytes(std::string table,
         change(bytes);
         fixtures::writeFileBytes(file, bytes);
     };
+}
+
+std::size_t headerLengthOf(const std::string& bytes) {
+    return static_cast<unsigned char>(bytes[8]) |
+           static_cast<std::size_t>(static_cast<unsigned char>(bytes[9])) << 8;
+}
+
+// Table `table` with its header length one byte longer: every record would be read one byte
+// off.
+std::function<void(const fs::path&)> headerOneByteLonger(std::string table) {
+    return changeBytes(std::move(table), [](std::string& b) {
+        fixtures::setU16(b, 8, static_cast<std::uint16_t>(headerLengthOf(b) + 1));
+    });
+}
+
+// Table `table` with every byte of its records a NUL (the end-of-file byte stays).
+std::function<void(const fs::path&)> recordsOfNuls(std::string table) {
+    return changeBytes(std::move(table), [](std::string& b) {
+        const std::size_t first = headerLengthOf(b);
+        b.replace(first, b.size() - 1 - first, b.size() - 1 - first, '\0');
+    });
 }
 
 class UnusableTables : public ::testing::TestWithParam<TableCase> {};
@@ -214,6 +237,41 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
                                                      "The trainer table TRAINRHR is damaged: "
                                                      "field TN has the type \"X\", which is no "
                                                      "field type of a dBase or FoxPro table.\n" +
+                                                         kCannot},
+                                           // Records not where the header puts them. The
+                                           // headers: HORSEHR 32 + 15 x 32 + 1 = 513 bytes,
+                                           // RUNLINHR 32 + 55 x 32 + 1 = 1793 bytes.
+                                           TableCase{"EntriesHeaderOneByteLonger",
+                                                     headerOneByteLonger("HORSEHR"),
+                                                     "The entry table HORSEHR is damaged: its "
+                                                     "header length (514 bytes) takes in 1 byte "
+                                                     "after its list of fields that is not "
+                                                     "padding, so its first record cannot start "
+                                                     "where the header says.\n" +
+                                                         kCannot},
+                                           TableCase{"RunningLinesHeaderOneByteLonger",
+                                                     headerOneByteLonger("RUNLINHR"),
+                                                     "The running-line table RUNLINHR is "
+                                                     "damaged: its header length (1794 bytes) "
+                                                     "takes in 1 byte after its list of fields "
+                                                     "that is not padding, so its first record "
+                                                     "cannot start where the header says.\n" +
+                                                         kCannot},
+                                           TableCase{"DriversRecordsOfNuls",
+                                                     recordsOfNuls("DRIVERHR"),
+                                                     "The driver table DRIVERHR is damaged: "
+                                                     "record 1 begins with 0x00 instead of a "
+                                                     "blank or \"*\" (the deleted mark), so "
+                                                     "either its header puts the records in the "
+                                                     "wrong place or their bytes are damaged.\n" +
+                                                         kCannot},
+                                           TableCase{"RunningLinesRecordsOfNuls",
+                                                     recordsOfNuls("RUNLINHR"),
+                                                     "The running-line table RUNLINHR is "
+                                                     "damaged: record 1 begins with 0x00 instead "
+                                                     "of a blank or \"*\" (the deleted mark), so "
+                                                     "either its header puts the records in the "
+                                                     "wrong place or their bytes are damaged.\n" +
                                                          kCannot},
                                            TableCase{"EntriesAndDrivers",
                                                      [](const fs::path& tables) {
