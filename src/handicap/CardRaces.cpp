@@ -1,5 +1,6 @@
 #include "handicap/CardRaces.h"
 
+#include <algorithm>
 #include <string>
 
 #include "handicap/RaceIndex.h"
@@ -30,7 +31,7 @@ double firstUnletteredRace(const data::DataControl& races) {
 }  // namespace
 
 std::optional<std::int16_t> CardRaces::raceOf(double raceNumber) const {
-    return raceIndexUpTo(raceNumber, offset, count);
+    return raceIndexUpTo(raceNumber, offset, std::max(count, std::min(listed, model::kLastRace)));
 }
 
 bool CardRaces::leavesOut(double raceNumber) const {
@@ -49,6 +50,7 @@ CardRaces cardRacesOf(const data::DataControl& races, const data::DataControl& l
         raceOffsetOf(fieldNumber(lines, 1, lineRace).value_or(0), firstUnletteredRace(races))
             .value_or(keptOffset);
     card.count = lastLineRace(lines, card.offset, model::kLastRace);
+    card.listed = static_cast<int>(races.RecordCount()) - card.offset;
     // A race of the card has its record at position index + offset.
     card.last =
         lastLineRace(lines, card.offset, static_cast<int>(races.RecordCount()) - card.offset);

@@ -180,10 +180,10 @@ void Form1::StartRun_EntriesLeftOut() {
     const std::string shown = "\"" + firstRace + "\"";
     const std::string records =
         count == 1
-            ? "1 record whose race (field RACE) is no race of the card's running lines: " + shown +
+            ? "1 record whose race (field RACE) is no race of the race table RACESHR: " + shown +
                   ". It is left out: it gets no row, no rating and no pick."
             : std::to_string(count) +
-                  " records whose race (field RACE) is no race of the card's running lines; the "
+                  " records whose race (field RACE) is no race of the race table RACESHR; the "
                   "first of them gives the race " +
                   shown + ". They are left out: none of them gets a row, a rating or a pick.";
     services().dialogs.MsgBox(

@@ -34,13 +34,15 @@ void PrintTo(const EntryRaceCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-constexpr CardRaces kPlain{.offset = 0, .count = 8, .last = 8};
+constexpr CardRaces kPlain{.offset = 0, .count = 8, .listed = 8, .last = 8};
+// A last race of first-time starters: the race table holds it, no running line does.
+constexpr CardRaces kFirstTimersLast{.offset = 0, .count = 7, .listed = 8, .last = 7};
 // 1A, 2A, 1 to 8: the entries number the races 1 to 10.
-constexpr CardRaces kLettered{.offset = 0, .count = 10, .last = 10};
+constexpr CardRaces kLettered{.offset = 0, .count = 10, .listed = 10, .last = 10};
 // Running lines of races 3 to 5 on a race table of races 1 to 5.
-constexpr CardRaces kOffset{.offset = 2, .count = 3, .last = 3};
+constexpr CardRaces kOffset{.offset = 2, .count = 3, .listed = 3, .last = 3};
 // Thirty races, of which the model holds 23.
-constexpr CardRaces kThirty{.offset = 0, .count = 23, .last = 30};
+constexpr CardRaces kThirty{.offset = 0, .count = 23, .listed = 30, .last = 30};
 
 class EntryRace : public ::testing::TestWithParam<EntryRaceCase> {};
 
@@ -61,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryRaceCase{"NoNumber", kPlain, 0, 0, true},
                       EntryRaceCase{"Negative", kPlain, -3, 0, true},
                       EntryRaceCase{"TooLargeForAnIndex", kPlain, 99999, 0, true},
+                      EntryRaceCase{"FirstTimersLastRace", kFirstTimersLast, 8, 8, false},
+                      EntryRaceCase{"FirstTimersPastTheTable", kFirstTimersLast, 9, 0, true},
                       EntryRaceCase{"LetteredNinth", kLettered, 9, 9, false},
                       EntryRaceCase{"LetteredTenth", kLettered, 10, 10, false},
                       EntryRaceCase{"LetteredPastTheLast", kLettered, 11, 0, true},
@@ -109,6 +113,7 @@ TEST_P(CardRacesOfTables, AreTheOffsetTheRaceCountAndTheLastRaceOfTheRunningLine
     const CardRaces card = handicap::cardRacesOf(tables.races, tables.lines, c.keptOffset);
     EXPECT_EQ(card.offset, c.expected.offset);
     EXPECT_EQ(card.count, c.expected.count);
+    EXPECT_EQ(card.listed, c.expected.listed);
     EXPECT_EQ(card.last, c.expected.last);
     // Read without moving either table.
     EXPECT_EQ(tables.races.currentRecord(), 1);
@@ -131,14 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
         TablesCase{"KeptOffset",
                    fixtures::CardBuilder::typical({.races = 3}),
                    4,
-                   {.offset = 4, .count = 0, .last = 0}},
+                   {.offset = 4, .count = 0, .listed = -1, .last = 0}},
         TablesCase{"MoreRacesThanHeld", fixtures::CardBuilder::typical({.races = 30}), 0, kThirty},
         TablesCase{"LetteredMoreRacesThanHeld",
                    badinput::lettered(fixtures::CardBuilder::typical({.races = 25, .entries = 2})),
                    0,
-                   {.offset = 0, .count = 23, .last = 25}},
+                   {.offset = 0, .count = 23, .listed = 25, .last = 25}},
         // A line of a race the race table does not hold is a bad line, not a race.
-        TablesCase{"BadLastLine", withBadLastLine(), 0, {.offset = 0, .count = 2, .last = 2}}),
+        TablesCase{"BadLastLine",
+                   withBadLastLine(),
+                   0,
+                   {.offset = 0, .count = 2, .listed = 2, .last = 2}}),
     [](const auto& info) { return info.param.what; });
 
 }  // namespace

@@ -150,8 +150,8 @@ TEST(EntriesOfNoRaceOfTheCard, AreLeftOutWithAWordAndGiveNoRowRatingOrPick) {
                       (std::vector<std::string>{
                           badinput::leftOutEntriesNotice(
                               h,
-                              "8 records whose race (field RACE) is no race of the card's "
-                              "running lines; the first of them gives the race \"" +
+                              "8 records whose race (field RACE) is no race of the race table "
+                              "RACESHR; the first of them gives the race \"" +
                                   race +
                                   "\". They are left out: none of them gets a row, a rating "
                                   "or a pick."),
@@ -181,6 +181,25 @@ TEST(EntriesOfNoRaceOfTheCard, AreLeftOutWithAWordAndGiveNoRowRatingOrPick) {
             }
         }
     }
+}
+
+// A last race of first-time starters has no running line, so the rating's race count ends
+// before it; its entries are entries of a race the race table holds, which the run stores as
+// it stores every race's entries, without a word, and the sheets count the race.
+TEST(EntriesOfALastRaceWithoutRunningLines, AreStoredWithoutAWord) {
+    fixtures::CardBuilder card = fixtures::CardBuilder::typical({.races = 2, .entries = 3});
+    card.race();
+    card.entry({{"HORSE_NAME", "FIRST TIMER"}});
+    card.entry({{"HORSE_NAME", "SECOND TIMER"}});
+    testsupport::WindowHarness h;
+    app::Form1& w = badinput::load(h, card);
+
+    w.Command1_Click();
+
+    EXPECT_EQ(h.services.dialogs.messagePrompts(), std::vector<std::string>{kHint});
+    EXPECT_EQ(w.RaceCount, 3);
+    EXPECT_EQ(w.HorseName(3, 1), "FIRST TIMER");
+    EXPECT_EQ(w.HorseName(3, 2), "SECOND TIMER");
 }
 
 // ---- More races than the model holds ----

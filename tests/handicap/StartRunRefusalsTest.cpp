@@ -418,8 +418,8 @@ TEST(EntriesPlaced, OneEntryInARaceOfTheCardIsEnough) {
               (std::vector<std::string>{
                   badinput::leftOutEntriesNotice(
                       h,
-                      "5 records whose race (field RACE) is no race of the card's running "
-                      "lines; the first of them gives the race \"X*\". They are left out: none of "
+                      "5 records whose race (field RACE) is no race of the race table RACESHR; "
+                      "the first of them gives the race \"X*\". They are left out: none of "
                       "them gets a row, a rating or a pick."),
                   kHint}));
     EXPECT_EQ(w.Command1.Caption.get(), "Select Race");
