@@ -60,12 +60,24 @@ std::string track(std::string start) {
 }
 
 TEST_F(TrackTableFile, SplitsLinesAsLineInputDoes) {
-    // CR LF and a lone LF end a line; a last line without an end is still a line; a CR
-    // inside a line stays in it.
+    // CR LF, a lone LF and a lone CR end a line; a last line without an end is still a line.
     const TrackTable t = tableOf("A1\r\nB2\nC\r3\r\nD4");
-    EXPECT_EQ(allLines(t), (std::vector<std::string>{"A1", "B2", "C\r3", "D4"}));
+    EXPECT_EQ(allLines(t), (std::vector<std::string>{"A1", "B2", "C", "3", "D4"}));
     EXPECT_TRUE(allLines(tableOf("")).empty());
     EXPECT_EQ(allLines(tableOf("\r\n")), (std::vector<std::string>{""}));
+    // A CR followed by a CR LF is a line end and then an empty line.
+    EXPECT_EQ(allLines(tableOf("A1\r\r\nB2")), (std::vector<std::string>{"A1", "", "B2"}));
+}
+
+TEST_F(TrackTableFile, ATableWithCrLineEndsReadsAsTheSameTableWithCrLf) {
+    const std::string nfld = track("NFLD x");
+    const std::string yr = track("YR   y");
+    const TrackTable crlf = tableOf(nfld + "\r\n" + yr + "\r\n");
+    const std::vector<std::string> expected = allLines(crlf);
+    const TrackTable cr = tableOf(nfld + "\r" + yr + "\r");
+    EXPECT_EQ(allLines(cr), expected);
+    EXPECT_EQ(linesBeforeEmpty(cr), expected);
+    EXPECT_EQ(*cr.firstMatch("YR"), yr);
 }
 
 TEST_F(TrackTableFile, AnEmptyLineEndsTheTableForTheStartRunButNotForTheOtherReaders) {
