@@ -376,9 +376,10 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     void StartRun_EntriesLeftOut();
     // Whether the run leaves entry record `record` (from 1) out; never outside a run.
     bool StartRun_EntryLeftOut(long record) const;
-    // When the track table is missing, unreadable or holds no tracks (no track line before its
-    // first empty line), asks whether to go on without it; false when the user stops. When it
-    // holds tracks and lines that are no track lines, names those lines (which no lookup finds).
+    // When the track table is missing, unreadable or holds no tracks (no line with a code
+    // before its first empty line), asks whether to go on without it; false when the user
+    // stops. When it holds tracks and lines that look damaged (model::trackLineDamage), names
+    // those lines; the run reads them as it reads every line.
     bool StartRun_TrackTableAnswer();
     // After the race list: tells the user when the card has more races than the model holds.
     void StartRun_RaceCountNotice();

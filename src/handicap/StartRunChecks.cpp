@@ -20,7 +20,6 @@
 #include "handicap/CardRaces.h"
 #include "model/CardLimits.h"
 #include "model/CardName.h"
-#include "model/TrackTable.h"
 #include "vb/Date.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
@@ -81,25 +80,6 @@ std::filesystem::path tableFile(const model::Paths& paths, std::string_view tabl
     } catch (const data::DbfError&) {
         return folder / (std::string(table) + ".DBF");
     }
-}
-
-// The message that names the lines of the track table `file` that are no track lines (their
-// numbers from 1, the first ten of many) and tells that the run leaves them out.
-std::string trackLinesLeftOut(const std::filesystem::path& file, const std::vector<long>& lines) {
-    constexpr std::size_t kNamed = 10;
-    std::string numbers;
-    for (std::size_t k = 0; k < lines.size() && k < kNamed; ++k) {
-        if (k > 0) numbers += k + 1 == lines.size() ? " and " : ", ";
-        numbers += std::to_string(lines[k]);
-    }
-    if (lines.size() > kNamed) numbers += " and " + std::to_string(lines.size() - kNamed) + " more";
-    return "The track table " + std::string(model::TrackTable::kFileName) + " holds " +
-           (lines.size() == 1 ? "a line that is no track line; it is left out: line "
-                              : "lines that are no track lines; they are left out: lines ") +
-           numbers + ".\n" + file.string() +
-           "\n\nA track line gives its code in columns 1 to 5, its size in columns 37 to 39 (1/2, "
-           "5/8, 3/4, 7/8, 1.M, 1.Q) and, when it has one, its par time as a number in columns 50 "
-           "to 53.";
 }
 
 }  // namespace
@@ -194,45 +174,6 @@ void Form1::StartRun_EntriesLeftOut() {
 bool Form1::StartRun_EntryLeftOut(long record) const {
     return record >= 1 && static_cast<std::size_t>(record) <= runEntryLeftOut_.size() &&
            runEntryLeftOut_[static_cast<std::size_t>(record - 1)];
-}
-
-bool Form1::StartRun_TrackTableAnswer() {
-    const std::filesystem::path file = paths().workFile(model::TrackTable::kFileName);
-    std::string fault;
-    try {
-        const model::TrackTable table(file);
-        // The run reads the table up to its first empty line. A line of blanks carries
-        // nothing; any other line that is no track line is named, and the lookups pass it over.
-        bool holdsTracks = false;
-        std::vector<long> otherLines;
-        long number = 0;
-        table.forEachLineBeforeEmpty([&](std::string_view line) {
-            ++number;
-            if (model::TrackTable::isTrackLine(line))
-                holdsTracks = true;
-            else if (line.find_first_not_of(' ') != std::string_view::npos)
-                otherLines.push_back(number);
-            return true;
-        });
-        if (holdsTracks) {
-            if (!otherLines.empty())
-                services().dialogs.MsgBox(trackLinesLeftOut(file, otherLines),
-                                          forms::kOKOnly | forms::kExclamation);
-            return true;
-        }
-        // A table of nothing but lines that give no track is a table without tracks.
-        fault = "holds no tracks";
-    } catch (const vb::Error&) {
-        std::error_code error;
-        fault = std::filesystem::exists(file, error) ? "cannot be read" : "is missing";
-    }
-    const std::string prompt =
-        "The track table " + std::string(model::TrackTable::kFileName) + " " + fault +
-        ".\n\nWithout it no track par is applied and the races get no track description, so "
-        "every rating differs from a run with the track table.\n\n"
-        "Handicap the card without the track table?";
-    return services().dialogs.MsgBox(
-               prompt, forms::kYesNo | forms::kExclamation | forms::kDefaultButton2) == forms::kYes;
 }
 
 void Form1::StartRun_RaceCountNotice() {

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "app/TextFileLines.h"
 #include "results/ArchiveColumns.h"
 #include "results/ImportReport.h"
 #include "results/ResultsFile.h"
@@ -392,7 +393,7 @@ results::ResultsImport Form1::LayoutA_Import(results::ImportReport* report) {
 
     const auto file = results::ResultsFileOf(*this);
     if (!file) return ResultsImport::NoCard;
-    const auto lines = results::ReadResultsLines(*file);
+    const auto lines = ReadTextFileLines(*file);
     if (!lines) {
         std::error_code ec;
         const bool there = std::filesystem::exists(*file, ec) || ec;

@@ -6,7 +6,6 @@
 #include <cctype>
 
 #include "app/Form1.h"
-#include "app/TextFileLines.h"
 #include "data/DbfTable.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
@@ -77,25 +76,6 @@ std::optional<std::filesystem::path> ResultsFileOf(const Form1& w) {
     std::optional<std::filesystem::path> file;
     vb::skip([&] { file = w.CardViewerFile(model::CardFolder::Results, "pmr"); });
     return file;
-}
-
-std::optional<std::vector<std::string>> ReadResultsLines(const std::filesystem::path& file) {
-    // The file's lines as the program's own files end them (CR LF, LF), each then cut at a CR
-    // that stands alone.
-    const auto read = ReadTextFileLines(file);
-    if (!read) return std::nullopt;
-    std::vector<std::string> lines;
-    lines.reserve(read->size());
-    for (const std::string& line : *read) {
-        std::size_t from = 0;
-        for (std::size_t cr = line.find('\r'); cr != std::string::npos;
-             cr = line.find('\r', from)) {
-            lines.push_back(line.substr(from, cr - from));
-            from = cr + 1;
-        }
-        lines.push_back(line.substr(from));
-    }
-    return lines;
 }
 
 std::string CardBaseOf(const Form1& w) {

@@ -603,25 +603,15 @@ INSTANTIATE_TEST_SUITE_P(
         TrackTableCase{"AFolderOfThatName",
                        [](const fs::path& root) { fs::create_directory(root / "TrackEditor.ini"); },
                        "cannot be read"},
-        // A table of nothing but lines that are no track lines holds no tracks either.
-        TrackTableCase{"GarbageLines",
+        // A table of nothing but lines without a code (blanks or a control character in
+        // columns 1 to 5) holds no tracks either.
+        TrackTableCase{"LinesWithoutACode",
                        [](const fs::path& root) {
                            fixtures::writeFileBytes(
                                root / "TrackEditor.ini",
-                               "this is not a track table\r\n"
-                               "NFLD but no columns\r\n"
-                               "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\r\n");
-                       },
-                       "holds no tracks"},
-        TrackTableCase{"RandomBytes",
-                       [](const fs::path& root) {
-                           std::string bytes;
-                           unsigned value = 12345;
-                           for (int k = 0; k < 4000; ++k) {
-                               value = value * 1103515245u + 12345u;
-                               bytes += static_cast<char>(value >> 16);
-                           }
-                           fixtures::writeFileBytes(root / "TrackEditor.ini", bytes);
+                               "     this is not a track table\r\n"
+                               "\tNFLD after a tab\r\n"
+                               "     %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\r\n");
                        },
                        "holds no tracks"},
         TrackTableCase{"Nuls",
@@ -629,73 +619,7 @@ INSTANTIATE_TEST_SUITE_P(
                            fixtures::writeFileBytes(root / "TrackEditor.ini",
                                                     std::string(2000, '\0'));
                        },
-                       "holds no tracks"},
-        TrackTableCase{"SizesAndParsInLetters",
-                       [](const fs::path& root) {
-                           fixtures::TrackTable()
-                               .add({.code = "NFLD", .size = "ABC", .par = "61"})
-                               .add({.code = "M1", .size = "1.M", .par = "XYZW"})
-                               .add({.code = "YR", .size = "X/Y", .par = "60"})
-                               .writeTo(root);
-                       },
                        "holds no tracks"}),
     [](const auto& info) { return info.param.name; });
-
-// Lines that are no track lines beside track lines: one message names them, with the file,
-// and the run goes on without them, writing what it writes with the track lines alone.
-TEST(TrackTableLines, ThatAreNoTrackLinesAreNamedAndLeftOut) {
-    const std::vector<std::string> tracks = loading::standardTracks().lines();
-    const std::string broken = "NFLD      NORTHFIELD, NO COLUMNS";
-    const std::string lettered = fixtures::TrackTable::line({.code = "NFLD", .size = "ABC"});
-    const struct {
-        const char* what;
-        std::vector<std::string> lines;
-        std::string named;
-    } cases[] = {
-        // Lines of today's track NFLD before its track line, which the lookups must pass over.
-        {"three lines",
-         {broken, tracks[0], "%%%%", tracks[1], lettered, tracks[2]},
-         "lines that are no track lines; they are left out: lines 1, 3 and 5"},
-        {"one line",
-         {tracks[0], tracks[1], lettered, tracks[2]},
-         "a line that is no track line; it is left out: line 3"},
-        // A line of blanks carries nothing and is not named.
-        {"many lines",
-         {"1", "2", "3", "4", "5", "6", tracks[0], "8", "9", "10", "11", "12", tracks[1],
-          std::string(10, ' '), tracks[2], "16", "17"},
-         "lines that are no track lines; they are left out: lines 1, 2, 3, 4, 5, 6, 8, 9, 10, "
-         "11 and 3 more"},
-    };
-    testsupport::WindowHarness clean;
-    badinput::load(clean, badinput::smallCard()).Command1_Click();
-    ASSERT_EQ(clean.services.dialogs.messagePrompts(), std::vector<std::string>{kHint});
-
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        testsupport::WindowHarness h;
-        badinput::smallCard().writeTo(h.tablesFolder());
-        std::string table;
-        for (const std::string& line : c.lines) table += line + "\r\n";
-        h.writeWorkFile("TrackEditor.ini", table);
-        app::Form1& w = h.load();
-
-        w.Command1_Click();
-
-        EXPECT_EQ(h.services.dialogs.messagePrompts(),
-                  (std::vector<std::string>{
-                      "The track table TrackEditor.ini holds " + c.named + ".\n" +
-                          h.paths.workFile("TrackEditor.ini").string() +
-                          "\n\nA track line gives its code in columns 1 to 5, its size in "
-                          "columns 37 to 39 (1/2, 5/8, 3/4, 7/8, 1.M, 1.Q) and, when it has one, "
-                          "its par time as a number in columns 50 to 53.",
-                      kHint}));
-        EXPECT_EQ(w.TodayTrackSize, "1/2");
-        for (const fs::path& file : badinput::runFiles(h.paths))
-            EXPECT_EQ(testsupport::WindowHarness::readFile(file),
-                      testsupport::WindowHarness::readFile(clean.paths.root() /
-                                                           fs::relative(file, h.paths.root())))
-                << file.filename();
-    }
-}
 
 }  // namespace
