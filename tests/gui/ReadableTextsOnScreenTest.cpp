@@ -1,5 +1,5 @@
 // Texts that must read whole on the screen, at the window's own size: every race of a 23-race
-// card through "PR" (races 21 to 23 drawn like races 1 to 20), the call marks of one or two
+// card through "PR" (races 21 to 23 drawn like races 1 to 20), the call marks of one to three
 // characters in a race's grid and in an entry's past lines, and a race's conditions however
 // long. A grid cell's text is whole when the grid draws all of it inside the cell, in a room
 // as wide as the text as drawn; the screens are grabbed into PNG files under the build
@@ -136,6 +136,62 @@ TEST(ReadableOnScreen, CallMarksOfTwoCharactersShowWholeInTheRaceAndItsPastLines
     EXPECT_TRUE(marks.contains(QStringLiteral("4H")));
     EXPECT_TRUE(marks.contains(QStringLiteral("NS")));
     EXPECT_TRUE(marks.contains(QStringLiteral("1Q")));
+}
+
+// Lengths behind of three characters, twelve and a quarter and ten and a half, among shorter
+// ones: taken in turn over the card's lines, every race shows some of each.
+const std::vector<std::string> kLongLengths = {"12Q", "HD", "10H", "4H", "12Q", "NS", "10H", "1Q"};
+
+// The marks `columns` show in the rows of `grid` (rows 1 to `rows`) that are wholly in sight,
+// each of them whole.
+std::set<QString> marksShownWhole(const gui::GridWidget* grid, const forms::FlexGrid& model,
+                                  int rows, const std::vector<int>& columns) {
+    std::set<QString> marks;
+    for (int row = 1; row <= rows; ++row) {
+        if (grid->cellRect(row, 1).height() < gui::pixels(model.rowHeight(row)))
+            break;  // below the view
+        for (int col : columns) marks.insert(expectTextWhole(grid, model, row, col));
+    }
+    return marks;
+}
+
+TEST(ReadableOnScreen, CallMarksOfThreeCharactersShowWholeInEveryRaceAndItsPastLines) {
+    fixtures::TypicalCard shape = demo::demoShape();
+    shape.races = 23;
+    shape.entries = 12;
+    shape.lines = 5;
+    shape.lengthsBehind = kLongLengths;
+    ShownWindow shown(fixtures::CardBuilder::typical(shape));
+    start(shown);
+    app::Form1& window = shown.window();
+    const std::vector<int> raceCalls = {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    const std::vector<int> lineCalls = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+    for (int race : {9, 14, 23}) {
+        SCOPED_TRACE("race " + std::to_string(race));
+        click(shown, window.Command2(race));
+        ASSERT_EQ(window.Label3.Caption.get(), std::to_string(race));
+        // The race's grid: every text whole through "PR", the three-character marks among them.
+        expectRaceReadsWhole(shown, race);
+        gui::GridWidget* raceGrid = gridWidget(shown, window.MSFlexGrid2(race));
+        ASSERT_NE(raceGrid, nullptr);
+        std::set<QString> marks =
+            marksShownWhole(raceGrid, window.MSFlexGrid2(race), 12, raceCalls);
+        EXPECT_TRUE(marks.contains(QStringLiteral("12Q")));
+        EXPECT_TRUE(marks.contains(QStringLiteral("10H")));
+        // Every entry's past lines.
+        marks.clear();
+        for (int entry = 1; entry <= 12; ++entry) {
+            SCOPED_TRACE("entry " + std::to_string(entry));
+            click(shown, window.Command9(entry));
+            if (entry == 1) screenshot(shown, "three-character-marks-race-" + std::to_string(race));
+            gui::GridWidget* lines = gridWidget(shown, window.MSFlexGrid1(25));
+            ASSERT_NE(lines, nullptr);
+            ASSERT_TRUE(lines->isVisibleTo(&shown.desktop()));
+            marks.merge(marksShownWhole(lines, window.MSFlexGrid1(25), shape.lines, lineCalls));
+        }
+        EXPECT_TRUE(marks.contains(QStringLiteral("12Q")));
+        EXPECT_TRUE(marks.contains(QStringLiteral("10H")));
+    }
 }
 
 // Conditions longer than the 105 characters a saved card keeps: the first fits the label's two
