@@ -13,6 +13,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -204,6 +205,27 @@ const std::string kLongestConditions =
     "JUNE 10. ALSO ELIGIBLE: NON-WINNERS OF 5 PARI-MUTUEL RACES OR $60,000 LIFETIME. "
     "AE: FILLIES AND MARES, ALL AGES, PREFERRED BY EARNINGS. WEIGHT FOR AGE ALLOWANCES APPLY.";
 
+// The race bar's conditions label shows `text`, broken at blanks across its width, every line
+// inside it, in no less than `leastSize` of its own font's size, with nothing over it.
+void expectConditionsShowWhole(ShownWindow& shown, const QString& text, double leastSize) {
+    const forms::Label& conditions = shown.window().Label6;
+    auto* label = qobject_cast<QLabel*>(shown.widgetOf(shown.window().Label6));
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->isVisibleTo(&shown.desktop()));
+    EXPECT_EQ(label->text(), text);
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        QFontMetrics(label->font())
+            .boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                          static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_LE(needed.height(), room.height());
+    const QFont labelFont =
+        gui::fontFor(conditions.FontName.get(), conditions.FontSize, conditions.FontBold);
+    EXPECT_GE(label->font().pointSizeF(), labelFont.pointSizeF() * leastSize);
+    EXPECT_EQ(guitest::WidgetInWindow(shown, label).coveredPixels(label->rect()), 0);
+}
+
 TEST(ReadableOnScreen, ALongConditionsTextShowsWholeWrappedInItsLabel) {
     ASSERT_GT(kLongConditions.size(), 105u);
     ASSERT_EQ(kLongestConditions.size(), 254u);
@@ -213,11 +235,6 @@ TEST(ReadableOnScreen, ALongConditionsTextShowsWholeWrappedInItsLabel) {
     ShownWindow shown(fixtures::CardBuilder::typical(shape));
     start(shown);
     app::Form1& window = shown.window();
-    auto* label = qobject_cast<QLabel*>(shown.widgetOf(window.Label6));
-    ASSERT_NE(label, nullptr);
-    const QFont labelFont =
-        gui::fontFor(window.Label6.FontName.get(), window.Label6.FontSize, window.Label6.FontBold);
-
     const struct {
         int race;
         std::string conditions;
@@ -231,19 +248,46 @@ TEST(ReadableOnScreen, ALongConditionsTextShowsWholeWrappedInItsLabel) {
         SCOPED_TRACE("race " + std::to_string(c.race));
         if (c.race != 1) click(shown, window.Command2(c.race));
         screenshot(shown, "conditions-race-" + std::to_string(c.race));
-        ASSERT_TRUE(label->isVisibleTo(&shown.desktop()));
-        EXPECT_EQ(label->text(), gui::fromCp1252(c.conditions));
-        // Broken at blanks across the label's width, every line lies inside it.
-        const QRect room = label->contentsRect();
-        const QRect needed =
-            QFontMetrics(label->font())
-                .boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
-                              static_cast<int>(label->alignment()) | Qt::TextWordWrap,
-                              label->text());
-        EXPECT_LE(needed.width(), room.width());
-        EXPECT_LE(needed.height(), room.height());
-        EXPECT_GE(label->font().pointSizeF(), labelFont.pointSizeF() * c.leastSize);
-        EXPECT_EQ(guitest::WidgetInWindow(shown, label).coveredPixels(label->rect()), 0);
+        expectConditionsShowWhole(shown, gui::fromCp1252(c.conditions), c.leastSize);
+    }
+}
+
+// A recalled card's conditions are the 105 characters its file keeps: the bar ends them in
+// "…", since they may go on; a shorter text shows as it is.
+TEST(ReadableOnScreen, ARecalledCardsLongConditionsEndInAMarkThatTheyMayGoOn) {
+    fixtures::TypicalCard shape = demo::demoShape();
+    shape.races = 3;
+    shape.conditions = {{2, kLongestConditions}, {3, kLongConditions}};
+    ShownWindow shown(fixtures::CardBuilder::typical(shape));
+    start(shown);
+    app::Form1& window = shown.window();
+    const std::string shortConditions = window.RaceClassText(1);
+    ASSERT_LT(shortConditions.size(), 105u);
+    guitest::chooseMenuItem(shown, window.Save);
+    guitest::chooseMenuItem(shown, window.CloseRC);
+    guitest::chooseMenuItem(shown, window.RecallRaceCard);
+    guitest::settle();
+    auto* files = qobject_cast<QListWidget*>(shown.widgetOf(window.File1));
+    ASSERT_NE(files, nullptr);
+    ASSERT_EQ(files->count(), 1);
+    guitest::click(files->viewport(), files->visualItemRect(files->item(0)).center());
+    ASSERT_EQ(window.Command1.Caption.get(), "View Races");
+
+    const QString goesOn(QChar(0x2026));
+    const struct {
+        int race;
+        QString shown;
+    } cases[] = {
+        {1, gui::fromCp1252(shortConditions)},
+        {3, gui::fromCp1252(kLongConditions.substr(0, 105)) + goesOn},
+        {2, gui::fromCp1252(kLongestConditions.substr(0, 105)) + goesOn},
+        {1, gui::fromCp1252(shortConditions)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("race " + std::to_string(c.race));
+        if (window.ShownRace != c.race) click(shown, window.Command2(c.race));
+        screenshot(shown, "recalled-conditions-race-" + std::to_string(c.race));
+        expectConditionsShowWhole(shown, c.shown, 1);
     }
 }
 
