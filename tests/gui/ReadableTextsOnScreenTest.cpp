@@ -13,7 +13,6 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -263,15 +262,8 @@ TEST(ReadableOnScreen, ARecalledCardsLongConditionsEndInAMarkThatTheyMayGoOn) {
     app::Form1& window = shown.window();
     const std::string shortConditions = window.RaceClassText(1);
     ASSERT_LT(shortConditions.size(), 105u);
-    guitest::chooseMenuItem(shown, window.Save);
-    guitest::chooseMenuItem(shown, window.CloseRC);
-    guitest::chooseMenuItem(shown, window.RecallRaceCard);
-    guitest::settle();
-    auto* files = qobject_cast<QListWidget*>(shown.widgetOf(window.File1));
-    ASSERT_NE(files, nullptr);
-    ASSERT_EQ(files->count(), 1);
-    guitest::click(files->viewport(), files->visualItemRect(files->item(0)).center());
-    ASSERT_EQ(window.Command1.Caption.get(), "View Races");
+    guitest::saveCloseAndRecall(shown);
+    if (::testing::Test::HasFatalFailure()) return;
 
     const QString goesOn(QChar(0x2026));
     const struct {
