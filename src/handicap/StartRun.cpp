@@ -154,7 +154,12 @@ void Form1::StartRun_RaceList() {
 bool Form1::StartRun_TodayTrack() {
     vb::skip([&] { TrackData(); });
     // After a recall the run only re-reads the race list and today's track.
-    return Command1.Caption != "View Races";
+    if (Command1.Caption != "View Races") return true;
+    // The race bar shows race 1's conditions as the recalled card holds them, not the race
+    // table's whole text that its label took as the list was read: the card reads the same as
+    // after the recall, and as race 1's button shows it.
+    vb::skip([&] { Label6.Caption = RaceConditionsShown(1); });
+    return false;
 }
 
 void Form1::StartRun_CardFileName() {
@@ -200,7 +205,7 @@ void Form1::StartRun_FirstRaceHeader() {
     if (position < 1) return;  // no record for race 1
     vb::skip([&] { moveToRecord(Data4, position); });
     vb::skip([&] { RacePurse(1) = Text38.Text; });
-    vb::skip([&] { RaceClassText(1) = vb::Left(Text42.Text, 105); });
+    vb::skip([&] { RaceClassText(1) = vb::Left(Text42.Text, model::kKeptConditionsLength); });
     vb::skip([&] { RaceConditions(1) = Text42.Text; });
     vb::skip([&] { RaceTodaysCR(1) = Text54.Text; });
     vb::skip([&] { RaceWagering(1) = Text55.Text; });
