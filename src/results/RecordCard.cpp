@@ -4,7 +4,7 @@
 //
 // Every line is built and checked before either file is touched: a card that cannot be
 // recorded (no card, a name too long for the archive key, no imported results, a race
-// without its summary row, a value wider than its column of either archive: ArchiveColumns.h)
+// without its summary row, a value wider than its column of HRA.ini: ArchiveColumns.h)
 // gets a message and nothing is appended, so pressing Record again can never leave half a
 // card or a second copy in the archives. A top pick whose morning line gives no odds keeps its
 // race's bet line, with a blank odds field. A file that cannot be written is named with the
@@ -168,7 +168,7 @@ std::optional<CardLines> cardLines(Form1& w, std::string& problem) {
         if (!line) return std::nullopt;
         lines.starsLines.push_back(std::move(*line));
     }
-    if (auto tooWide = results::ValueTooWideForArchives(w)) {
+    if (auto tooWide = results::ValueTooWideForResultsArchive(w)) {
         problem = std::move(*tooWide);
         return std::nullopt;
     }

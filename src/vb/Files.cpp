@@ -433,11 +433,12 @@ bool FileSlots::Eof(int slot) {
 
 bool NextTextLine(std::string_view text, std::size_t& at, std::string_view& line) {
     if (at >= text.size()) return false;
-    const std::string_view rest = text.substr(at);
-    const auto lf = rest.find('\n');
-    line = rest.substr(0, lf);
-    at = lf == std::string_view::npos ? text.size() : at + lf + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::size_t end = at;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    line = text.substr(at, end - at);
+    at = end;
+    // The line's end: a CR with the LF that follows it, or either alone.
+    if (at < text.size() && text[at++] == '\r' && at < text.size() && text[at] == '\n') ++at;
     return true;
 }
 

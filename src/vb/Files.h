@@ -85,9 +85,10 @@ std::optional<std::string> WriteFileDurably(const std::filesystem::path& file,
                                             std::string_view bytes);
 
 // The line of text `text` that starts at `at`, as Line Input reads it: without its end, which
-// is CR LF, a LF alone (files a user saved on Linux) or a CR at the end of the text; a CR
-// anywhere else stays in the line. `at` moves past the line's end. False, with `at` and `line`
-// as they were, when `at` is at the end of the text.
+// is CR LF, a LF alone (files a user saved on Linux) or a CR alone (files saved with the line
+// ends of old Macintosh editors, text copied from some pages). Every text file the program
+// reads line by line is split by this one rule. `at` moves past the line's end. False, with
+// `at` and `line` as they were, when `at` is at the end of the text.
 bool NextTextLine(std::string_view text, std::size_t& at, std::string_view& line);
 
 class FileSlots {
