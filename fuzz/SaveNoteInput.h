@@ -9,6 +9,7 @@
 // archive with a temporary file of its own, the track table, a card table, and a file beside
 // the root folder); then the note.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 
 #include "WindowInput.h"
 #include "model/Paths.h"
+#include "vb/Crc32.h"
+#include "vb/Files.h"
 #include "vb/ReplaceTogether.h"
 
 namespace fuzzsavenote {
@@ -73,28 +76,49 @@ inline void layOut(const model::Paths& root) {
 // ---------------------------------------------------------------------------------------------
 // The calls into the note's reader and writer.
 
-// A file that a note names, and the name of the temporary file beside it that is to take its
-// place (empty: the file is to be removed, the take-back of a card that was not there).
-struct NotedFile {
+// A file that a note names: the name of the temporary file beside it that is to take its place
+// (empty: the file is to be removed, the take-back of a card that was not there), and the
+// length and checksum of the bytes the file is to hold (or, to be removed, holds).
+struct NoteEntry {
     std::filesystem::path file;
     std::string scratch;
-    bool operator==(const NotedFile&) const = default;
+    std::uintmax_t length = 0;
+    std::uint32_t checksum = 0;
+    bool operator==(const NoteEntry&) const = default;
 };
 
 // The files of a note of `root`, as the start-up reads them; none when it refuses the bytes.
-inline std::optional<std::vector<NotedFile>> readNote(const model::Paths& root,
+inline std::optional<std::vector<NoteEntry>> readNote(const model::Paths& root,
                                                       std::string_view bytes) {
     const auto read = vb::ParseReplacementNote(noteFile(root).parent_path(), bytes);
     if (!read) return std::nullopt;
-    std::vector<NotedFile> files;
-    for (const vb::NotedReplacement& noted : *read) files.push_back({noted.file, noted.scratch});
+    std::vector<NoteEntry> files;
+    for (const vb::NotedReplacement& noted : *read)
+        files.push_back({noted.file, noted.scratch, noted.length, noted.checksum});
     return files;
 }
 
-// The note that a Save of `root` writes for `files` (laid out in `root`).
-inline std::string noteBytes(const model::Paths& root, const std::vector<NotedFile>& files) {
+// Whether `bytes` are the ones the note gives its file.
+inline bool areNotedBytes(const NoteEntry& entry, std::string_view bytes) {
+    return bytes.size() == entry.length && vb::Crc32(bytes) == entry.checksum;
+}
+
+// The entry of `file`, laid out with the temporary file `scratch` beside it (empty: the file is
+// to be removed): the length and checksum of that temporary file, or, when there is none (a
+// file to be removed, or one whose temporary file took its place already), of the file itself.
+inline NoteEntry laidOutEntry(const std::filesystem::path& file, const std::string& scratch) {
+    std::string bytes;
+    if (scratch.empty() ||
+        vb::ReadWholeFile(file.parent_path() / scratch, bytes) != vb::FileRead::Read)
+        vb::ReadWholeFile(file, bytes);
+    return {file, scratch, bytes.size(), vb::Crc32(bytes)};
+}
+
+// The note of `entries` as a Save's writer writes it.
+inline std::string noteBytes(const model::Paths& root, const std::vector<NoteEntry>& entries) {
     std::vector<vb::NotedReplacement> noted;
-    for (const NotedFile& file : files) noted.push_back({file.file, file.scratch});
+    for (const NoteEntry& entry : entries)
+        noted.push_back({entry.file, entry.scratch, entry.length, entry.checksum});
     return vb::ReplacementNoteBytes(noteFile(root).parent_path(), noted);
 }
 

@@ -9,6 +9,8 @@
 //     changes nothing;
 //   - only move files into place or remove them: every file it leaves holds bytes that a file
 //     held before;
+//   - put every file in place or none: once it changes a file, each file the note names holds
+//     the bytes the note gives it, or is gone when the note removes it;
 //   - remove the note, unless it reports that the note stays for a later try.
 // The note's own writing must read back as the note it was written from.
 
@@ -27,10 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The files a note names and their temporary files, relative to the scratch folder.
-std::set<fs::path> namedFiles(const std::vector<fuzzsavenote::NotedFile>& files) {
+std::set<fs::path> namedFiles(const std::vector<fuzzsavenote::NoteEntry>& files) {
     const fs::path& scratch = fuzzsavenote::scratchFolder();
     std::set<fs::path> named;
-    for (const fuzzsavenote::NotedFile& noted : files) {
+    for (const fuzzsavenote::NoteEntry& noted : files) {
         named.insert(noted.file.lexically_relative(scratch));
         if (!noted.scratch.empty())
             named.insert((noted.file.parent_path() / noted.scratch).lexically_relative(scratch));
@@ -71,9 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<fs::path> files;
     for (const auto& [file, bytes] : before) files.insert(file);
     for (const auto& [file, bytes] : after) files.insert(file);
+    bool changed = false;
     for (const fs::path& file : files) {
         if (file == noteName || fuzzfiles::unchanged(before, after, file)) continue;
         if (!named.contains(file) || !inCardFolders(file)) __builtin_trap();
+        changed = true;
+    }
+    if (changed) {
+        // Every file is as the note makes it: the noted bytes, or removed.
+        for (const fuzzsavenote::NoteEntry& entry : *read) {
+            const auto is = after.find(entry.file.lexically_relative(scratch));
+            const bool asNoted =
+                entry.scratch.empty()
+                    ? is == after.end()
+                    : is != after.end() && fuzzsavenote::areNotedBytes(entry, is->second);
+            if (!asNoted) __builtin_trap();
+        }
     }
     for (const auto& left : after) {
         if (left.first == noteName) continue;

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "FileSnapshot.h"
@@ -23,7 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using fuzzsavenote::NotedFile;
 using std::string_literals::operator""s;
 
 // The note on the disk when the first file of a Save of a small card takes its place.
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
 
     const struct {
         const char* name;
-        std::vector<NotedFile> files;
+        std::vector<std::pair<fs::path, std::string>> files;
     } notes[] = {
         {"card-and-past-lines", {{card, cardScratch}, {pastLines, pastLinesScratch}}},
         {"past-lines-of-a-new-card-taken-back", {{card, cardScratch}, {pastLines, ""}}},
@@ -74,8 +74,12 @@ int main(int argc, char** argv) {
         // A name that the system would read as the past lines' own.
         {"name-holding-a-nul-byte", {{archives / "NFLD_20191018.pmx\0.old"s, ""}}},
     };
-    for (const auto& note : notes)
-        folder.write(note.name, fuzzsavenote::noteBytes(root, note.files));
+    for (const auto& note : notes) {
+        std::vector<fuzzsavenote::NoteEntry> entries;
+        for (const auto& [file, scratch] : note.files)
+            entries.push_back(fuzzsavenote::laidOutEntry(file, scratch));
+        folder.write(note.name, fuzzsavenote::noteBytes(root, entries));
+    }
 
     const fs::path work =
         fs::temp_directory_path() / ("trotwise-save-note-seeds-" + std::to_string(::getpid()));

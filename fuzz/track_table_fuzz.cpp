@@ -1,9 +1,10 @@
 // libFuzzer target of the track table reader: the input is the file TrackEditor.ini. It is
 // read as the readers read it and scanned every way they scan it: every line (the profiles),
-// the lines up to the first empty one (the Start run, TrackData and Tracks), the first and
-// every match of each line's own key and of fixed codes, each a track line; every field of
-// every line is taken from the line as it stands and trimmed, and converted as TrackData and
-// Tracks convert it. A table of any bytes must never crash, hang or read out of bounds.
+// the lines up to the first empty one (the Start run, TrackData and Tracks, and the Start
+// run's check of damaged lines), the first and every match of each line's own key and of
+// fixed codes, each a line with that code; every field of every line is taken from the line as
+// it stands and as Tracks takes it, and converted as TrackData and Tracks convert it. A table
+// of any bytes must never crash, hang or read out of bounds.
 
 #include <unistd.h>
 
@@ -69,12 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t lines = 0;
         std::size_t bytes = 0;
         table.forEachLine([&](std::string_view line) {
-            if (line.find('\n') != std::string_view::npos) __builtin_trap();
+            if (line.find_first_of("\r\n") != std::string_view::npos) __builtin_trap();
             ++lines;
             bytes += line.size();
             if (keys.size() < 8) keys.emplace_back(TrackTable::key(line));
             takeFields(line);
             takeFields(vb::Trim(line));
+            const model::TrackLineFields tracks = model::trackline::asTracksReads(line);
+            if (tracks.size.size() > 3 || tracks.par.size() > 4) __builtin_trap();
             return true;
         });
         if (bytes > size) __builtin_trap();
@@ -83,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         table.forEachLineBeforeEmpty([&](std::string_view line) {
             if (line.empty()) __builtin_trap();
             ++beforeEmpty;
+            // A line the Start run names has something to name; a line of blanks never has.
+            const auto damage = model::trackLineDamage(line);
+            if (damage && line.find_first_not_of(' ') == std::string_view::npos) __builtin_trap();
             return true;
         });
         if (beforeEmpty > lines) __builtin_trap();
@@ -90,11 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         keys.insert(keys.end(), {"NFLD", "M1", "YR", ""});
         for (const std::string& code : keys) {
             if (const auto found = table.firstMatch(code))
-                if (TrackTable::key(*found) != code || !TrackTable::isTrackLine(*found))
-                    __builtin_trap();
+                if (TrackTable::key(*found) != code || !TrackTable::isCode(code)) __builtin_trap();
             table.forEachMatch(code, [&](std::string_view line) {
-                if (TrackTable::key(line) != code || !TrackTable::isTrackLine(line))
-                    __builtin_trap();
+                if (TrackTable::key(line) != code || !TrackTable::isCode(code)) __builtin_trap();
                 takeFields(line);
                 return true;
             });

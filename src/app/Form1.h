@@ -366,19 +366,20 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     bool StartRun_CardTablesReady();
     bool StartRun_CardDateReadable();  // false when BULLETDATE is not a date
     // False when the entry table places no entry in any race of the card (no record's race
-    // is one of the card's races with a post a race shows): the run would write sheets
-    // without a pick over the earlier ones.
+    // is one of the races the run handles, with a post a race shows): the run would write
+    // sheets without a pick over the earlier ones.
     bool StartRun_EntriesPlaced();
-    // Notes the entry records whose race (field RACE) is no race of the card's race table: the
-    // run stores none of them and leaves their running lines out, so that none becomes a row,
-    // a rating or a pick. When there are any, one message names the entry table, how many
-    // records are left out and the race the first of them gives.
+    // Notes the entry records that belong to no race of the card as the run numbers its races
+    // (handicap/CardRaces.h): the run stores none of them and leaves their running lines out,
+    // so that none becomes a row, a rating or a pick. When there are any, one message names the
+    // entry table, how many records are left out and the race the first of them gives.
     void StartRun_EntriesLeftOut();
     // Whether the run leaves entry record `record` (from 1) out; never outside a run.
     bool StartRun_EntryLeftOut(long record) const;
-    // When the track table is missing, unreadable or holds no tracks (no track line before its
-    // first empty line), asks whether to go on without it; false when the user stops. When it
-    // holds tracks and lines that are no track lines, names those lines (which no lookup finds).
+    // When the track table is missing, unreadable or holds no tracks (no line with a code
+    // before its first empty line), asks whether to go on without it; false when the user
+    // stops. When it holds tracks and lines that look damaged (model::trackLineDamage), names
+    // those lines; the run reads them as it reads every line.
     bool StartRun_TrackTableAnswer();
     // After the race list: tells the user when the card has more races than the model holds.
     void StartRun_RaceCountNotice();

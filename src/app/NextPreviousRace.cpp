@@ -13,6 +13,25 @@
 
 namespace app {
 
+namespace {
+
+// What ">" and "<" show of the race they moved to, alike from the tote board's boxes down.
+void showRaceMovedTo(Form1& w, int race) {
+    for (int k = 1; k <= 11; ++k) w.Text57(k).Text = "";
+    w.ShowRaceGrids(race);
+    w.Text57(0).Text = "RACE:  " + std::to_string(race);
+    w.Label3.Caption = w.RaceLabel(race);
+    w.ShowRaceHeader(race);
+    w.DeadHeat();
+    w.FillSelectionBoxes(race);
+    w.FillToteBoard(race);
+    w.FillEntryButtons(race);
+    for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i)
+        w.Command9(i).BackColor = forms::kButtonFace;
+}
+
+}  // namespace
+
 int Form1::RaceOnScreen() const {
     if (ShownRace >= model::kFirstRace) return ShownRace;
     // No race has been shown since start-up: the race label names the race, as it always did.
@@ -36,17 +55,7 @@ void Form1::Command5_Click() {
     SetShownRace(next);
 
     FillSelectionBoxes(next);
-    for (int k = 1; k <= 11; ++k) Text57(k).Text = "";
-    ShowRaceGrids(next);
-    Text57(0).Text = "RACE:  " + std::to_string(next);
-    Label3.Caption = RaceLabel(next);
-    ShowRaceHeader(next);
-    DeadHeat();
-    FillSelectionBoxes(next);
-    FillToteBoard(next);
-    FillEntryButtons(next);
-    for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i)
-        Command9(i).BackColor = forms::kButtonFace;
+    showRaceMovedTo(*this, next);
     TEXT_56();
     DeadHeat();
 }
@@ -68,17 +77,7 @@ void Form1::Command6_Click() {
     SetShownRace(previous);
 
     for (int k = 0; k <= 7; ++k) Text56(k).Text = "";
-    for (int k = 1; k <= 11; ++k) Text57(k).Text = "";
-    ShowRaceGrids(previous);
-    Text57(0).Text = "RACE:  " + std::to_string(previous);
-    Label3.Caption = RaceLabel(previous);
-    ShowRaceHeader(previous);
-    DeadHeat();
-    FillSelectionBoxes(previous);
-    FillToteBoard(previous);
-    FillEntryButtons(previous);
-    for (int i = model::kFirstEntry; i <= model::kLastEntry; ++i)
-        Command9(i).BackColor = forms::kButtonFace;
+    showRaceMovedTo(*this, previous);
 }
 
 void Form1::ShowRaceGrids(int race) {

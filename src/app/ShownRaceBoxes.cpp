@@ -25,6 +25,29 @@ constexpr forms::Color kPink = forms::RGB(255, 100, 255);
 // The races whose Payoff slots 1..6 lose a leading "0" on every copy back.
 constexpr int kLastPayoffRace = 25;
 
+// Where the tote board shows the second price of a dead heat, and where the finisher labels
+// move; and the price the first selection gets when it is the second of the tied finishers
+// (SelRes slots) rather than the first.
+struct DeadHeatBox {
+    int left, top;                        // the second price box, Text57(10)
+    int secondLabelLeft, thirdLabelLeft;  // Label4(1) and Label4(2)
+    int firstTied, secondTied;            // the SelRes slots of the tied finishers
+    int priceSlot;                        // the Payoff slot that takes the dead-heat price
+};
+constexpr DeadHeatBox kPlaceDeadHeat{1800, 1320, 1200, 1200, 6, 7, 4};
+constexpr DeadHeatBox kWinDeadHeat{720, 840, 120, 2280, 5, 6, 1};
+
+void showDeadHeatBox(Form1& w, int race, const DeadHeatBox& box) {
+    w.Text57(10).Visible = true;
+    w.Text57(10).Left = box.left;
+    w.Text57(10).Top = box.top;
+    w.Label4(1).Left = box.secondLabelLeft;
+    w.Label4(2).Left = box.thirdLabelLeft;
+    if (w.SelRes(race, 1) != w.SelRes(race, box.firstTied) &&
+        w.SelRes(race, 1) == w.SelRes(race, box.secondTied))
+        w.Payoff(race, box.priceSlot) = w.Payoff(race, 20);
+}
+
 }  // namespace
 
 void colourSelectionsByGap(Form1& w, int race) {
@@ -80,22 +103,10 @@ void Form1::TEXT_56() {
     if (WinLineCount.contains(r)) {
         if (PlaceLineCount(r) == 2) {
             // Dead heat for place: the second price box stands in the Place column.
-            Text57(10).Visible = true;
-            Text57(10).Left = 1800;
-            Text57(10).Top = 1320;
-            Label4(1).Left = 1200;
-            Label4(2).Left = 1200;
-            if (SelRes(r, 1) != SelRes(r, 6) && SelRes(r, 1) == SelRes(r, 7))
-                Payoff(r, 4) = Payoff(r, 20);
+            showDeadHeatBox(*this, r, kPlaceDeadHeat);
         } else if (WinLineCount(r) == 2) {
             // Dead heat for win: the second price box stands in the Win column.
-            Text57(10).Visible = true;
-            Text57(10).Left = 720;
-            Text57(10).Top = 840;
-            Label4(1).Left = 120;
-            Label4(2).Left = 2280;
-            if (SelRes(r, 1) != SelRes(r, 5) && SelRes(r, 1) == SelRes(r, 6))
-                Payoff(r, 1) = Payoff(r, 20);
+            showDeadHeatBox(*this, r, kWinDeadHeat);
         } else {
             Text57(10).Visible = false;
             Label4(1).Left = 1200;

@@ -1,7 +1,8 @@
 #pragma once
-// Reading a small text file whole, line by line, with the line ends the program's files use
-// (CR LF, a LF alone, a CR at the end of the file). For the operations that read a settings or
-// list file in one go: they hold none of the window's shared file slots while they read.
+// Reading a small text file whole, line by line, with the program's one line rule (a line ends
+// at CR LF, at a LF alone or at a CR alone: vb::NextTextLine). For the operations that read a
+// settings, list or results file in one go: they hold none of the window's shared file slots
+// while they read.
 
 #include <filesystem>
 #include <optional>

@@ -50,6 +50,16 @@ void viewerItem(Form1& w, Steps&& steps) {
     w.ReportUnwrittenFiles();
 }
 
+// A viewer item that closes every open file first, so that what the program has written to
+// them is whole on the disk, then shows the file that `file` names.
+template <typename File>
+void viewClosedFile(Form1& w, File&& file) {
+    viewerItem(w, [&] {
+        w.files().Close();
+        w.ViewTextFile(file());
+    });
+}
+
 // The shell's failure reports, which may come after the item has ended: they hold what they
 // name and the dialogs, which outlive the window, and nothing of the window itself.
 forms::Shell::Failure fileNotShown(forms::Dialogs& dialogs, const std::filesystem::path& file) {
@@ -99,10 +109,7 @@ std::filesystem::path Form1::HeatRaceFile(int race) const {
 // ---- File menu ----
 
 void Form1::ViewSummary_Click() {
-    viewerItem(*this, [&] {
-        files().Close();
-        ViewTextFile(CardViewerFile(model::CardFolder::Selections, "pms"));
-    });
+    viewClosedFile(*this, [&] { return CardViewerFile(model::CardFolder::Selections, "pms"); });
 }
 
 void Form1::Pick3Selections_Click() {
@@ -118,10 +125,7 @@ void Form1::Pick3Selections_Click() {
 }
 
 void Form1::DriverList_Click() {
-    viewerItem(*this, [&] {
-        files().Close();
-        ViewTextFile(CardViewerFile(model::CardFolder::Drivers, "pmd2"));
-    });
+    viewClosedFile(*this, [&] { return CardViewerFile(model::CardFolder::Drivers, "pmd2"); });
 }
 
 void Form1::ViewCondensedProgram_Click() {
@@ -139,38 +143,23 @@ void Form1::NotePad_Click() {
             forms::kOKOnly | forms::kExclamation);
         return;
     }
-    viewerItem(*this, [&] {
-        files().Close();
-        ViewTextFile(CardViewerFile(model::CardFolder::Results, "pmr"));
-    });
+    viewClosedFile(*this, [&] { return CardViewerFile(model::CardFolder::Results, "pmr"); });
 }
 
 void Form1::PrintSummary_Click() {
-    viewerItem(*this, [&] {
-        files().Close();
-        ViewTextFile(paths().workFile("Todays Results.txt"));
-    });
+    viewClosedFile(*this, [&] { return paths().workFile("Todays Results.txt"); });
 }
 
 void Form1::ArchivesEditor_Click() {
-    viewerItem(*this, [&] {
-        files().Close();
-        ViewTextFile(paths().workFile("HRA.ini"));
-    });
+    viewClosedFile(*this, [&] { return paths().workFile("HRA.ini"); });
 }
 
 void Form1::TrackEditor_Click() {
-    viewerItem(*this, [&] {
-        files().Close();
-        ViewTextFile(paths().workFile("TrackEditor.ini"));
-    });
+    viewClosedFile(*this, [&] { return paths().workFile("TrackEditor.ini"); });
 }
 
 void Form1::EXE_Click() {
-    viewerItem(*this, [&] {
-        files().Close();
-        ViewTextFile(paths().workFile("Webpage.ini"));
-    });
+    viewClosedFile(*this, [&] { return paths().workFile("Webpage.ini"); });
 }
 
 // ---- Web items ----
@@ -245,11 +234,8 @@ void Form1::Diagnostic_Click() {
 }
 
 void Form1::TestResults_Click() {
-    viewerItem(*this, [&] {
-        // Closing the open files puts the trace on disk before it is shown.
-        files().Close();
-        ViewTextFile(paths().workFile("TEST.txt"));
-    });
+    // Closing the open files puts the trace on disk before it is shown.
+    viewClosedFile(*this, [&] { return paths().workFile("TEST.txt"); });
 }
 
 void Form1::VHeat_Click() {

@@ -27,6 +27,10 @@ constexpr std::size_t kLengthAt = 16;
 constexpr std::size_t kDecimalsAt = 17;
 constexpr char kDescriptorEnd = 0x0D;
 constexpr char kDeleted = '*';
+constexpr char kLive = ' ';
+// Visual FoxPro keeps, after the end mark of the field list, the path of the database the
+// table belongs to (NULs for a free table) in an area of this size.
+constexpr std::size_t kBacklinkSize = 263;
 
 std::uint32_t readU16(const std::string& bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes[at]) |
@@ -70,8 +74,8 @@ constexpr int kBelowLength = -1;
 
 constexpr FieldShape kFieldShapes[] = {
     {'C', 1, 254, 0, 0, "1 to 254 bytes"},
-    {'N', 1, 20, 0, kBelowLength, "1 to 20 bytes"},
-    {'F', 1, 20, 0, kBelowLength, "1 to 20 bytes"},
+    {'N', 1, 32, 0, kBelowLength, "1 to 32 bytes"},
+    {'F', 1, 32, 0, kBelowLength, "1 to 32 bytes"},
     {'D', 8, 8, 0, 0, "8 bytes"},
     {'L', 1, 1, 0, 0, "1 byte"},
     {'I', 4, 4, 0, 0, "4 bytes"},
@@ -84,11 +88,11 @@ constexpr FieldShape kFieldShapes[] = {
     {'0', 1, 255, 0, 0, "1 to 255 bytes"},
 };
 
-// A type byte as a message shows it: the letter in quotes, or the byte's value when it is no
+// A byte as a message shows it: the character in quotes, or the byte's value when it is no
 // visible character.
-std::string typeText(char type) {
-    const auto value = static_cast<unsigned char>(type);
-    if (value > ' ' && value < 0x7F) return std::string("\"") + type + "\"";
+std::string byteText(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    if (value > ' ' && value < 0x7F) return std::string("\"") + byte + "\"";
     return hexByte(value);
 }
 
@@ -99,10 +103,10 @@ std::string descriptorFault(const DbfField& field) {
     for (const FieldShape& known : kFieldShapes)
         if (known.type == field.type) shape = &known;
     if (!shape)
-        return "field " + field.name + " has the type " + typeText(field.type) +
+        return "field " + field.name + " has the type " + byteText(field.type) +
                ", which is no field type of a dBase or FoxPro table";
 
-    const std::string what = "field " + field.name + " (type " + typeText(field.type) + ")";
+    const std::string what = "field " + field.name + " (type " + byteText(field.type) + ")";
     const bool lengthFits = (field.length >= shape->shortest && field.length <= shape->longest) ||
                             field.length == shape->otherLength;
     if (!lengthFits)
@@ -117,6 +121,41 @@ std::string descriptorFault(const DbfField& field) {
                     : (most == 0 ? std::string("type has none")
                                  : "type has at most " + std::to_string(most)));
     return {};
+}
+
+// Whether a field description may begin with this byte, the first character of its name: no
+// writer leaves a name empty or starts it with a blank or a control character.
+bool beginsAFieldName(char first) {
+    const auto value = static_cast<unsigned char>(first);
+    return value > ' ' && value != 0x7F;
+}
+
+bool isVisualFoxPro(unsigned char version) {
+    return version == 0x30 || version == 0x31;
+}
+
+// What is wrong with the bytes that a header holds between the end mark of its field list and
+// its first record ("" when nothing): writers leave NULs there, or nothing at all, and Visual
+// FoxPro its backlink area, which NULs may follow. Anything else is part of a record, or of
+// something that is no table, so the records cannot start where the header length puts them.
+std::string paddingFault(std::string_view between, unsigned char version,
+                         std::size_t headerLength) {
+    const bool backlink = isVisualFoxPro(version) && between.size() >= kBacklinkSize;
+    const std::string_view padding = backlink ? between.substr(kBacklinkSize) : between;
+    if (padding.find_first_not_of('\0') == std::string_view::npos) return {};
+    const bool one = padding.size() == 1;
+    return "its header length (" + std::to_string(headerLength) + " bytes) takes in " +
+           (one ? std::string("1 byte") : std::to_string(padding.size()) + " bytes") +
+           " after its list of fields" + (backlink ? " and backlink area" : "") +
+           (one ? " that is not padding" : " that are not all padding") +
+           ", so its first record cannot start where the header says";
+}
+
+// The fault of a record that begins with `flag` where its deleted flag belongs.
+std::string recordStartFault(std::size_t number, char flag) {
+    return "record " + std::to_string(number) + " begins with " + byteText(flag) +
+           " instead of a blank or \"*\" (the deleted mark), so either its header puts the "
+           "records in the wrong place or their bytes are damaged";
 }
 
 }  // namespace
@@ -283,9 +322,17 @@ DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
                        std::to_string(headerLength) + " bytes)");
         if (bytes[at] == kDescriptorEnd) break;
         const std::size_t number = table.fields_.size() + 1;
-        if (at + kDescriptorSize > headerLength)
+        const bool whole = at + kDescriptorSize <= headerLength;
+        // After a field, bytes that cannot be another field's description are where the end
+        // mark should have been.
+        if (!table.fields_.empty() && (!whole || !beginsAFieldName(bytes[at])))
+            throw fail("its list of fields has no end mark (0x0D) after field " +
+                       table.fields_.back().name);
+        if (!whole)
             throw fail("the description of field " + std::to_string(number) +
                        " runs past its header (" + std::to_string(headerLength) + " bytes)");
+        if (!beginsAFieldName(bytes[at]))
+            throw fail("field " + std::to_string(number) + " has no name");
         DbfField field;
         const std::string_view nameBytes(bytes.data() + at, kNameLength);
         field.name = std::string(nameBytes.substr(0, nameBytes.find('\0')));
@@ -293,7 +340,6 @@ DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
         field.length = static_cast<unsigned char>(bytes[at + kLengthAt]);
         field.decimals = static_cast<unsigned char>(bytes[at + kDecimalsAt]);
         field.offset = recordBytes;
-        if (field.name.empty()) throw fail("field " + std::to_string(number) + " has no name");
         if (field.length == 0) throw fail("field " + field.name + " has a length of 0");
         if (const std::string fault = descriptorFault(field); !fault.empty()) throw fail(fault);
         recordBytes += field.length;
@@ -304,6 +350,11 @@ DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
     if (recordLength != recordBytes)
         throw fail("its header gives a record length of " + std::to_string(recordLength) +
                    " bytes but its fields take " + std::to_string(recordBytes));
+    const std::string_view afterFields =
+        std::string_view(bytes).substr(at + 1, headerLength - (at + 1));
+    if (const std::string fault = paddingFault(afterFields, table.version_, headerLength);
+        !fault.empty())
+        throw fail(fault);
 
     const std::uint64_t needed = recordCount * recordLength;
     const std::uint64_t present = size - headerLength;
@@ -313,9 +364,15 @@ DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
 
     table.storedRecords_ = static_cast<std::size_t>(recordCount);
     table.records_.reserve(table.storedRecords_);
+    // Every record begins with its deleted flag: a record that does not is not where the
+    // header puts it, and neither are the others.
     for (std::size_t r = 0; r < table.storedRecords_; ++r) {
         const std::size_t offset = headerLength + r * recordLength;
-        if (bytes[offset] != kDeleted) table.records_.push_back(offset);
+        const char flag = bytes[offset];
+        if (flag == kLive)
+            table.records_.push_back(offset);
+        else if (flag != kDeleted)
+            throw fail(recordStartFault(r + 1, flag));
     }
     table.bytes_ = std::move(bytes);
     table.fileName_ = std::move(fileName);

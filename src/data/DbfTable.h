@@ -8,11 +8,15 @@
 // the Start run's running-line loop), so that a large table costs little more than its bytes.
 //
 // Reading validates every length and offset against the file: a short or malformed header,
-// descriptors that run past the header, a field of a type the reader does not know or of a
-// length or decimals its type cannot have, a record length that does not match the fields, or
-// a file with fewer bytes than its record count needs all raise DbfError. A file that holds
-// more bytes than its records need (the end-of-file byte 0x1A, trailing garbage) is read up
-// to its last counted record.
+// descriptors that run past the header or a list of them without its end mark, a field of a
+// type the reader does not know or of a length or decimals its type cannot have, a record
+// length that does not match the fields, or a file with fewer bytes than its record count
+// needs all raise DbfError. So do records that cannot start where the header length puts
+// them: bytes between the end mark of the field list and the first record that are not the
+// padding writers leave there (NULs; in Visual FoxPro tables the 263-byte backlink area), or a
+// record that does not begin with its deleted flag (a blank, or "*"). A file that holds more
+// bytes than its records need (the end-of-file byte 0x1A, trailing garbage) is read up to its
+// last counted record.
 //
 // Records and fields are numbered from 0 here; DataControl numbers them from 1, as the grid
 // bound to a table does.

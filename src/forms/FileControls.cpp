@@ -231,7 +231,7 @@ bool DirListBox::userOpen(const std::string& folder) {
 // --- FileListBox ---
 
 FileListBox::FileListBox(Parent parent, std::string name, int index)
-    : Control(parent, kKind, std::move(name), index), path_(programFolder()) {
+    : TextList(parent, kKind, std::move(name), index), path_(programFolder()) {
     read();
 }
 
@@ -252,47 +252,22 @@ void FileListBox::setPattern(const std::string& pattern) {
     touch();
 }
 
-const std::string& FileListBox::List(int item) const {
-    if (item < 0 || item >= listCount()) return kNoText;
-    return files_[static_cast<std::size_t>(item)];
-}
-
-void FileListBox::setListIndex(int item) {
-    if (item < -1 || item >= listCount())
-        vb::raise(vb::ErrorCode::InvalidPropertyValue,
-                  displayName() + ".ListIndex " + std::to_string(item));
-    if (item == selected_) return;
-    selected_ = item;
-    touch();
-}
-
-const std::string& FileListBox::fileName() const {
-    return List(selected_);
-}
-
 void FileListBox::read() {
-    files_.clear();
+    items_.clear();
     for (std::string& name : entriesOf(path_, false))
-        if (matchesFilePattern(name, pattern_)) files_.push_back(std::move(name));
+        if (matchesFilePattern(name, pattern_)) items_.push_back(std::move(name));
 }
 
 void FileListBox::Refresh() {
-    const auto before = files_;
-    const std::string picked = fileName();
+    const auto before = items_;
+    const std::string picked = selectedText();
     read();
     selected_ = -1;
     if (!picked.empty()) {
-        auto at = std::find(files_.begin(), files_.end(), picked);
-        if (at != files_.end()) selected_ = static_cast<int>(at - files_.begin());
+        auto at = std::find(items_.begin(), items_.end(), picked);
+        if (at != items_.end()) selected_ = static_cast<int>(at - items_.begin());
     }
-    if (files_ != before) touch();
-}
-
-bool FileListBox::userClick(int item) {
-    if (!acceptsUserInput() || item < 0 || item >= listCount()) return false;
-    setListIndex(item);
-    if (onClick) onClick();
-    return true;
+    if (items_ != before) touch();
 }
 
 }  // namespace forms

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "forms/Control.h"
+#include "forms/TextList.h"
 
 namespace forms {
 
@@ -86,7 +87,7 @@ class DirListBox : public Control {
     std::vector<std::string> subfolders_;
 };
 
-class FileListBox : public Control {
+class FileListBox : public TextList {
   public:
     static constexpr Kind kKind = Kind::FileListBox;
     // Starts at the program's current folder with the pattern "*.*".
@@ -105,34 +106,22 @@ class FileListBox : public Control {
     Computed<FileListBox, std::string, &FileListBox::pattern, &FileListBox::setPattern> Pattern{
         *this};
 
-    // List(i): the name (without folder) of file i; a number outside the list reads as "".
-    const std::string& List(int item) const;
-    int listCount() const { return static_cast<int>(files_.size()); }
+    // The items are the names (without folder) of the files listed (forms/TextList.h).
     Computed<FileListBox, int, &FileListBox::listCount> ListCount{*this};
-    int listIndex() const { return selected_; }
-    // -1 to ListCount - 1; anything else raises InvalidPropertyValue.
-    void setListIndex(int item);
     Computed<FileListBox, int, &FileListBox::listIndex, &FileListBox::setListIndex> ListIndex{
         *this};
     // The selected file's name, "" when none is selected.
-    const std::string& fileName() const;
+    const std::string& fileName() const { return selectedText(); }
     Computed<FileListBox, std::string, &FileListBox::fileName> FileName{*this};
 
     // Reads the folder again; the selection is kept when the same name is still listed.
     void Refresh();
-
-    std::function<void()> onClick;
-    // The user clicked file `item`: it becomes selected, then onClick runs. Ignored (false)
-    // when the list takes no input or has no such item.
-    bool userClick(int item);
 
   private:
     void read();
 
     std::string path_;
     std::string pattern_ = "*.*";
-    std::vector<std::string> files_;
-    int selected_ = -1;
 };
 
 // Whether a file name matches a pattern of the file list (exposed for its tests).

@@ -4,12 +4,8 @@
 
 namespace forms {
 
-namespace {
-const std::string kNoText;
-}
-
 ListBox::ListBox(Parent parent, std::string name, int index)
-    : Control(parent, kKind, std::move(name), index) {}
+    : TextList(parent, kKind, std::move(name), index) {}
 
 void ListBox::AddItem(const std::string& text) {
     AddItem(text, listCount());
@@ -39,31 +35,6 @@ void ListBox::Clear() {
     items_.clear();
     selected_ = -1;
     touch();
-}
-
-const std::string& ListBox::List(int item) const {
-    if (item < 0 || item >= listCount()) return kNoText;
-    return items_[static_cast<std::size_t>(item)];
-}
-
-void ListBox::setListIndex(int item) {
-    if (item < -1 || item >= listCount())
-        vb::raise(vb::ErrorCode::InvalidPropertyValue,
-                  displayName() + ".ListIndex " + std::to_string(item));
-    if (item == selected_) return;
-    selected_ = item;
-    touch();
-}
-
-const std::string& ListBox::text() const {
-    return List(selected_);
-}
-
-bool ListBox::userClick(int item) {
-    if (!acceptsUserInput() || item < 0 || item >= listCount()) return false;
-    setListIndex(item);
-    if (onClick) onClick();
-    return true;
 }
 
 }  // namespace forms

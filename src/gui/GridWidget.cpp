@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "forms/Form.h"
+#include "gui/ColumnWidths.h"
 #include "gui/Cp1252.h"
 #include "gui/Look.h"
 #include "vb/Number.h"
@@ -197,7 +198,10 @@ void GridWidget::layOut() const {
         twips += grid_.colWidth(c);
         widths[static_cast<std::size_t>(c)] = pixels(static_cast<int>(twips)) - before;
     }
-    if (grid_.WidensToTexts) widenForTexts(widths, usedCols_);
+    if (grid_.WidensToTexts)
+        widenToTexts(widths, columnTexts(), usedCols_, viewport()->width());
+    else
+        lendRoomToTexts(widths, columnTexts());
     for (int c = 0; c < cols; ++c)
         colEdge_[static_cast<std::size_t>(c) + 1] =
             colEdge_[static_cast<std::size_t>(c)] + widths[static_cast<std::size_t>(c)];
@@ -313,7 +317,10 @@ ShownText GridWidget::shownText(int row, int col) const {
 }
 
 const QFont& GridWidget::cellFont(int row, int col) const {
-    const forms::CellFormat* format = grid_.cellFormat(row, col);
+    return fontOf(grid_.cellFormat(row, col));
+}
+
+const QFont& GridWidget::fontOf(const forms::CellFormat* format) const {
     const forms::FlexGrid* look = grid_.DrawnInFontOf.get() ? grid_.DrawnInFontOf.get() : &grid_;
     const std::string& name = format && format->fontName ? *format->fontName : look->FontName.get();
     const double size = format && format->fontSize ? *format->fontSize : look->FontSize.get();
@@ -358,59 +365,34 @@ qreal GridWidget::textWidth(const QFont& font, std::string_view bytes) const {
 
 std::vector<qreal> GridWidget::longestTexts() const {
     std::vector<qreal> longest(static_cast<std::size_t>(grid_.cols()), 0);
+    // (Most cells are drawn in the grid's font: it is looked up once.)
+    const QFont& gridFont = fontOf(nullptr);
     grid_.forEachText([&](int row, int col, const auto& bytes) {
         if (grid_.colWidth(col) == 0) return;  // hidden, whatever it holds
         const std::string_view text = withoutEndBlanks(bytes);
         if (text.empty()) return;
+        const forms::CellFormat* format = grid_.cellFormat(row, col);
+        const bool ownFont = format && (format->fontName || format->fontSize || format->fontBold);
         qreal& width = longest[static_cast<std::size_t>(col)];
-        width = std::max(width, textWidth(cellFont(row, col), text));
+        width = std::max(width, textWidth(ownFont ? fontOf(format) : gridFont, text));
     });
     return longest;
 }
 
-void GridWidget::widenForTexts(std::vector<int>& widths, int used) const {
+std::vector<ColumnText> GridWidget::columnTexts() const {
     if (!textsMeasured_) {
         longestTexts_ = longestTexts();
         textsMeasured_ = true;
     }
-    // The columns whole in sight at their own widths, 0 .. inSight - 1, and the room beside
-    // them: what the view shows stays in sight.
-    int spare = viewport()->width();
-    std::size_t inSight = 0;
-    while (inSight < static_cast<std::size_t>(used) && widths[inSight] <= spare)
-        spare -= widths[inSight++];
-    // Each column's width for its longest text drawn whole, and drawn as narrow as texts go.
-    const int margins = kTightLeft + kTightRight;
-    std::vector<int> whole(widths);
-    std::vector<int> least(widths);
-    int wholeMore = 0;  // of the columns in sight
-    int leastMore = 0;
-    for (std::size_t c = 0; c < widths.size(); ++c) {
+    std::vector<ColumnText> texts(longestTexts_.size());
+    for (std::size_t c = 0; c < texts.size(); ++c) {
         const qreal text = longestTexts_[c];
         if (text <= 0) continue;
-        whole[c] = std::max(widths[c], static_cast<int>(std::ceil(text)) + margins);
-        least[c] =
-            std::max(widths[c], static_cast<int>(std::ceil(text * kLeastTextScale)) + margins);
-        if (c < inSight) {
-            wholeMore += whole[c] - widths[c];
-            leastMore += least[c] - widths[c];
-        }
+        const int whole = static_cast<int>(std::ceil(text));
+        texts[c] = {static_cast<int>(std::ceil(text * kLeastTextScale)) + kTightLeft + kTightRight,
+                    whole + kTightLeft + kTightRight, whole + kTextLeft + kTextRight};
     }
-    // The columns after them scroll into sight anyway: each as wide as its whole text.
-    for (std::size_t c = inSight; c < widths.size(); ++c) widths[c] = whole[c];
-    if (spare >= wholeMore) {
-        std::copy(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(inSight),
-                  widths.begin());
-        return;
-    }
-    // Short of room: each column in sight as wide as its text needs drawn narrowest, and the
-    // room there is shared among them by what each lacks of its whole text's width.
-    std::copy(least.begin(), least.begin() + static_cast<std::ptrdiff_t>(inSight), widths.begin());
-    const int share = spare - leastMore;
-    if (share <= 0) return;
-    const long lacking = wholeMore - leastMore;
-    for (std::size_t c = 0; c < inSight; ++c)
-        widths[c] += static_cast<int>(share * static_cast<long>(whole[c] - least[c]) / lacking);
+    return texts;
 }
 
 void GridWidget::resizeEvent(QResizeEvent* event) {

@@ -24,9 +24,11 @@
 // (they pad the program's fixed-width texts), then most of the margins, and last is drawn
 // narrower across, as far as kLeastTextScale of its width; beyond that it is cut.
 //
-// A grid that WidensToTexts draws a column wider where its longest text needs it: to the
-// text's whole width as far as the view has room to spare beside the columns, and where it has
-// not, as wide as the text needs drawn as narrow as a text is drawn, the grid then scrolling.
+// Before that, a column too narrow for its longest text is drawn wider (ColumnWidths.h): a
+// grid takes the pixels from its columns with room to spare, so that its columns end where the
+// program laid them out; a grid that WidensToTexts grows instead, to the text's whole width as
+// far as the view has room beside the columns, and where it has not, as wide as the text needs
+// drawn as narrow as a text is drawn, the grid then scrolling.
 
 #include <functional>
 #include <map>
@@ -43,6 +45,7 @@
 #include <QString>
 
 #include "forms/FlexGrid.h"
+#include "gui/ColumnWidths.h"
 
 namespace gui {
 
@@ -131,6 +134,8 @@ class GridWidget : public QAbstractScrollArea {
     // The font cell (row, col) is drawn in: its own, or else the grid's whole-grid font (that
     // of the grid it is drawn like, when it names one).
     const QFont& cellFont(int row, int col) const;
+    // The font of a cell with `format` (none: nullptr).
+    const QFont& fontOf(const forms::CellFormat* format) const;
     // How the cell's text is drawn in the cell drawn at `rect`.
     ShownText placeText(int row, int col, const QRect& rect) const;
     // The width (pixels, fractions kept) a text takes in `font`, one of fontFor's.
@@ -138,9 +143,9 @@ class GridWidget : public QAbstractScrollArea {
     // The width (pixels) of each column's longest text, without the blanks at its ends (0
     // for a column with none, or hidden).
     std::vector<qreal> longestTexts() const;
-    // Widens `widths` (pixels, columns 0 to `used` - 1 scrolled across) for the columns'
-    // longest texts, as far as the view has room (see above).
-    void widenForTexts(std::vector<int>& widths, int used) const;
+    // What each column's longest text needs (see ColumnWidths.h), measured when the grid last
+    // changed.
+    std::vector<ColumnText> columnTexts() const;
 
     const forms::FlexGrid& grid_;
     ClickHandler onClick_;
@@ -151,7 +156,7 @@ class GridWidget : public QAbstractScrollArea {
     // The columns scrolled across (FlexGrid::usedCols when last laid out).
     mutable int usedCols_ = 0;
     mutable bool dirty_ = true;
-    // The longest texts of a grid that WidensToTexts, measured when the grid last changed.
+    // The width of each column's longest text, measured when the grid last changed.
     mutable std::vector<qreal> longestTexts_;
     mutable bool textsMeasured_ = false;
     // The widths of the texts measured so far, by font; forgotten beyond kMeasuredTextsKept.

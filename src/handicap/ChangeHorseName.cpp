@@ -81,7 +81,7 @@ void Form1::ChangeHorseName() {
         MSFlexGrid1(CurrentRace).TextMatrix(0, 0) = "RACE " + RaceLabel(CurrentRace);
         if (onRecord) {
             RacePurse(CurrentRace) = Text38.Text.get();
-            RaceClassText(CurrentRace) = vb::Left(Text42.Text.get(), 105);
+            RaceClassText(CurrentRace) = vb::Left(Text42.Text.get(), model::kKeptConditionsLength);
             RaceConditions(CurrentRace) = Text42.Text.get();
             RaceTodaysCR(CurrentRace) = Text54.Text.get();
             RaceWagering(CurrentRace) = Text55.Text.get();

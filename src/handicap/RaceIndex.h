@@ -6,6 +6,7 @@
 // race 24 of a card of 30 races) is a bad line that the Start run skips, so that no count or
 // loop takes its size from it.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -16,14 +17,21 @@
 namespace handicap {
 
 // The race index of `raceNumber` on a card of race offset `offset`, rounded as a 16-bit index
-// is (halves to even); none when it is not one of the races the model holds.
-inline std::optional<std::int16_t> heldRaceIndex(double raceNumber, int offset) {
+// is (halves to even); none when it lies outside races 1 to `lastRace`.
+inline std::optional<std::int16_t> raceIndexUpTo(double raceNumber, int offset, int lastRace) {
     const double index = raceNumber - offset;
+    const int last = std::min(lastRace, INT16_MAX - 1);
     // Far outside the races (or not a number at all): no rounding, which could overflow.
-    if (!(index >= model::kFirstRace - 1 && index <= model::kLastRace + 1)) return std::nullopt;
+    if (!(index >= model::kFirstRace - 1 && index <= last + 1)) return std::nullopt;
     const std::int16_t race = vb::CInt(index);
-    if (race < model::kFirstRace || race > model::kLastRace) return std::nullopt;
+    if (race < model::kFirstRace || race > last) return std::nullopt;
     return race;
+}
+
+// The race index of `raceNumber` on a card of race offset `offset`; none when it is not one of
+// the races the model holds.
+inline std::optional<std::int16_t> heldRaceIndex(double raceNumber, int offset) {
+    return raceIndexUpTo(raceNumber, offset, model::kLastRace);
 }
 
 // The race offset of a card whose first running line is of race `firstLineRace` and whose

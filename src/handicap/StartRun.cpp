@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "handicap/CardRaces.h"
 #include "handicap/RaceIndex.h"
 #include "model/CardLimits.h"
 #include "model/CardName.h"
@@ -39,23 +40,6 @@ namespace {
 void moveToRecord(data::DataControl& table, long position) {
     table.MoveFirst();
     for (long k = 1; k < position && !table.Eof(); ++k) table.MoveNext();
-}
-
-// The race index of the last running line whose race the model holds (0 when no line's race
-// is held): a bad last line does not make the count. The running-line table ends on its
-// first record.
-std::int16_t lastHeldRace(Form1& w) {
-    std::int16_t last = 0;
-    vb::skip([&] { w.Data1.MoveLast(); });
-    while (!w.Data1.Bof() && !w.Data1.Eof()) {
-        if (const auto race = handicap::heldRaceIndex(vb::Val(w.Text63.Text), w.RaceOffset)) {
-            last = *race;
-            break;
-        }
-        if (!vb::skip([&] { w.Data1.MovePrevious(); })) break;
-    }
-    vb::skip([&] { w.Data1.MoveFirst(); });
-    return last;
 }
 
 // The track-table line of a race's track, or nothing: a missing table reads as a table
@@ -149,7 +133,7 @@ void Form1::StartRun_RaceList() {
 
     // The other races are labelled with their plain race numbers, each from its own record,
     // up to the last race of a running line that the model holds.
-    const std::int16_t lastIndex = lastHeldRace(*this);
+    const std::int16_t lastIndex = handicap::lastLineRace(Data1, RaceOffset, model::kLastRace);
     bool onRecord = false;
     for (I = static_cast<std::int16_t>(LetterCardCount + 1); I <= lastIndex;
          I = static_cast<std::int16_t>(I + 1)) {
@@ -170,7 +154,12 @@ void Form1::StartRun_RaceList() {
 bool Form1::StartRun_TodayTrack() {
     vb::skip([&] { TrackData(); });
     // After a recall the run only re-reads the race list and today's track.
-    return Command1.Caption != "View Races";
+    if (Command1.Caption != "View Races") return true;
+    // The race bar shows race 1's conditions as the recalled card holds them, not the race
+    // table's whole text that its label took as the list was read: the card reads the same as
+    // after the recall, and as race 1's button shows it.
+    vb::skip([&] { Label6.Caption = RaceConditionsShown(1); });
+    return false;
 }
 
 void Form1::StartRun_CardFileName() {
@@ -186,7 +175,7 @@ void Form1::StartRun_CardFileName() {
 }
 
 void Form1::StartRun_RaceTracks() {
-    vb::skip([&] { RaceCount = lastHeldRace(*this); });
+    RaceCount = handicap::lastLineRace(Data1, RaceOffset, model::kLastRace);
 
     bool onRecord = false;
     for (I = 1; I <= RaceCount; I = static_cast<std::int16_t>(I + 1)) {
@@ -216,7 +205,7 @@ void Form1::StartRun_FirstRaceHeader() {
     if (position < 1) return;  // no record for race 1
     vb::skip([&] { moveToRecord(Data4, position); });
     vb::skip([&] { RacePurse(1) = Text38.Text; });
-    vb::skip([&] { RaceClassText(1) = vb::Left(Text42.Text, 105); });
+    vb::skip([&] { RaceClassText(1) = vb::Left(Text42.Text, model::kKeptConditionsLength); });
     vb::skip([&] { RaceConditions(1) = Text42.Text; });
     vb::skip([&] { RaceTodaysCR(1) = Text54.Text; });
     vb::skip([&] { RaceWagering(1) = Text55.Text; });

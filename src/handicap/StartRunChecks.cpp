@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,10 +17,9 @@
 #include "app/Form1.h"
 #include "data/DbfError.h"
 #include "data/TableFile.h"
-#include "handicap/RaceIndex.h"
+#include "handicap/CardRaces.h"
 #include "model/CardLimits.h"
 #include "model/CardName.h"
-#include "model/TrackTable.h"
 #include "vb/Date.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
@@ -29,6 +27,8 @@
 namespace app {
 
 namespace {
+
+using handicap::fieldNumber;
 
 constexpr std::string_view kRefused = "\nThe card cannot be handicapped.";
 
@@ -54,18 +54,6 @@ std::string tableFault(const data::DataControl& table, std::string_view what,
     return {};
 }
 
-// Field `field` of record `record` (from 1) of a table read as a number; none when the table
-// lacks the field.
-std::optional<double> numberAt(const data::DataControl& table, long record,
-                               std::optional<std::size_t> field) {
-    if (!field) return std::nullopt;
-    // Every running line is read once: the text is not kept by the table.
-    thread_local std::string text;
-    if (!vb::skip([&] { table.readCell(record, static_cast<long>(*field) + 1, text); }))
-        return std::nullopt;
-    return vb::Val(text);
-}
-
 // Field `field` of record `record` (from 1) as the file stores it, without the blanks or NULs
 // that pad it and with control characters shown as "?": what a message quotes of a field
 // that may hold no value of its type (a number field holding "X*" reads as empty).
@@ -75,22 +63,6 @@ std::string storedText(const data::DataControl& table, long record, std::size_t 
     while (!bytes.empty() && isPad(bytes.front())) bytes.remove_prefix(1);
     while (!bytes.empty() && isPad(bytes.back())) bytes.remove_suffix(1);
     return model::controlCharactersShown(bytes);
-}
-
-// The race number against which the race list takes the race offset: RACE of the race
-// table's first record without a card letter, or of its last record when every record
-// carries one (where the race list's letter scan leaves the table).
-double firstUnletteredRace(const data::DataControl& races) {
-    const auto letter = races.table().findField("CARD_ID");
-    long record = 1;
-    std::string text;
-    const auto lettered = [&](long at) {
-        return vb::skip([&] { races.readCell(at, static_cast<long>(*letter) + 1, text); }) &&
-               !text.empty();
-    };
-    if (letter)
-        while (record < races.RecordCount() && lettered(record)) ++record;
-    return numberAt(races, record, races.table().findField("RACE")).value_or(0);
 }
 
 // Whether an entry's post gives it one of the posts a race shows (post 99 is entry 0, which
@@ -108,25 +80,6 @@ std::filesystem::path tableFile(const model::Paths& paths, std::string_view tabl
     } catch (const data::DbfError&) {
         return folder / (std::string(table) + ".DBF");
     }
-}
-
-// The message that names the lines of the track table `file` that are no track lines (their
-// numbers from 1, the first ten of many) and tells that the run leaves them out.
-std::string trackLinesLeftOut(const std::filesystem::path& file, const std::vector<long>& lines) {
-    constexpr std::size_t kNamed = 10;
-    std::string numbers;
-    for (std::size_t k = 0; k < lines.size() && k < kNamed; ++k) {
-        if (k > 0) numbers += k + 1 == lines.size() ? " and " : ", ";
-        numbers += std::to_string(lines[k]);
-    }
-    if (lines.size() > kNamed) numbers += " and " + std::to_string(lines.size() - kNamed) + " more";
-    return "The track table " + std::string(model::TrackTable::kFileName) + " holds " +
-           (lines.size() == 1 ? "a line that is no track line; it is left out: line "
-                              : "lines that are no track lines; they are left out: lines ") +
-           numbers + ".\n" + file.string() +
-           "\n\nA track line gives its code in columns 1 to 5, its size in columns 37 to 39 (1/2, "
-           "5/8, 3/4, 7/8, 1.M, 1.Q) and, when it has one, its par time as a number in columns 50 "
-           "to 53.";
 }
 
 }  // namespace
@@ -167,31 +120,15 @@ bool Form1::StartRun_CardDateReadable() {
 }
 
 bool Form1::StartRun_EntriesPlaced() {
-    // The race offset and the card's races as the run will take them: the offset from the
-    // first running line, the races up to the last running line of a race the model holds
-    // (all of them when there is none).
-    const auto lineRace = Data1.table().findField("TODAYSRACE");
-    const int offset =
-        handicap::raceOffsetOf(numberAt(Data1, 1, lineRace).value_or(0), firstUnletteredRace(Data4))
-            .value_or(RaceOffset);
-    int lastRace = 0;
-    for (long record = Data1.RecordCount(); record >= 1 && lastRace == 0; --record)
-        if (const auto race =
-                handicap::heldRaceIndex(numberAt(Data1, record, lineRace).value_or(0), offset))
-            lastRace = *race;
-    if (lastRace == 0) lastRace = model::kLastRace;
-
-    // An entry is placed when its race index is one of those races and its post one a race
+    // An entry is placed when the run gives it a race of the card and its post is one a race
     // shows, as the run stores it.
+    const handicap::CardRaces races = handicap::cardRacesOf(Data4, Data1, RaceOffset);
     const auto raceField = Data3.table().findField("RACE");
     const auto postField = Data3.table().findField("PP");
-    for (long record = 1; record <= Data3.RecordCount(); ++record) {
-        const auto race =
-            handicap::heldRaceIndex(numberAt(Data3, record, raceField).value_or(0), offset);
-        if (race && *race <= lastRace &&
-            isShownPost(numberAt(Data3, record, postField).value_or(0)))
+    for (long record = 1; record <= Data3.RecordCount(); ++record)
+        if (races.raceOf(fieldNumber(Data3, record, raceField).value_or(0)) &&
+            isShownPost(fieldNumber(Data3, record, postField).value_or(0)))
             return true;
-    }
 
     services().dialogs.MsgBox(
         "The entry table HORSEHR places no entry in any race of the card: none of its records "
@@ -205,21 +142,16 @@ bool Form1::StartRun_EntriesPlaced() {
 
 void Form1::StartRun_EntriesLeftOut() {
     runEntryLeftOut_.clear();
-    // The races of the card: the RACE numbers of the race table's records. Without a race
-    // field on either side there is nothing to judge by, and no record is left out.
-    const auto listedField = Data4.table().findField("RACE");
+    // Without a race field there is nothing to judge by, and no record is left out.
     const auto raceField = Data3.table().findField("RACE");
-    if (!listedField || !raceField) return;
-    std::set<double> races;
-    for (long record = 1; record <= Data4.RecordCount(); ++record)
-        if (const auto race = numberAt(Data4, record, listedField); race && *race > 0)
-            races.insert(*race);
+    if (!raceField) return;
+    const handicap::CardRaces races = handicap::cardRacesOf(Data4, Data1, RaceOffset);
 
     runEntryLeftOut_.assign(static_cast<std::size_t>(Data3.RecordCount()), false);
     long count = 0;
     std::string firstRace;
     for (long record = 1; record <= Data3.RecordCount(); ++record) {
-        if (races.contains(numberAt(Data3, record, raceField).value_or(0))) continue;
+        if (!races.leavesOut(fieldNumber(Data3, record, raceField).value_or(0))) continue;
         runEntryLeftOut_[static_cast<std::size_t>(record - 1)] = true;
         if (count++ == 0) firstRace = storedText(Data3, record, *raceField);
     }
@@ -231,11 +163,9 @@ void Form1::StartRun_EntriesLeftOut() {
             ? "1 record whose race (field RACE) is no race of the race table RACESHR: " + shown +
                   ". It is left out: it gets no row, no rating and no pick."
             : std::to_string(count) +
-                  " records whose race (field RACE) is no race of the race table "
-                  "RACESHR; the first of them gives the race " +
-                  shown +
-                  ". They are left out: none of them gets a row, a rating or "
-                  "a pick.";
+                  " records whose race (field RACE) is no race of the race table RACESHR; the "
+                  "first of them gives the race " +
+                  shown + ". They are left out: none of them gets a row, a rating or a pick.";
     services().dialogs.MsgBox(
         "The entry table HORSEHR holds " + records + "\n" + tableFile(paths(), "HORSEHR").string(),
         forms::kOKOnly | forms::kExclamation);
@@ -246,62 +176,13 @@ bool Form1::StartRun_EntryLeftOut(long record) const {
            runEntryLeftOut_[static_cast<std::size_t>(record - 1)];
 }
 
-bool Form1::StartRun_TrackTableAnswer() {
-    const std::filesystem::path file = paths().workFile(model::TrackTable::kFileName);
-    std::string fault;
-    try {
-        const model::TrackTable table(file);
-        // The run reads the table up to its first empty line. A line of blanks carries
-        // nothing; any other line that is no track line is named, and the lookups pass it over.
-        bool holdsTracks = false;
-        std::vector<long> otherLines;
-        long number = 0;
-        table.forEachLineBeforeEmpty([&](std::string_view line) {
-            ++number;
-            if (model::TrackTable::isTrackLine(line))
-                holdsTracks = true;
-            else if (line.find_first_not_of(' ') != std::string_view::npos)
-                otherLines.push_back(number);
-            return true;
-        });
-        if (holdsTracks) {
-            if (!otherLines.empty())
-                services().dialogs.MsgBox(trackLinesLeftOut(file, otherLines),
-                                          forms::kOKOnly | forms::kExclamation);
-            return true;
-        }
-        // A table of nothing but lines that give no track is a table without tracks.
-        fault = "holds no tracks";
-    } catch (const vb::Error&) {
-        std::error_code error;
-        fault = std::filesystem::exists(file, error) ? "cannot be read" : "is missing";
-    }
-    const std::string prompt =
-        "The track table " + std::string(model::TrackTable::kFileName) + " " + fault +
-        ".\n\nWithout it no track par is applied and the races get no track description, so "
-        "every rating differs from a run with the track table.\n\n"
-        "Handicap the card without the track table?";
-    return services().dialogs.MsgBox(
-               prompt, forms::kYesNo | forms::kExclamation | forms::kDefaultButton2) == forms::kYes;
-}
-
 void Form1::StartRun_RaceCountNotice() {
-    // The card's races: the highest race index of a running line whose race the race table
-    // lists (a line of a race no record names is a bad line, not a race of the card).
-    std::set<double> listed;
-    const auto raceField = Data4.table().findField("RACE");
-    for (long record = 1; record <= Data4.RecordCount(); ++record)
-        if (const auto race = numberAt(Data4, record, raceField)) listed.insert(*race);
-    const auto lineField = Data1.table().findField("TODAYSRACE");
-    double races = 0;
-    for (long record = 1; record <= Data1.RecordCount(); ++record) {
-        const auto race = numberAt(Data1, record, lineField);
-        if (race && listed.contains(*race) && *race - RaceOffset > races)
-            races = *race - RaceOffset;
-    }
+    // The card's races as the run numbers them, up to its last running line of a race the
+    // race table holds (a line of a race without a record is a bad line, not a race).
+    const int races = handicap::cardRacesOf(Data4, Data1, RaceOffset).last;
     if (races <= model::kLastRace) return;
 
-    const std::string count = vb::CStr(races);
+    const std::string count = std::to_string(races);
     services().dialogs.MsgBox("The card has " + count + " races; races " +
                                   std::to_string(model::kLastRace + 1) + " to " + count +
                                   " are not handicapped.",

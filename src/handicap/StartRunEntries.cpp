@@ -4,9 +4,11 @@
 // number outside the tables, a move past the end of a table) is skipped and the next one runs.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/Form1.h"
+#include "handicap/CardRaces.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
 #include "vb/Number.h"
@@ -56,43 +58,42 @@ void Form1::StartRun_Trainers() {
 void Form1::StartRun_Entries() {
     // The new card's entries are all in the race: no removal of a card before carries over.
     EntryRemoved.erase();
-    // Every entry record is stored under its own race index and post (post 99 is entry 0),
-    // but for a record whose race is no race of the card, which the run leaves out.
+    // Every entry record of a race the run handles is stored under its race index and post
+    // (post 99 is entry 0). The others are passed over, and the entries after them still
+    // load: the records the run leaves out, the races before the card's first race index
+    // (their lines are not on the card) and the races past its last.
+    const handicap::CardRaces races{.offset = RaceOffset,
+                                    .count = RaceCount,
+                                    .listed = static_cast<int>(Data4.RecordCount()) - RaceOffset};
     vb::skip([&] { Data3.MoveFirst(); });
     while (!Data3.Eof()) {
-        if (StartRun_EntryLeftOut(Data3.currentRecord())) {
+        std::optional<std::int16_t> race;
+        if (!StartRun_EntryLeftOut(Data3.currentRecord()))
+            vb::skip([&] { race = races.raceOf(vb::Val(Text41.Text)); });
+        if (!race) {
             vb::skip([&] { Data3.MoveNext(); });
             continue;
         }
+        I = *race;
         std::int16_t e = -1;
-        // A race number too large for an index (99999) names no race: the record is passed
-        // over rather than stored under the race index of the record before it.
-        if (!vb::skip([&] { I = vb::CInt(vb::Val(Text41.Text) - RaceOffset); })) {
-            vb::skip([&] { Data3.MoveNext(); });
-            continue;
-        }
         vb::skip([&] {
             const double post = vb::Val(Text40.Text);
             e = post == 99 ? 0 : vb::CInt(post);
         });
-        // Entries of races before the card's first race index (their lines are not on the
-        // card) are passed over; the entries after them still load.
-        if (I > 0) {
-            vb::skip([&] { HorseName(I, e) = Text33.Text.get(); });
-            vb::skip([&] { MorningLine(I, e) = Text34.Text.get(); });
-            vb::skip([&] { ProgramNo(I, e) = Text39.Text.get(); });
-            vb::skip([&] { HorsePP(I, e) = Text40.Text.get(); });
-            vb::skip([&] { MorningLine(I, e) = vb::Format(MorningLine(I, e), "@@@@"); });
-            vb::skip([&] { ProgramNo(I, e) = vb::Format(ProgramNo(I, e), "@@@"); });
-            vb::skip([&] { HorsePP(I, e) = vb::Format(HorsePP(I, e), "@@@"); });
-            vb::skip([&] { HorseDriverNo(I, e) = slotOf(Text60.Text); });
-            vb::skip([&] { HorseTrainer(I, e) = TrainerName(slotOf(Text72.Text)); });
-            vb::skip([&] { HorseDriver(I, e) = DriverName(slotOf(Text60.Text)); });
-            vb::skip([&] {
-                HorseDriverUDR(I, e) =
-                    vb::Format(vb::Format(DriverUDR(slotOf(Text60.Text)), "#.#00"), "@@@@@");
-            });
-        }
+        vb::skip([&] { HorseName(I, e) = Text33.Text.get(); });
+        vb::skip([&] { MorningLine(I, e) = Text34.Text.get(); });
+        vb::skip([&] { ProgramNo(I, e) = Text39.Text.get(); });
+        vb::skip([&] { HorsePP(I, e) = Text40.Text.get(); });
+        vb::skip([&] { MorningLine(I, e) = vb::Format(MorningLine(I, e), "@@@@"); });
+        vb::skip([&] { ProgramNo(I, e) = vb::Format(ProgramNo(I, e), "@@@"); });
+        vb::skip([&] { HorsePP(I, e) = vb::Format(HorsePP(I, e), "@@@"); });
+        vb::skip([&] { HorseDriverNo(I, e) = slotOf(Text60.Text); });
+        vb::skip([&] { HorseTrainer(I, e) = TrainerName(slotOf(Text72.Text)); });
+        vb::skip([&] { HorseDriver(I, e) = DriverName(slotOf(Text60.Text)); });
+        vb::skip([&] {
+            HorseDriverUDR(I, e) =
+                vb::Format(vb::Format(DriverUDR(slotOf(Text60.Text)), "#.#00"), "@@@@@");
+        });
         vb::skip([&] { Data3.MoveNext(); });
     }
     // The running-line loop starts from the first record, or the first the run keeps.

@@ -76,26 +76,23 @@ void Form1::Tracks() {
     files().Close(2);
     // Every matching line is taken, so the last one wins. A matching line's key is the code,
     // so it is today's track when the code is today's.
-    const auto take = [&](const std::string& size, const std::string& number42,
-                          const std::string& par) {
-        LineTrackSize = size;
-        static_cast<void>(vb::CInt(number42));
-        LinePar = par;
+    // The columns count on the line without blanks at both ends (trackline::asTracksReads).
+    const auto take = [&](const model::TrackLineFields& line) {
+        LineTrackSize = line.size;
+        static_cast<void>(vb::CInt(line.number42));
+        LinePar = line.par;
         if (code == Label1.Caption.get()) {
             RaceTrackInfo(CurrentRace) = Label13.Caption.get();
-            TodayPar = par;
+            TodayPar = line.par;
         }
     };
     if (runTrackTable_) {
         // The Start run's one reading, its lines of each track split once.
-        for (const model::TrackLineFields& line : runTrackTable_->matchesOf(code))
-            take(line.size, line.number42, line.par);
+        for (const model::TrackLineFields& line : runTrackTable_->matchesOf(code)) take(line);
     } else {
         const model::TrackTable table = ReadTrackTable();
         table.forEachMatch(code, [&](std::string_view line) {
-            const std::string trimmed = vb::Trim(line);  // the columns count on the trimmed line
-            take(model::trackline::size(trimmed), model::trackline::number42(trimmed),
-                 model::trackline::par(trimmed));
+            take(model::trackline::asTracksReads(line));
             return true;
         });
     }

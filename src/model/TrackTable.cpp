@@ -8,6 +8,7 @@
 #include "model/CardName.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
+#include "vb/Number.h"
 #include "vb/Text.h"
 
 namespace model {
@@ -67,9 +68,7 @@ const std::vector<TrackLineFields>& TrackTableOnce::matchesOf(std::string_view c
     if (const auto known = matches_.find(code); known != matches_.end()) return known->second;
     std::vector<TrackLineFields> found;
     lines.forEachMatch(code, [&](std::string_view line) {
-        const std::string trimmed = vb::Trim(line);
-        found.push_back(
-            {trackline::size(trimmed), trackline::number42(trimmed), trackline::par(trimmed)});
+        found.push_back(trackline::asTracksReads(line));
         return true;
     });
     return matches_.emplace(std::string(code), std::move(found)).first->second;
@@ -95,48 +94,38 @@ std::string_view TrackTable::key(std::string_view line) {
     return k;
 }
 
+bool TrackTable::isCode(std::string_view key) {
+    return !key.empty() && !holdsControlCharacter(key);
+}
+
 namespace {
 
-bool isDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+// A size one of the readers' size rules knows: the sizes of the table, the mile written "1",
+// "3/1" (read with "7/8") and "5/6" (read with the longest tracks by the scratch adjustment).
+// A blank size is no damage: it matches no size rule, but the line gives everything else.
+bool isKnownSize(std::string_view size) {
+    static constexpr std::string_view kKnown[] = {"1/2", "5/8", "3/4", "7/8", "1.M",
+                                                  "1.Q", "1",   "3/1", "5/6"};
+    return vb::TrimmedView(size).empty() || std::ranges::find(kKnown, size) != std::end(kKnown);
 }
 
-// A track size written as a number: a whole number ("1", the mile of a line that ends at
-// column 37), a fraction of two ("1/2", "5/8", "3/1") or a mile with its fraction as a letter.
-bool isTrackSize(std::string_view size) {
-    if (size == "1.M" || size == "1.Q") return true;
-    const std::size_t slash = size.find('/');
-    if (slash == std::string_view::npos) return isDigits(size);
-    return isDigits(size.substr(0, slash)) && isDigits(size.substr(slash + 1));
-}
-
-// A par time written as a number of seconds: digits with at most one decimal point.
-bool isParTime(std::string_view par) {
-    int points = 0;
-    int digits = 0;
-    for (const char c : par) {
-        if (c == '.')
-            ++points;
-        else if (c >= '0' && c <= '9')
-            ++digits;
-        else
-            return false;
-    }
-    return points <= 1 && digits > 0;
+bool isBlankOrNumber(std::string_view par) {
+    return vb::TrimmedView(par).empty() || vb::IsNumeric(par);
 }
 
 }  // namespace
 
-bool TrackTable::isTrackLine(std::string_view line) {
-    const std::string_view code = key(line);
-    if (code.empty() || holdsControlCharacter(code)) return false;
-    // The columns count on the line without its surrounding blanks, as Tracks counts them; a
-    // par may be left out (only a track whose size has no par of its own needs one).
-    const std::string trimmed = vb::Trim(line);
-    const std::string size = trackline::size(trimmed);
-    const std::string par = trackline::par(trimmed);
-    const std::string_view parTime = vb::TrimmedView(par);
-    return isTrackSize(vb::TrimmedView(size)) && (parTime.empty() || isParTime(parTime));
+std::optional<TrackLineDamage> trackLineDamage(std::string_view line) {
+    using Kind = TrackLineDamage::Kind;
+    if (line.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
+    if (TrackTable::key(line).empty()) return TrackLineDamage{Kind::NoCode, ""};
+    if (holdsControlCharacter(line)) return TrackLineDamage{Kind::ControlCharacter, ""};
+    if (std::string size = trackline::size(line); !isKnownSize(size))
+        return TrackLineDamage{Kind::Size, std::move(size)};
+    TrackLineFields tracks = trackline::asTracksReads(line);
+    if (!isKnownSize(tracks.size)) return TrackLineDamage{Kind::Size, std::move(tracks.size)};
+    if (!isBlankOrNumber(tracks.par)) return TrackLineDamage{Kind::Par, std::move(tracks.par)};
+    return std::nullopt;
 }
 
 std::string todaysTrackKey(std::string_view trackCode) {
@@ -164,6 +153,10 @@ std::string par(std::string_view line) {
 }
 std::string gateWidth(std::string_view line) {
     return vb::Right(line, 2);
+}
+TrackLineFields asTracksReads(std::string_view line) {
+    const std::string trimmed = vb::Trim(line);
+    return {trackline::size(trimmed), trackline::number42(trimmed), trackline::par(trimmed)};
 }
 
 }  // namespace trackline

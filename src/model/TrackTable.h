@@ -14,16 +14,22 @@
 // The fields overlap (the information text runs over the columns after it). A line shorter
 // than a field gives that field as far as the line reaches, possibly empty.
 //
-// A line is a track line when it gives a code (not blank, no control character), a size that
-// is a number (a whole number, a fraction of two, or a mile written "1.M" or "1.Q") and a par
-// that is empty or a number, its columns counted on the line without blanks at both ends, as
-// Tracks counts them. A line that is not (a line of garbage, of NULs, a size or par written in
-// letters) gives no track to any reader: the lookups pass over it and the profiles leave it
-// out, and the Start run names it to the user (see isTrackLine).
+// Every reader reads every line that has a code (its key is not blank and holds no control
+// character) as the line stands: a size or par written otherwise matches none of the readers'
+// size rules, but the line still gives its description, size text, par and gate width. A line
+// without a code gives no track to any reader.
 //
-// Lines are split as Line Input splits them (vb::NextTextLine): at a line feed, without a
-// carriage return that ends the line. The Start run, TrackData and Tracks stop at the first
-// empty line, so the tracks after it are never seen by them; the profiles read every line.
+// A line looks damaged (trackLineDamage) when it has no code, holds a control character, or
+// gives a size that is neither blank nor a size the readers know, or a par that is neither
+// blank nor a number, each field taken by the very functions its readers take it with: the
+// size as the Start run, TrackData and the profiles take it (trackline::size) and as Tracks
+// takes it (trackline::asTracksReads, on the line without blanks at both ends); the par as
+// Tracks takes it. The Start run names such lines to the user and goes on reading them as
+// they stand.
+//
+// Lines are split by the file layer's one line rule (vb::NextTextLine): a line ends at CR LF,
+// at a LF alone or at a CR alone. The Start run, TrackData and Tracks stop at the first empty
+// line, so the tracks after it are never seen by them; the profiles read every line.
 //
 // A TrackTable holds one reading of the file and nothing else: its readers make one per
 // lookup, so that an edit of the file is seen by the next lookup. (The reading of an unchanged
@@ -54,8 +60,7 @@ class TrackTable {
     // opening it for input does, and vb::Error(DeviceIOError) when it cannot be read.
     explicit TrackTable(const std::filesystem::path& file);
 
-    // Every line up to the end of the file, in order, track lines or not (the profiles, which
-    // keep the track lines).
+    // Every line up to the end of the file, in order (the profiles).
     // visit(std::string_view line) returns true to go on, false to stop.
     template <class Visit>
     void forEachLine(Visit&& visit) const;
@@ -65,19 +70,21 @@ class TrackTable {
     template <class Visit>
     void forEachLineBeforeEmpty(Visit&& visit) const;
 
-    // Of the track lines before the first empty line, each whose key equals `code` exactly,
-    // in order. visit as above.
+    // Of the lines before the first empty line, each that has a code and whose key equals
+    // `code` exactly, in order. visit as above.
     template <class Visit>
     void forEachMatch(std::string_view code, Visit&& visit) const;
 
-    // The first track line before the first empty line whose key equals `code`, if any.
+    // The first line before the first empty line that has a code and whose key equals `code`,
+    // if any.
     std::optional<std::string_view> firstMatch(std::string_view code) const;
 
     // The key of a line: its first five characters without blanks at both ends.
     static std::string_view key(std::string_view line);
 
-    // Whether a line is a track line (see above): a line that is not gives no track.
-    static bool isTrackLine(std::string_view line);
+    // Whether a key is a code: not blank, no control character. A line whose key is no code
+    // gives no track.
+    static bool isCode(std::string_view key);
 
   private:
     // The next line from `at` (moved past it); false at the end of the file.
@@ -86,12 +93,24 @@ class TrackTable {
     std::shared_ptr<const std::string> bytes_;
 };
 
-// A track-table line split into the fields Tracks reads, counted on the trimmed line.
+// A track-table line split into the fields Tracks reads (trackline::asTracksReads).
 struct TrackLineFields {
     std::string size;      // 37-39
     std::string number42;  // 42-45
     std::string par;       // 50-53
 };
+
+// What makes a line of the table look damaged (see above), with the field as its reader took
+// it ("" for a line without a code).
+struct TrackLineDamage {
+    enum class Kind { NoCode, ControlCharacter, Size, Par };
+    Kind kind;
+    std::string read;
+};
+
+// What looks damaged in a line, or nothing for a sound line and for a line of blanks, which
+// carries nothing.
+std::optional<TrackLineDamage> trackLineDamage(std::string_view line);
 
 // The track table read once for a stretch of work that writes nothing into it (the Start
 // run): the reading, or the error that opening it raised. Every lookup of the stretch gets
@@ -127,6 +146,8 @@ std::string info53(std::string_view line);      // 13-65
 std::string number42(std::string_view line);    // 42-45
 std::string par(std::string_view line);         // 50-53
 std::string gateWidth(std::string_view line);   // the last two characters
+// Size, number and par as Tracks takes them: counted on the line without blanks at both ends.
+TrackLineFields asTracksReads(std::string_view line);
 }  // namespace trackline
 
 // ---- templates ----
@@ -146,9 +167,9 @@ void TrackTable::forEachLineBeforeEmpty(Visit&& visit) const {
 
 template <class Visit>
 void TrackTable::forEachMatch(std::string_view code, Visit&& visit) const {
-    forEachLineBeforeEmpty([&](std::string_view line) {
-        return key(line) != code || !isTrackLine(line) || visit(line);
-    });
+    // A line that matches has `code` as its key, so it has a code when `code` is one.
+    if (!isCode(code)) return;
+    forEachLineBeforeEmpty([&](std::string_view line) { return key(line) != code || visit(line); });
 }
 
 }  // namespace model

@@ -320,7 +320,7 @@ void Form1::Recall() {
         Label3.Caption = RaceLabel(1);
         Label10.Caption = RacePostTime(1);
         Label5.Caption = RacePurse(1);
-        Label6.Caption = RaceClassText(1);
+        Label6.Caption = RaceConditionsShown(1);
         Label7.Caption = RaceTodaysCR(1);
         Label9.Caption = RaceWagering(1);
         Text59.Text = RaceGait(1);

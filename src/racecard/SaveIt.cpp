@@ -6,10 +6,12 @@
 // flushed to the disk, and only when both are whole do they take the old files' places, through
 // a note of the pair (vb::FileSlots::CloseTogether). A program stopped while they take their
 // places leaves the note, and the next start-up (or Save) puts both new files in place, so the
-// card is never recalled beside the past lines of another save. A save that fails leaves the
-// card and the past lines saved before as they were, and one message names each file that
-// could not be written and why. One window at a time puts a card's files in place: the Save
-// holds a lock on the Race Cards folder meanwhile.
+// card is never recalled beside the past lines of another save. The note keeps each new file's
+// length and checksum: a note whose files are not the ones it names is removed with a message,
+// and no file is touched. A save that fails leaves the card and the past lines saved before as
+// they were, and one message names each file that could not be written (or flushed to the
+// disk) and why. One window at a time puts a card's files in place: the Save holds a lock on
+// the Race Cards folder meanwhile.
 
 #include <algorithm>
 #include <array>
@@ -30,6 +32,7 @@
 #include "vb/Error.h"
 #include "vb/FileLock.h"
 #include "vb/Files.h"
+#include "vb/NoteCompletion.h"
 #include "vb/ReplaceTogether.h"
 
 namespace app {
@@ -66,9 +69,20 @@ struct InterruptedSave {
     bool pending = false;
 };
 
+// The words of the messages of a Save stopped part-way.
+const vb::NoteWords kSaveNoteWords = {
+    "Saving a race card and its past lines was stopped part-way (the program ended while it put "
+    "them in place).",
+    "names a file outside the Race Cards and Archives folders",
+    "the bytes the save wrote",
+    "Recall the card saved last, check its past lines and save it again.",
+    "These files cannot take their places now",
+    "They take their places when the program next starts or a card is saved."};
+
 // Finishes the Save that the note shows was stopped part-way, when there is one: each of its
-// files takes its place. A note that names a file outside the Race Cards and Archives folders
-// is removed with a message. The caller holds the lock on the Race Cards folder.
+// files takes its place. A note that names a file outside the Race Cards and Archives folders,
+// or a file that is not as the Save left it, is removed with a message, and no file is
+// touched. The caller holds the lock on the Race Cards folder.
 InterruptedSave finishInterruptedSave(const model::Paths& paths) {
     const fs::path note = saveNoteOf(paths);
     const fs::path cards = paths.cardFolder(model::CardFolder::RaceCards).lexically_normal();
@@ -77,27 +91,10 @@ InterruptedSave finishInterruptedSave(const model::Paths& paths) {
         vb::CompleteNotedReplacements(note, [&](const fs::path& file) {
             return file.parent_path() == cards || file.parent_path() == archives;
         });
-    InterruptedSave finished;
-    if (!completion.found) return finished;
-    constexpr const char* kStopped =
-        "Saving a race card and its past lines was stopped part-way (the program ended while "
-        "it put them in place).";
-    if (!completion.readable) {
-        finished.messages.push_back(std::string(kStopped) +
-                                    " What it was doing cannot be read from\n" + note.string() +
-                                    "\nwhich was removed.\n\nRecall the card saved last, check "
-                                    "its past lines and save it again.");
-        return finished;
-    }
-    if (completion.pending) {
-        finished.messages.push_back(
-            std::string(kStopped) + " These files cannot take their places now:\n\n" +
-            vb::FileSlots::DescribeWriteFailures(completion.failures) +
-            "\nThey take their places when the program next starts or a card is saved.");
-        finished.pending = true;
-        return finished;
-    }
-    std::cerr << "trotwise: completed a save of a race card that was stopped part-way\n";
+    InterruptedSave finished{vb::DescribeNoteCompletion(completion, note, kSaveNoteWords),
+                             completion.pending};
+    if (completion.found && finished.messages.empty())
+        std::cerr << "trotwise: completed a save of a race card that was stopped part-way\n";
     return finished;
 }
 
@@ -166,6 +163,14 @@ void Form1::Save_It() {
                                    "places first.");
             } else if (writeTogether(files(), saved, note)) {
                 SaveItWroteCard = true;
+                // In place, but a folder could not be flushed to the disk: its note stays.
+                const std::vector<vb::WriteFailure> unsettled = files().TakeWriteFailures();
+                if (!unsettled.empty())
+                    messages.push_back("The race card " + CardFileName +
+                                       " was saved, but the disk could not confirm it:\n\n" +
+                                       vb::FileSlots::DescribeWriteFailures(unsettled) +
+                                       "\nIt is checked again when the program next starts or a "
+                                       "card is saved.");
             } else {
                 std::vector<vb::WriteFailure> failures = files().TakeWriteFailures();
                 if (failures.empty()) failures.push_back({cardFile, "it could not be written"});

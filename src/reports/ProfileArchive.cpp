@@ -43,7 +43,7 @@ std::vector<TrackEntry> readTrackTable(const std::filesystem::path& file) {
         const model::TrackTable table(file);
         std::unordered_set<std::string> seen;
         table.forEachLine([&](std::string_view line) {
-            if (!model::TrackTable::isTrackLine(line)) return true;
+            if (!model::TrackTable::isCode(model::TrackTable::key(line))) return true;
             std::string code = trackCodeOf(line);
             if (seen.insert(code).second)
                 tracks.push_back({std::move(code), model::trackline::size(line)});

@@ -44,9 +44,10 @@ struct TrackEntry {
 };
 
 // The tracks of the track table in table order, each code once: a code listed again takes
-// nothing from its later lines (its size is that of its first line); lines that are no track
-// lines (a blank code, a size or par that is no number: model::TrackTable::isTrackLine) are
-// left out, as every reader of the table leaves them out. A missing table has no tracks.
+// nothing from its later lines (its size is that of its first line); every line that has a
+// code is a track, its size as it stands (a size the profiles do not know puts the track in no
+// size group); a line without a code (model::TrackTable::isCode) gives none, as it gives no
+// other reader of the table a track. A missing table has no tracks.
 std::vector<TrackEntry> readTrackTable(const std::filesystem::path& file);
 
 // The size texts a profile can be asked for, in the order of the size groups; "3/4" is a

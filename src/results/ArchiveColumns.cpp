@@ -1,10 +1,9 @@
 // The columns of the two archives that Record appends a card to, the values Record computes
-// for Stars5.ini, and the check that every value of a card fits its column.
+// for Stars5.ini, and the check that every value of a card fits its column of HRA.ini.
 
 #include "results/ArchiveColumns.h"
 
 #include <cstdint>
-#include <string_view>
 
 #include "app/Form1.h"
 #include "results/ResultsFile.h"
@@ -17,28 +16,22 @@ namespace app::results {
 
 namespace {
 
-// Widths of HRA.ini's counts and of Stars5.ini's figures.
+// Widths of HRA.ini's counts.
 constexpr long kRaceCountWidth = 3;
 constexpr long kWinCountWidth = 5;
 constexpr long kSuperfectaRacesWidth = 3;
-constexpr long kOddsWidth = 5;
-constexpr long kReturnWidth = 8;
 
 std::string refusal(const Form1& w, const std::string& reason) {
     return "The card " + CardBaseOf(w) + " cannot be recorded: " + reason +
            ".\n\nNothing was recorded.";
 }
 
-// "<what>, wider than the 9 columns that HRA.ini gives it", what naming the value.
-std::string tooWide(const std::string& what, long width, std::string_view archive) {
-    return what + ", wider than the " + vb::CStr(width) + " columns that " + std::string(archive) +
-           " gives it";
-}
-
-// HRA.ini is read by column: a wider value would shift the card's later columns.
+// "<what>, wider than the 9 columns that HRA.ini gives it", what naming the value. HRA.ini is
+// read by column: a wider value would shift the card's later columns.
 std::string tooWideForColumns(const std::string& what, long width) {
-    return tooWide(what, width, "HRA.ini") +
-           "; the profiles read HRA.ini by column and would misread the card from there on";
+    return what + ", wider than the " + vb::CStr(width) +
+           " columns that HRA.ini gives it; the profiles read HRA.ini by column and would "
+           "misread the card from there on";
 }
 
 // The race that paid the most into a column of the summary grid, with what it paid; none
@@ -91,33 +84,6 @@ std::optional<std::string> tooWideForResultsArchive(const Form1& w) {
     return problem;
 }
 
-// The odds and the return of each race's bet line. Its race number fits as the race count
-// does, and its margin is cut to four characters.
-std::optional<std::string> tooWideForStarsArchive(const Form1& w) {
-    constexpr std::string_view kArchive = "Stars5.ini";
-    for (int race = 1; race <= w.RaceCount; ++race) {
-        std::string first, winner;
-        if (!vb::skip([&] {
-                first = w.MSFlexGrid1(reports::kSummaryGrid).TextMatrix(race, reports::kColS1);
-                winner = w.MSFlexGrid1(reports::kSummaryGrid).TextMatrix(race, reports::kColR1);
-            }))
-            return std::nullopt;
-        const std::string topPick = "the top pick of race " + RaceName(w, race);
-        const std::string& morningLine = w.PickMorningLine(race, 1);
-        if (const auto odds = DecimalOdds(morningLine); odds && vb::Len(*odds) > kOddsWidth)
-            return tooWide(
-                topPick + " has the odds " + *odds + " (morning line " + morningLine + ")",
-                kOddsWidth, kArchive);
-        // The return's figures: the pattern's blanks around them are not the value's.
-        if (const auto won = TopPickReturn(w, race, first, winner)) {
-            const std::string figures = vb::Trim(*won);
-            if (vb::Len(figures) > kReturnWidth)
-                return tooWide(topPick + " returns " + figures, kReturnWidth, kArchive);
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool AmountFits(double amount, long width) {
@@ -142,9 +108,8 @@ std::optional<std::string> TopPickReturn(const Form1& w, int race, const std::st
     return vb::Format(6 * vb::Val(w.Payoff(race, slot)), " ###.00  ");
 }
 
-std::optional<std::string> ValueTooWideForArchives(const Form1& w) {
-    auto problem = tooWideForResultsArchive(w);
-    if (!problem) problem = tooWideForStarsArchive(w);
+std::optional<std::string> ValueTooWideForResultsArchive(const Form1& w) {
+    const auto problem = tooWideForResultsArchive(w);
     if (!problem) return std::nullopt;
     return refusal(w, *problem);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The columns that Record writes a card into: the fixed-width line of HRA.ini, which the
 // betting profiles, the tracks profile and the summary's recorded-card check read by column,
-// and the bet lines of Stars5.ini. A value wider than its column would push every later
-// column of its line to the right, and every later reading of the archive would take the
-// card's figures from the wrong columns; so Record checks each value against its column
-// before anything is written, and refuses a card whose value does not fit.
+// and the bet lines of Stars5.ini. A value wider than its column of HRA.ini would push every
+// later column of its line to the right, and every later reading of the archive would take the
+// card's figures from the wrong columns; so Record checks each value of that line against its
+// column before anything is written, and refuses a card whose value does not fit. Nothing reads
+// Stars5.ini by column: its figures are written as their patterns write them, a wider one
+// (odds of 100.00, a return of 1000.00) taking the room it needs.
 
 #include <array>
 #include <optional>
@@ -78,11 +80,11 @@ std::optional<std::string> DecimalOdds(const std::string& morningLine);
 std::optional<std::string> TopPickReturn(const Form1& w, int race, const std::string& first,
                                          const std::string& winner);
 
-// The message that refuses the card when one of the values Record would write does not fit
-// its column of HRA.ini or Stars5.ini: it names the value, its column and the race it comes
-// from. nullopt when every value fits. Reads what Record reads: the summary grid, the win
-// counts and the races' top picks.
-std::optional<std::string> ValueTooWideForArchives(const Form1& w);
+// The message that refuses the card when one of the values Record would write into HRA.ini
+// does not fit its column: it names the value, its column and, for a total, the race that paid
+// the most into it. nullopt when every value fits. Reads what Record reads: the race count, the
+// win counts and the summary grid's totals.
+std::optional<std::string> ValueTooWideForResultsArchive(const Form1& w);
 
 }  // namespace results
 }  // namespace app

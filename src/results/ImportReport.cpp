@@ -44,14 +44,24 @@ std::string withoutCommas(std::string_view text) {
     return out;
 }
 
-// "race 4", "races 4 and 5", "races 4, 5 and 6".
-std::string racesList(const std::vector<std::string>& names) {
-    std::string list = names.size() == 1 ? "race " : "races ";
+// "4", "4 and 5", "4, 5 and 6".
+std::string listed(const std::vector<std::string>& names) {
+    std::string list;
     for (std::size_t k = 0; k < names.size(); ++k) {
         if (k > 0) list += k + 1 == names.size() ? " and " : ", ";
         list += names[k];
     }
     return list;
+}
+
+// "race 4", "races 4 and 5", "races 4, 5 and 6".
+std::string racesList(const std::vector<std::string>& names) {
+    return (names.size() == 1 ? "race " : "races ") + listed(names);
+}
+
+// "twice", "3 times".
+std::string times(std::size_t count) {
+    return count == 2 ? "twice" : vb::CStr(static_cast<long>(count)) + " times";
 }
 
 }  // namespace
@@ -90,15 +100,65 @@ void ImportReport::payoffLine(int race, long lineNumber, std::string_view line,
         findings_.push_back({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
 }
 
+void ImportReport::fileLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        if (line.find('\t') != std::string::npos) ++tabLines_;
+}
+
+void ImportReport::endsInLine(int race, long lineNumber, std::string_view line) {
+    if (named(lineNumber)) return;
+    findings_.push_back(
+        {race, lineNumber,
+         "the file ends inside the race's results, in a line cut short: " + quoted(line) + "."});
+}
+
+void ImportReport::endsInFinish(int race, long lineNumber, int missingFinishers) {
+    // The finishers lost, by how many of the block's three lines are missing.
+    static const char* const kLost[] = {"its third finisher", "its second and third finishers",
+                                        "its finishers"};
+    if (named(lineNumber) || missingFinishers < 1 || missingFinishers > 3) return;
+    findings_.push_back({race, lineNumber,
+                         std::string("the file ends inside the race's finish, before ") +
+                             kLost[missingFinishers - 1] + "."});
+}
+
+bool ImportReport::named(long lineNumber) const {
+    for (const Finding& f : findings_)
+        if (f.lineNumber == lineNumber) return true;
+    return false;
+}
+
+std::string ImportReport::tabNote() const {
+    if (tabLines_ == 0) return {};
+    return vb::CStr(tabLines_) + (tabLines_ == 1 ? " line holds" : " lines hold") +
+           " TAB characters: a results file holds blanks, not TABs.";
+}
+
+std::vector<std::string> ImportReport::racesGivenAgain(const Form1& w) const {
+    std::vector<std::string> given;
+    for (const auto& [race, lines] : blocks_) {
+        if (lines.size() < 2) continue;
+        std::vector<std::string> numbers;
+        for (long line : lines) numbers.push_back(vb::CStr(line));
+        given.push_back("Race " + RaceName(w, race) + " is given " + times(lines.size()) +
+                        ", at lines " + listed(numbers) + ": the results of the block at line " +
+                        numbers.back() + " now stand.");
+    }
+    return given;
+}
+
 std::string ImportReport::message(const Form1& w, const std::string& fileName) const {
     std::vector<std::string> unfinished;
     for (int race = 1; race <= w.RaceCount; ++race)
         if (!finished_.contains(race)) unfinished.push_back(RaceName(w, race));
-    if (unfinished.empty() && findings_.empty()) return {};
+    const std::vector<std::string> givenAgain = racesGivenAgain(w);
+    if (unfinished.empty() && findings_.empty() && tabLines_ == 0 && givenAgain.empty()) return {};
 
     std::string text = "Not all of the results file " + fileName + " could be used:\n\n";
+    if (tabLines_ > 0) text += tabNote() + "\n";
     if (!unfinished.empty())
         text += "The file holds no result for " + racesList(unfinished) + ".\n";
+    for (const std::string& given : givenAgain) text += given + "\n";
     for (std::size_t k = 0; k < findings_.size() && k < kListedFindings; ++k) {
         const Finding& f = findings_[k];
         if (f.race == 0)

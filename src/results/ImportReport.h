@@ -3,10 +3,14 @@
 // the file, so that Tools > "Auto Record Payoffs" can tell the user in one message before the
 // card is scored and recorded: the card's races that the file gives no finish (a file cut
 // short, a race left out), each race block whose race line names no race of the card's race
-// table (its results are dropped), and each price that could not be read (not a number, a
-// negative one, one too wide for the results archive). The import itself goes on with what it
-// can read, as a user may knowingly go on with a partial file.
+// table (its results are dropped), each price that could not be read (not a number, a
+// negative one, one too wide for the results archive), the lines that hold TAB characters
+// (a page's table copied as it is: the import reads blanks, not TABs), each race whose label
+// the file gives to more than one block of results (the last block's results replace the
+// earlier ones'), and a file that ends inside a race's block. The import itself goes on with
+// what it can read, as a user may knowingly go on with a partial file.
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,6 +42,21 @@ class ImportReport {
     // part of a longer price.
     void payoffLine(int race, long lineNumber, std::string_view line, std::string_view stored,
                     long totalWidth);
+    // The lines of the file, each of which the import reads: those that hold a TAB character
+    // are counted.
+    void fileLines(const std::vector<std::string>& lines);
+    // A race line at `lineNumber` that names the card's race `race` and is followed by results.
+    void raceBlock(int race, long lineNumber) { blocks_[race].push_back(lineNumber); }
+    // The file ends inside the block of the card's race `race`, at its line `lineNumber`:
+    // `line` is cut (its line end missing, the import could read nothing of it), or the race's
+    // finish block lacks the `missingFinishers` lines that would follow `line`. A line already
+    // named for a price it lacks is not named twice.
+    void endsInLine(int race, long lineNumber, std::string_view line);
+    void endsInFinish(int race, long lineNumber, int missingFinishers);
+
+    // The note on the lines that hold TAB characters; empty when no line holds one. Part of
+    // message(), and of the menu command's message on a file that gave no race of the card.
+    std::string tabNote() const;
 
     // The message that lists everything the import could not use, for the results file
     // `fileName`; empty when it used the whole file and every race of the card got its finish.
@@ -49,8 +68,16 @@ class ImportReport {
         long lineNumber;
         std::string text;
     };
+    // Whether a finding names the line `lineNumber`.
+    bool named(long lineNumber) const;
+    // "Race 1 is given twice, at lines 4 and 22: ...", one per race given more than once.
+    std::vector<std::string> racesGivenAgain(const Form1& w) const;
+
     std::set<int> finished_;
     std::vector<Finding> findings_;
+    long tabLines_ = 0;
+    // Card race -> the line numbers of the race lines that begin its blocks of results.
+    std::map<int, std::vector<long>> blocks_;
 };
 
 }  // namespace results

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "app/TextFileLines.h"
 #include "results/ArchiveColumns.h"
 #include "results/ImportReport.h"
 #include "results/ResultsFile.h"
@@ -82,8 +83,10 @@ bool identityPass(Form1& w, const std::vector<std::string>& lines) {
 
 class LayoutAImport {
   public:
-    // With a report, what the import cannot use is noted in it.
-    LayoutAImport(Form1& w, results::ImportReport* report) : w_(w), report_(report) {
+    // With a report, what the import cannot use is noted in it; `endsInsideALine` tells whether
+    // the file's last line lacks its line end.
+    LayoutAImport(Form1& w, results::ImportReport* report, bool endsInsideALine)
+        : w_(w), report_(report), endsInsideALine_(endsInsideALine) {
         if (report_) raceTable_.emplace(w);
     }
 
@@ -97,34 +100,8 @@ class LayoutAImport {
             const std::string& line = lines[k];
             w_.TextLine = line;
             lineNumber_ = static_cast<long>(k) + 1;
-            const LineKind kind = kindOf(line);
-            if (kind != LineKind::Race && kind != LineKind::Other) resultsOfRace();
-            switch (kind) {
-                case LineKind::Race:
-                    raceLine(line);
-                    break;
-                case LineKind::Finish:
-                    finishBlock(lines, k);
-                    k += 3;
-                    break;
-                case LineKind::Exacta:
-                    exoticLine(line, 7, results::kExactaTotalWidth);
-                    break;
-                case LineKind::Trifecta:
-                    exoticLine(line, 8, results::kTrifectaTotalWidth);
-                    break;
-                case LineKind::Superfecta:
-                    superfecta(line);
-                    break;
-                case LineKind::DailyDouble:
-                    dailyDouble(line);
-                    break;
-                case LineKind::Pick:
-                    pick(line);
-                    break;
-                case LineKind::Other:
-                    break;
-            }
+            const bool whole = readLine(lines, k);
+            if (!whole && k + 1 == lines.size()) lastLineCut(line);
         }
     }
 
@@ -142,6 +119,47 @@ class LayoutAImport {
             return LineKind::DailyDouble;
         if (vb::Mid(line, 7, 4) == "PICK") return LineKind::Pick;
         return LineKind::Other;
+    }
+
+    // Reads the line at `k` by its kind (a finish block moves `k` to its last line). False when
+    // the line stops before the import found what a whole line of its kind holds: a line of no
+    // kind it knows ("$1.00 S"), a superfecta without its payoff mark, a multi-race line
+    // without the end of its combination. The import reads nothing of such a line.
+    bool readLine(const std::vector<std::string>& lines, std::size_t& k) {
+        const std::string& line = lines[k];
+        const LineKind kind = kindOf(line);
+        if (kind != LineKind::Race && kind != LineKind::Other) resultsOfRace();
+        switch (kind) {
+            case LineKind::Race:
+                raceLine(line);
+                return true;
+            case LineKind::Finish:
+                finishBlock(lines, k);
+                k += 3;
+                return true;
+            case LineKind::Exacta:
+                exoticLine(line, 7, results::kExactaTotalWidth);
+                return true;
+            case LineKind::Trifecta:
+                exoticLine(line, 8, results::kTrifectaTotalWidth);
+                return true;
+            case LineKind::Superfecta:
+                return superfecta(line);
+            case LineKind::DailyDouble:
+                return dailyDouble(line);
+            case LineKind::Pick:
+                return pick(line);
+            case LineKind::Other:
+                break;
+        }
+        return false;
+    }
+
+    // The file's last line, read as not whole: when the file ends inside it (no line end), it is
+    // a line cut short, and what it held of the race is lost.
+    void lastLineCut(const std::string& line) {
+        if (report_ && onCard() && endsInsideALine_ && !vb::Trim(line).empty())
+            report_->endsInLine(race(), lineNumber_, line);
     }
 
     int race() const { return w_.CurrentRace; }
@@ -164,14 +182,21 @@ class LayoutAImport {
         unknownRaceLine_.reset();
         if (!onCard() && raceTable_ && !raceTable_->names(raceText))
             unknownRaceLine_ = std::pair(lineNumber_, line);
+        cardRaceLine_.reset();
+        if (onCard()) cardRaceLine_ = std::pair(race(), lineNumber_);
     }
 
     // A line of results: the race block it belongs to names no race at all when its race line
-    // names none.
+    // names none; one that names a race of the card is a block of that race's results.
     void resultsOfRace() {
-        if (!unknownRaceLine_) return;
-        report_->unknownRace(unknownRaceLine_->first, unknownRaceLine_->second);
-        unknownRaceLine_.reset();
+        if (unknownRaceLine_) {
+            report_->unknownRace(unknownRaceLine_->first, unknownRaceLine_->second);
+            unknownRaceLine_.reset();
+        }
+        if (cardRaceLine_ && report_) {
+            report_->raceBlock(cardRaceLine_->first, cardRaceLine_->second);
+            cardRaceLine_.reset();
+        }
     }
 
     static std::string exoticPayoff(const std::string& line) {
@@ -202,6 +227,11 @@ class LayoutAImport {
             lineNumber_ = headerLine + 3;
             thirdLine(*third);
         }
+        // The file cut inside the block: its last finishers are lost. (A block that ends
+        // whole with the file gives the finishers it has.)
+        const std::size_t missing = header + 4 > lines.size() ? header + 4 - lines.size() : 0;
+        if (missing > 0 && endsInsideALine_ && report_ && onCard())
+            report_->endsInFinish(race(), lineNumber_, static_cast<int>(missing));
     }
 
     // The prices read from a finish line of the race, of which it holds at least `expected`.
@@ -255,23 +285,25 @@ class LayoutAImport {
         }
     }
 
-    void superfecta(const std::string& line) {
+    // Whether the line is whole: one without its payoff mark pays nothing.
+    bool superfecta(const std::string& line) {
         // The payoff mark "paid" follows the combination; a line without it pays nothing.
         const long mark = vb::Len(line) >= 10 ? vb::InStr(10, line, "p") : 0;
-        if (mark == 0) return;
+        if (mark == 0) return false;
         exoticLine(line, 9, results::kSuperfectaTotalWidth);
         const std::string word = vb::Mid(line, 7, 3);
-        if (word != "SU " && word != "SUP") return;
+        if (word != "SU " && word != "SUP") return true;
         // The fourth finisher: the combination's last program number, after its third "-".
         const std::string combination = vb::Mid(line, 10, mark - 10);
         std::size_t dash = std::string::npos;
         for (int k = 0; k < 3; ++k) {
             dash = combination.find('-', dash == std::string::npos ? 0 : dash + 1);
-            if (dash == std::string::npos) return;
+            if (dash == std::string::npos) return true;
         }
         const std::string rest = vb::Trim(combination.substr(dash + 1));
         const std::string fourth = rest.substr(0, rest.find(' '));
         if (!fourth.empty()) store([&] { w_.SelRes(race(), 8) = " " + fourth; });
+        return true;
     }
 
     // The combination of a multi-race line: from `from` up to the first "(" after it, or the
@@ -285,27 +317,30 @@ class LayoutAImport {
     }
 
     // A multi-race result: its payoff, then the legs split from the combination. A line whose
-    // combination or leg count cannot be read stores nothing.
-    void multiRace(const std::string& line, int legs, int column, const std::string& combination,
+    // combination or leg count cannot be read stores nothing; one without the end of its
+    // combination is not whole (false).
+    bool multiRace(const std::string& line, int legs, int column, const std::string& combination,
                    const std::string& payoff) {
-        if (!onCard() || legs == 0 || vb::Trim(combination).empty()) return;
+        if (vb::Trim(combination).empty()) return false;
+        if (!onCard() || legs == 0) return true;
         vb::skip([&] { w_.ExoticPayoff(race(), column) = vb::RTrim(payoff); });
         // Multi-race payoffs are not archived: no column to fit.
         if (report_) report_->payoffLine(race(), lineNumber_, line, payoff, 0);
         w_.PickCombination = combination;
         w_.PickLegs = static_cast<std::int16_t>(legs);
         vb::skip([&] { w_.Pick3(); });
+        return true;
     }
 
-    void dailyDouble(const std::string& line) {
+    bool dailyDouble(const std::string& line) {
         const long skip = vb::Mid(line, 7, 2) == "DD" ? 2 : 6;
         long word = vb::InStr(line, "DOUBLE");
         if (word == 0) word = vb::InStr(line, "DD");
-        multiRace(line, 2, 2, combinationFrom(line, word + skip),
-                  results::PayoffAfterDollar(line, 10));
+        return multiRace(line, 2, 2, combinationFrom(line, word + skip),
+                         results::PayoffAfterDollar(line, 10));
     }
 
-    void pick(const std::string& line) {
+    bool pick(const std::string& line) {
         const std::string word = vb::Mid(line, 12, 4);
         int legs = 0;
         if (word == "THRE") legs = 3;
@@ -313,16 +348,20 @@ class LayoutAImport {
         if (word == "FIVE") legs = 5;
         if (word == "SIX ") legs = 6;
         if (word == "TEN ") legs = 10;
-        multiRace(line, legs, legs, combinationFrom(line, 16),
-                  results::PayoffAfterDollar(line, 11));
+        return multiRace(line, legs, legs, combinationFrom(line, 16),
+                         results::PayoffAfterDollar(line, 11));
     }
 
     Form1& w_;
     results::ImportReport* report_;
+    bool endsInsideALine_;
     std::optional<results::RaceTableRaces> raceTable_;  // with a report only
     long lineNumber_ = 0;                               // of the line being read, from 1
     // The last race line, while it names no race of the race table and no results followed it.
     std::optional<std::pair<long, std::string>> unknownRaceLine_;
+    // The card's race and the line number of the last race line, while it names a race of the
+    // card and no results followed it.
+    std::optional<std::pair<int, long>> cardRaceLine_;
     bool metCardRace_ = false;
 };
 
@@ -354,7 +393,7 @@ results::ResultsImport Form1::LayoutA_Import(results::ImportReport* report) {
 
     const auto file = results::ResultsFileOf(*this);
     if (!file) return ResultsImport::NoCard;
-    const auto lines = results::ReadResultsLines(*file);
+    const auto lines = ReadTextFileLines(*file);
     if (!lines) {
         std::error_code ec;
         const bool there = std::filesystem::exists(*file, ec) || ec;
@@ -364,7 +403,8 @@ results::ResultsImport Form1::LayoutA_Import(results::ImportReport* report) {
                                    [](const std::string& line) { return vb::Trim(line).empty(); });
     if (!identityPass(*this, *lines)) return ResultsImport::Refused;
 
-    LayoutAImport import(*this, report);
+    if (report) report->fileLines(*lines);
+    LayoutAImport import(*this, report, report && results::EndsInsideALine(*file));
     import.run(*lines);
     refundsPass(*this, *lines);
 
@@ -404,9 +444,11 @@ void Form1::AutoRecord_Click() {
         case ResultsImport::Refused:  // the two messages of the check have been shown
             return;
     }
-    services().dialogs.MsgBox("No results were imported: the results file " +
-                                  results::ResultsFileOf(*this)->string() + " " + problem + ".",
-                              forms::kExclamation);
+    std::string text = "No results were imported: the results file " +
+                       results::ResultsFileOf(*this)->string() + " " + problem + ".";
+    // A page's table copied with its TABs: the likely reason no race line was read.
+    if (const std::string tabs = report.tabNote(); !tabs.empty()) text += "\n\n" + tabs;
+    services().dialogs.MsgBox(text, forms::kExclamation);
 }
 
 }  // namespace app

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "app/TextFileLines.h"
 #include "results/ResultsFile.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
@@ -94,7 +95,7 @@ void Form1::LayoutB_Import(bool fullImport) {
 
     const auto file = results::ResultsFileOf(*this);
     if (!file) return;
-    const auto lines = results::ReadResultsLines(*file);
+    const auto lines = ReadTextFileLines(*file);
     if (!lines) return;
 
     results::ResultsIdentity identity;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "app/TextFileLines.h"
 #include "results/ResultsFile.h"
 #include "vb/Text.h"
 
@@ -21,7 +22,7 @@ namespace {
 bool inLayoutA(const Form1& w) {
     const auto file = results::ResultsFileOf(w);
     if (!file) return false;
-    const auto lines = results::ReadResultsLines(*file);
+    const auto lines = ReadTextFileLines(*file);
     if (!lines) return false;
     const auto starts = [](const std::string& line, const char* word) {
         return vb::Left(line, 3) == word;

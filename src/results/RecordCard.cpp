@@ -4,7 +4,7 @@
 //
 // Every line is built and checked before either file is touched: a card that cannot be
 // recorded (no card, a name too long for the archive key, no imported results, a race
-// without its summary row, a value wider than its column of either archive: ArchiveColumns.h)
+// without its summary row, a value wider than its column of HRA.ini: ArchiveColumns.h)
 // gets a message and nothing is appended, so pressing Record again can never leave half a
 // card or a second copy in the archives. A top pick whose morning line gives no odds keeps its
 // race's bet line, with a blank odds field. A file that cannot be written is named with the
@@ -30,6 +30,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/Form1.h"
@@ -167,7 +168,7 @@ std::optional<CardLines> cardLines(Form1& w, std::string& problem) {
         if (!line) return std::nullopt;
         lines.starsLines.push_back(std::move(*line));
     }
-    if (auto tooWide = results::ValueTooWideForArchives(w)) {
+    if (auto tooWide = results::ValueTooWideForResultsArchive(w)) {
         problem = std::move(*tooWide);
         return std::nullopt;
     }
@@ -204,14 +205,24 @@ struct ArchiveAppend {
     std::span<const std::string> lines;
 };
 
+// What the journal says of an archive that keeps the card already and gets nothing: that it
+// stays as long as it is.
+vb::JournaledAppend unchangedArchive(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(file, error);
+    return {file.filename().string(), error ? 0 : length, {}};
+}
+
 // Appends the card to the archives, HRA.ini first; what the user is to be told when they could
-// not all be written, none when the card is recorded.
+// not all be written, none when the card is recorded. `kept` are the archives that hold the
+// card already and get nothing.
 //
-// A journal of the appends is put in place before any file grows and removed once every file
-// is whole on the disk, so a program killed in between leaves what the next start-up, summary
-// or Record completes. A file that cannot be opened or written takes back what was appended
-// to every one: a card is recorded in all of them or in none.
-std::optional<std::string> appendCard(Form1& w, std::span<const ArchiveAppend> archives) {
+// A journal of the appends, which names every archive, is put in place before any file grows
+// and removed once every file is whole on the disk, so a program killed in between leaves what
+// the next start-up, summary or Record completes. A file that cannot be opened or written takes
+// back what was appended to every one: a card is recorded in all of them or in none.
+std::optional<std::string> appendCard(Form1& w, std::span<const ArchiveAppend> archives,
+                                      std::span<const std::filesystem::path> kept) {
     vb::FileSlots& files = w.files();
     const std::filesystem::path journal = results::RecordJournalFile(w.paths());
 
@@ -227,6 +238,7 @@ std::optional<std::string> appendCard(Form1& w, std::span<const ArchiveAppend> a
             for (const ArchiveAppend& archive : archives)
                 appends.push_back(appendTo(files, archive.slot, archive.file, archive.lines));
         });
+    for (const std::filesystem::path& file : kept) appends.push_back(unchangedArchive(file));
     // Without its journal (the root folder cannot take the file) the card is still recorded,
     // as safely as every other append.
     const bool journaled = written && vb::WriteAppendJournal(journal, appends);
@@ -303,11 +315,14 @@ std::vector<std::string> recordHoldingTheLock(Form1& w, const CardLines& lines,
     std::vector<ArchiveAppend> archives = {{w.paths().workFile(results::kResultsArchive),
                                             kResultsArchiveFile, std::span(&lines.archiveLine, 1)}};
     // HRA.ini lost the card (cut by hand) while Stars5.ini kept it: only HRA.ini gets it again.
+    const std::filesystem::path stars = w.paths().workFile(results::kStarsArchive);
     const bool inStars = w.StarsArchiveHoldsCard();
-    if (!inStars)
-        archives.push_back(
-            {w.paths().workFile(results::kStarsArchive), kStarsArchiveFile, lines.starsLines});
-    if (auto problem = appendCard(w, archives))
+    std::vector<std::filesystem::path> kept;
+    if (inStars)
+        kept.push_back(stars);
+    else
+        archives.push_back({stars, kStarsArchiveFile, lines.starsLines});
+    if (auto problem = appendCard(w, archives, kept))
         messages.push_back(std::move(*problem));
     else if (inStars)
         messages.push_back("The card " + results::CardBaseOf(w) +

@@ -27,9 +27,9 @@ struct InterruptedRecord {
 
 // Finishes the Record that the journal shows was stopped part-way, when there is one: each
 // archive gets the rest of the card's lines, or neither does. When either archive has changed
-// since, both are left as they are and named in a message; a journal that names a file other
-// than the two archives is removed with a message, and nothing is appended. The caller holds
-// the lock on HRA.ini.
+// since or cannot be read, both are left as they are and named in a message; a journal that
+// names a file other than the two archives, or not both of them, is removed with a message, and
+// nothing is appended. The caller holds the lock on HRA.ini.
 InterruptedRecord FinishInterruptedRecord(const model::Paths& paths);
 
 }  // namespace app::results

@@ -6,9 +6,9 @@
 #include <cctype>
 
 #include "app/Form1.h"
-#include "app/TextFileLines.h"
 #include "data/DbfTable.h"
 #include "vb/Error.h"
+#include "vb/Files.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
 
@@ -76,25 +76,6 @@ std::optional<std::filesystem::path> ResultsFileOf(const Form1& w) {
     std::optional<std::filesystem::path> file;
     vb::skip([&] { file = w.CardViewerFile(model::CardFolder::Results, "pmr"); });
     return file;
-}
-
-std::optional<std::vector<std::string>> ReadResultsLines(const std::filesystem::path& file) {
-    // The file's lines as the program's own files end them (CR LF, LF), each then cut at a CR
-    // that stands alone.
-    const auto read = ReadTextFileLines(file);
-    if (!read) return std::nullopt;
-    std::vector<std::string> lines;
-    lines.reserve(read->size());
-    for (const std::string& line : *read) {
-        std::size_t from = 0;
-        for (std::size_t cr = line.find('\r'); cr != std::string::npos;
-             cr = line.find('\r', from)) {
-            lines.push_back(line.substr(from, cr - from));
-            from = cr + 1;
-        }
-        lines.push_back(line.substr(from));
-    }
-    return lines;
 }
 
 std::string CardBaseOf(const Form1& w) {
@@ -199,6 +180,18 @@ std::string PayoffAfterDollar(std::string_view line, long width) {
     const std::string tail = vb::Right(line, width);
     const std::size_t dollar = tail.find('$');
     return dollar == std::string::npos ? tail : tail.substr(dollar + 1);
+}
+
+bool EndsInsideALine(const std::filesystem::path& file) {
+    std::string bytes;
+    if (vb::ReadWholeFile(file, bytes) != vb::FileRead::Read) return false;
+    // The line reader's own rule tells where the last line ends: a line without its end takes
+    // up no more of the file than its text.
+    std::size_t at = 0;
+    std::size_t taken = 0;
+    std::string_view line;
+    for (std::size_t from = 0; vb::NextTextLine(bytes, at, line); from = at) taken = at - from;
+    return taken > 0 && taken == line.size();
 }
 
 }  // namespace app::results

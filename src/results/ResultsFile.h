@@ -1,8 +1,9 @@
 #pragma once
-// The card's official results file as the three results imports read it: where it lies, its
-// lines, the check that it belongs to the loaded card, the card race that a race line names
-// (and whether it names a race of the card's race table at all), and the prices at the end of
-// a finish line. Used by src/results only.
+// The card's official results file as the three results imports read it: where it lies, the
+// check that it belongs to the loaded card, the card race that a race line names (and whether
+// it names a race of the card's race table at all), and the prices at the end of a finish
+// line. Its lines are read by app::ReadTextFileLines, with the program's one line rule. Used
+// by src/results only.
 
 #include <filesystem>
 #include <optional>
@@ -20,11 +21,6 @@ namespace results {
 // its first "." and "pmr" (a ".pmd2" card reads the file of its ".pmd" twin). nullopt while no
 // card is loaded (no name, a name without "."), or when the name cannot name a file.
 std::optional<std::filesystem::path> ResultsFileOf(const Form1& w);
-
-// The lines of a results file without their ends. A line ends at CR LF, at LF alone (a file
-// saved on Linux) or at CR alone (text copied from some pages). nullopt when the file cannot
-// be read.
-std::optional<std::vector<std::string>> ReadResultsLines(const std::filesystem::path& file);
 
 // The card base (CardFileName before its first ".") and the card track code (before its
 // first "_").
@@ -101,6 +97,11 @@ std::string CommaRemoved(std::string_view payoff);
 // The text after the "$" within the last `width` characters of a line (all of them when they
 // hold no "$"), blanks included.
 std::string PayoffAfterDollar(std::string_view line, long width);
+
+// Whether the file ends inside a line, as a file cut short does: split as the results file's
+// lines are read (vb::NextTextLine), its last line has no line end after it. False for an
+// empty file and for one that cannot be read.
+bool EndsInsideALine(const std::filesystem::path& file);
 
 }  // namespace results
 }  // namespace app

@@ -1,17 +1,22 @@
 #include "vb/AppendJournal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "vb/Error.h"
 #include "vb/Files.h"
-#include "vb/JournalReader.h"
+#include "vb/NoteFormat.h"
 
 namespace vb {
 
 namespace {
 
 namespace fs = std::filesystem;
+using Outcome = NotedFile::Outcome;
 
 // The journal's first line: what the file is, and the layout's version.
 constexpr std::string_view kJournalHeader = "Trotwise journal of appends 1";
@@ -26,15 +31,14 @@ bool isPlainName(std::string_view name) {
     return true;
 }
 
-// Appends `bytes` to `file` through the file slots, which take a failed append off again,
-// and waits until they are on the disk; the reason when it fails, none when it is written.
+// Appends `bytes` to `file` through the file slots, which take a failed append off again; the
+// reason when it fails, none when it is written.
 std::optional<std::string> append(const fs::path& file, std::string_view bytes) {
     FileSlots slots;
     constexpr int kSlot = 1;
     if (skip([&] {
             slots.Open(file, OpenMode::Append, kSlot);
             slots.PrintPartial(kSlot, bytes);
-            slots.Sync(kSlot);
             slots.Close(kSlot);
         }))
         return std::nullopt;
@@ -43,80 +47,90 @@ std::optional<std::string> append(const fs::path& file, std::string_view bytes) 
     return failures.empty() ? std::string("it could not be written") : failures.front().reason;
 }
 
-// Where one file stands against its journaled append: its outcome if nothing is written
-// (Whole, Differs or Failed; Unfinished when it lacks the rest of its bytes), and that rest.
-struct FileState {
-    CompletedAppend file;
-    std::string_view rest;
-};
+// A journal of appends, as its completion sees it.
+class AppendsNote : public NoteKind {
+  public:
+    explicit AppendsNote(fs::path folder) : folder_(std::move(folder)) {}
 
-FileState stateOf(const fs::path& folder, const JournaledAppend& journaled) {
-    using Outcome = CompletedAppend::Outcome;
-    FileState state{{folder / journaled.file, Outcome::Whole, {}}, {}};
-    std::string now;
-    std::error_code error;
-    if (fs::exists(state.file.file, error) &&
-        ReadWholeFile(state.file.file, now) != FileRead::Read) {
-        state.file.outcome = Outcome::Failed;
-        state.file.reason = "it cannot be read";
+    std::optional<std::vector<fs::path>> read(std::string_view bytes) override {
+        auto appends = ParseJournal(bytes);
+        if (!appends) return std::nullopt;
+        appends_ = std::move(*appends);
+        rests_.assign(appends_.size(), {});
+        std::vector<fs::path> files;
+        for (const JournaledAppend& journaled : appends_) files.push_back(fileOf(journaled));
+        return files;
+    }
+
+    NotedFile look(std::size_t k) override {
+        const JournaledAppend& journaled = appends_[k];
+        NotedFile state{fileOf(journaled), Outcome::Whole, {}};
+        std::string now;
+        std::error_code error;
+        if (fs::exists(state.file, error) && ReadWholeFile(state.file, now) != FileRead::Read) {
+            state.outcome = Outcome::Differs;
+            state.reason = "it cannot be read";
+            return state;
+        }
+        if (now.size() < journaled.lengthBefore) {
+            state.outcome = Outcome::Differs;
+            return state;
+        }
+        const std::string_view appended = std::string_view(now).substr(journaled.lengthBefore);
+        const std::string_view bytes = journaled.bytes;
+        if (appended.starts_with(bytes)) return state;
+        if (!bytes.starts_with(appended)) {
+            state.outcome = Outcome::Differs;
+            return state;
+        }
+        state.outcome = Outcome::Unfinished;
+        rests_[k] = bytes.substr(appended.size());
         return state;
     }
-    if (now.size() < journaled.lengthBefore) {
-        state.file.outcome = Outcome::Differs;
-        return state;
+
+    std::optional<std::string> finish(std::size_t k) override {
+        return append(fileOf(appends_[k]), rests_[k]);
     }
-    const std::string_view appended = std::string_view(now).substr(journaled.lengthBefore);
-    const std::string_view bytes = journaled.bytes;
-    if (appended.starts_with(bytes)) return state;
-    if (!bytes.starts_with(appended)) {
-        state.file.outcome = Outcome::Differs;
-        return state;
+
+    // A file that the journal gives no bytes was not touched, and needs no wait.
+    std::optional<std::string> settle(std::size_t k) override {
+        if (appends_[k].bytes.empty()) return std::nullopt;
+        const fs::path file = fileOf(appends_[k]);
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return FailureReason(errno);
+        const int error = SyncToDisk(fd, file);
+        ::close(fd);
+        if (error != 0) return FailureReason(error);
+        return std::nullopt;
     }
-    state.file.outcome = Outcome::Unfinished;
-    state.rest = bytes.substr(appended.size());
-    return state;
-}
+
+  private:
+    fs::path fileOf(const JournaledAppend& journaled) const { return folder_ / journaled.file; }
+
+    fs::path folder_;
+    std::vector<JournaledAppend> appends_;
+    std::vector<std::string_view> rests_;  // the bytes an Unfinished file lacks
+};
 
 }  // namespace
 
 std::string JournalBytes(const std::vector<JournaledAppend>& appends) {
-    std::string bytes(kJournalHeader);
-    bytes += kJournalLineEnd;
-    bytes += std::to_string(appends.size());
-    bytes += kJournalLineEnd;
-    for (const JournaledAppend& append : appends) {
-        for (const std::string& line : {append.file, std::to_string(append.lengthBefore),
-                                        std::to_string(append.bytes.size())}) {
-            bytes += line;
-            bytes += kJournalLineEnd;
-        }
-        bytes += append.bytes;
-        bytes += kJournalLineEnd;
-    }
-    return bytes;
+    return WriteNote(kJournalHeader, appends, [](NoteWriter& note, const JournaledAppend& append) {
+        note.line(append.file);
+        note.number(append.lengthBefore);
+        note.counted(append.bytes);
+    });
 }
 
 std::optional<std::vector<JournaledAppend>> ParseJournal(std::string_view bytes) {
-    JournalReader reader(bytes);
-    if (reader.line() != kJournalHeader) return std::nullopt;
-    const auto count = reader.number();
-    // A journal names each of its files once, and no program appends to many files together.
-    constexpr std::uintmax_t kMostFiles = 16;
-    if (!count || *count == 0 || *count > kMostFiles) return std::nullopt;
-    std::vector<JournaledAppend> appends;
-    for (std::uintmax_t k = 0; k < *count; ++k) {
-        const auto name = reader.line();
-        const auto lengthBefore = reader.number();
-        const auto size = reader.number();
-        if (!name || !isPlainName(*name) || !lengthBefore || !size) return std::nullopt;
-        const auto appended = reader.bytes(*size);
-        if (!appended) return std::nullopt;
-        for (const JournaledAppend& earlier : appends)
-            if (earlier.file == *name) return std::nullopt;
-        appends.push_back({std::string(*name), *lengthBefore, std::string(*appended)});
-    }
-    if (!reader.atEnd()) return std::nullopt;
-    return appends;
+    return ReadNote<JournaledAppend>(
+        bytes, kJournalHeader, [](NoteReader& note) -> std::optional<JournaledAppend> {
+            const auto name = note.line();
+            const auto lengthBefore = note.number();
+            const auto appended = note.counted();
+            if (!name || !isPlainName(*name) || !lengthBefore || !appended) return std::nullopt;
+            return JournaledAppend{std::string(*name), *lengthBefore, std::string(*appended)};
+        });
 }
 
 bool WriteAppendJournal(const fs::path& journal, const std::vector<JournaledAppend>& appends) {
@@ -128,56 +142,16 @@ void RemoveAppendJournal(const fs::path& journal) {
     fs::remove(journal, ignored);
 }
 
-JournalCompletion CompleteJournaledAppends(const fs::path& journal,
-                                           std::span<const std::string> files) {
-    JournalCompletion completion;
-    std::error_code error;
-    if (!fs::exists(journal, error)) return completion;
-    completion.found = true;
-    std::string bytes;
-    const auto appends = ReadWholeFile(journal, bytes) == FileRead::Read
-                             ? ParseJournal(bytes)
-                             : std::optional<std::vector<JournaledAppend>>();
-    if (!appends) {
-        completion.readable = false;
-        RemoveAppendJournal(journal);
-        return completion;
-    }
-    for (const JournaledAppend& journaled : *appends) {
-        if (std::find(files.begin(), files.end(), journaled.file) == files.end()) {
-            completion.foreignFile = journaled.file;
-            RemoveAppendJournal(journal);
-            return completion;
-        }
-    }
-
-    // Every file is looked at before any is written: no file gets its rest while another has
-    // changed since.
-    using Outcome = CompletedAppend::Outcome;
-    std::vector<FileState> states;
-    for (const JournaledAppend& journaled : *appends)
-        states.push_back(stateOf(journal.parent_path(), journaled));
-    // A file that differs can never be completed, whatever the others hold. One that cannot be
-    // read now keeps the journal, and is completed at a later try.
-    const bool differs = std::any_of(states.begin(), states.end(), [](const FileState& state) {
-        return state.file.outcome == Outcome::Differs;
-    });
-    bool failed = false;
-    for (FileState& state : states) {
-        if (!differs && state.file.outcome == Outcome::Unfinished) {
-            if (const auto reason = append(state.file.file, state.rest)) {
-                state.file.outcome = Outcome::Failed;
-                state.file.reason = *reason;
-            } else {
-                state.file.outcome = Outcome::Completed;
-            }
-        }
-        failed = failed || state.file.outcome == Outcome::Failed;
-        completion.files.push_back(std::move(state.file));
-    }
-    completion.pending = failed && !differs;
-    if (!completion.pending) RemoveAppendJournal(journal);
-    return completion;
+NoteCompletion CompleteJournaledAppends(const fs::path& journal,
+                                        std::span<const std::string> files) {
+    const fs::path folder = journal.parent_path();
+    NotedFilesRule rule;
+    for (const std::string& name : files) rule.mustName.push_back(folder / name);
+    rule.mayName = [&rule](const fs::path& file) {
+        return std::find(rule.mustName.begin(), rule.mustName.end(), file) != rule.mustName.end();
+    };
+    AppendsNote note(folder);
+    return CompleteNote(journal, note, rule);
 }
 
 }  // namespace vb

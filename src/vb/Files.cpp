@@ -100,9 +100,8 @@ struct FileSlots::Slot {
             fail(errno);
             return false;
         }
-        if (beforeDiskSync) beforeDiskSync(scratch.empty() ? path : scratch);
-        if (::fsync(::fileno(file)) != 0) {
-            fail(errno);
+        if (const int error = SyncToDisk(::fileno(file), scratch.empty() ? path : scratch)) {
+            fail(error);
             return false;
         }
         return true;
@@ -262,36 +261,66 @@ FileRead ReadWholeFile(int fd, std::string& bytes) {
     return readRest(fd, bytes);
 }
 
+int SyncToDisk(int fd, const std::filesystem::path& path) {
+    if (diskSync) return diskSync(fd, path);
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
 int SyncFolder(const std::filesystem::path& folder) {
     const std::filesystem::path named = folder.empty() ? std::filesystem::path(".") : folder;
-    if (beforeDiskSync) beforeDiskSync(named);
     const int fd = ::open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
-    int error = ::fsync(fd) == 0 ? 0 : errno;
+    int error = SyncToDisk(fd, named);
     ::close(fd);
     // A file system that cannot flush a folder (some network ones) keeps no more of it.
     if (error == EINVAL) error = 0;
     return error;
 }
 
+namespace {
+
+// Writes the whole of `bytes` to `fd`; the system's error number when that fails, 0 when done.
+int writeAll(int fd, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ::ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote > 0)
+            done += static_cast<std::size_t>(wrote);
+        else if (wrote < 0 && errno == EINTR)
+            continue;
+        else
+            return wrote < 0 ? errno : EIO;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteBeside(const std::filesystem::path& file, std::string_view bytes,
+                                       std::filesystem::path& scratch) {
+    scratch = ScratchNameFor(file);
+    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return FailureReason(errno);
+    int error = writeAll(fd, bytes);
+    if (error == 0) error = SyncToDisk(fd, scratch);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0) return std::nullopt;
+    std::error_code ignored;
+    std::filesystem::remove(scratch, ignored);
+    return FailureReason(error);
+}
+
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& file,
                                             std::string_view bytes) {
-    FileSlots slots;
-    constexpr int kSlot = 1;
-    const bool written = skip([&] {
-        slots.Open(file, OpenMode::Output, kSlot);
-        slots.PrintPartial(kSlot, bytes);
-        slots.Sync(kSlot);
-        slots.Close(kSlot);
-    });
-    if (!written) {
-        skip([&] { slots.Abandon(kSlot); });
-        const std::vector<WriteFailure> failures = slots.TakeWriteFailures();
-        return failures.empty() ? std::string("it could not be written") : failures.front().reason;
+    std::filesystem::path scratch;
+    if (auto failure = WriteBeside(file, bytes, scratch)) return failure;
+    std::error_code ignored;
+    if (::rename(scratch.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        std::filesystem::remove(scratch, ignored);
+        return FailureReason(error);
     }
     if (const int error = SyncFolder(file.parent_path())) {
         // In place but perhaps not on the disk: a file that cannot be counted on is not left.
-        std::error_code ignored;
         std::filesystem::remove(file, ignored);
         return FailureReason(error);
     }
@@ -404,11 +433,12 @@ bool FileSlots::Eof(int slot) {
 
 bool NextTextLine(std::string_view text, std::size_t& at, std::string_view& line) {
     if (at >= text.size()) return false;
-    const std::string_view rest = text.substr(at);
-    const auto lf = rest.find('\n');
-    line = rest.substr(0, lf);
-    at = lf == std::string_view::npos ? text.size() : at + lf + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::size_t end = at;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    line = text.substr(at, end - at);
+    at = end;
+    // The line's end: a CR with the LF that follows it, or either alone.
+    if (at < text.size() && text[at++] == '\r' && at < text.size() && text[at] == '\n') ++at;
     return true;
 }
 
@@ -568,11 +598,9 @@ void FileSlots::CloseTogether(std::span<const int> slots, const std::filesystem:
         }
         raise(ErrorCode::DeviceIOError, failed);
     }
-    for (const WriteFailure& failure : PutInPlaceTogether(replacements, note, *this)) {
-        noteFailure(failure.path, failure.reason);
-        if (failed.empty()) failed = failure.path.string();
-    }
-    if (!failed.empty()) raise(ErrorCode::DeviceIOError, failed);
+    const PlacedTogether placed = PutInPlaceTogether(replacements, note, *this);
+    for (const WriteFailure& failure : placed.failures) noteFailure(failure.path, failure.reason);
+    if (!placed.inPlace) raise(ErrorCode::DeviceIOError, placed.failures.front().path.string());
 }
 
 std::vector<WriteFailure> FileSlots::TakeWriteFailures() {

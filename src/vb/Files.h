@@ -55,27 +55,40 @@ FileRead ReadWholeFile(int fd, std::string& bytes);
 // disk is full", "its folder does not exist", ...).
 std::string FailureReason(int systemError);
 
-// Called with each file and folder just before the file layer waits until it is on the disk
-// (fsync): a seam at which a test sees what is made to last through a power failure, and
-// when, or stops a command there as a kill would. Empty in the program.
-inline std::function<void(const std::filesystem::path&)> beforeDiskSync;
+// Waits until what was written through the open descriptor `fd` of `path` (a file, or a folder
+// whose names changed) is on the disk (fsync): the system's error number when that fails, 0 when
+// done. Every wait of the file layer for the disk goes through here.
+int SyncToDisk(int fd, const std::filesystem::path& path);
+
+// Takes the place of the system's fsync in SyncToDisk when set, returning what it would: a seam
+// at which a test sees each file and folder that is made to last through a power failure, in
+// order, and makes a sync fail, or stops a command there as a kill would. Empty in the program.
+inline std::function<int(int fd, const std::filesystem::path& path)> diskSync;
 
 // Waits until the names in `folder` (a file renamed into it, made or removed) are on the disk;
 // the system's error number when that fails, 0 when done.
 int SyncFolder(const std::filesystem::path& folder);
 
+// Writes `bytes` whole to a new temporary file beside `file` (ScratchNameFor), sets `scratch` to
+// it and waits until it is on the disk. Why it could not be written, none when it is; the
+// temporary file is then gone. The name of the new file in its folder is not waited for.
+std::optional<std::string> WriteBeside(const std::filesystem::path& file, std::string_view bytes,
+                                       std::filesystem::path& scratch);
+
 // Writes `bytes` as the whole of `file` and waits until the file and its name are on the disk:
-// the bytes go to a temporary file beside it, which is flushed to the disk, renamed over the
-// file, and its folder flushed. Why it could not be written, none when it is; the old file
-// then stays as it was. For the small notes that must be whole and on the disk before a
-// command goes on (a journal of appends, a note of files put in place together).
+// the bytes are written beside it (WriteBeside), renamed over the file, and its folder flushed.
+// Why it could not be written, none when it is; the old file then stays as it was, or, when only
+// the folder could not be flushed, the file is removed. For the small notes that must be whole
+// and on the disk before a command goes on (a journal of appends, a note of files put in place
+// together).
 std::optional<std::string> WriteFileDurably(const std::filesystem::path& file,
                                             std::string_view bytes);
 
 // The line of text `text` that starts at `at`, as Line Input reads it: without its end, which
-// is CR LF, a LF alone (files a user saved on Linux) or a CR at the end of the text; a CR
-// anywhere else stays in the line. `at` moves past the line's end. False, with `at` and `line`
-// as they were, when `at` is at the end of the text.
+// is CR LF, a LF alone (files a user saved on Linux) or a CR alone (files saved with the line
+// ends of old Macintosh editors, text copied from some pages). Every text file the program
+// reads line by line is split by this one rule. `at` moves past the line's end. False, with
+// `at` and `line` as they were, when `at` is at the end of the text.
 bool NextTextLine(std::string_view text, std::size_t& at, std::string_view& line);
 
 class FileSlots {
@@ -150,13 +163,14 @@ class FileSlots {
     // journal of the append goes. Errors as Flush.
     void Sync(int slot);
     // Closes slots open for output together: each new file takes its old file's place, or
-    // none does. Each is written to the disk beside its place first; then the pairs of
-    // temporary file and place are noted in `note` (vb/ReplaceTogether.h), each temporary file
-    // renamed over its file, and the note removed, so that a program stopped part-way leaves
-    // what the next CompleteNotedReplacements finishes. DeviceIOError, with every file that
-    // could not be written noted, when any cannot take its place; every file then keeps its
-    // old contents (PutInPlaceTogether tells the one exception). The slots are closed either
-    // way.
+    // none does. Each is written to the disk beside its place first; then the files are put in
+    // place through the note `note` (PutInPlaceTogether, vb/ReplaceTogether.h), so that a
+    // program stopped part-way leaves what the next CompleteNotedReplacements finishes.
+    // DeviceIOError, with every file that could not be written noted, when any cannot take its
+    // place; every file then keeps its old contents (PutInPlaceTogether tells the one
+    // exception). When every file took its place but a folder could not be flushed to the disk
+    // afterwards, the folder is noted and nothing is raised: the new files stand, and the note
+    // stays for its completion. The slots are closed either way.
     void CloseTogether(std::span<const int> slots, const std::filesystem::path& note);
 
     // Called with the file's path just before Flush hands a slot's bytes to its file: a seam

@@ -8,16 +8,19 @@
 #include <cerrno>
 #include <system_error>
 
-#include "vb/JournalReader.h"
+#include "vb/Crc32.h"
+#include "vb/NoteFormat.h"
 
 namespace vb {
 
 namespace {
 
 namespace fs = std::filesystem;
+using Outcome = NotedFile::Outcome;
 
-// The note's first line: what the file is, and the layout's version.
-constexpr std::string_view kNoteHeader = "Trotwise note of files put in place together 1";
+// The note's first line: what the file is, and the layout's version. Version 1 kept no length
+// or checksum: a note of that version is not read, since its files cannot be told from others.
+constexpr std::string_view kNoteHeader = "Trotwise note of files put in place together 2";
 
 fs::path scratchOf(const NotedReplacement& replacement) {
     return replacement.file.parent_path() / replacement.scratch;
@@ -28,20 +31,32 @@ void removeFile(const fs::path& file) {
     fs::remove(file, ignored);
 }
 
-// Puts one file in its place: its temporary file renamed over it, or the file removed. A
-// temporary file that is gone took its place already (a note outlives its renames until the
-// folders are on the disk). The system's error number, 0 when done.
+void removeScratches(const std::vector<NotedReplacement>& files, std::size_t from = 0) {
+    for (std::size_t k = from; k < files.size(); ++k)
+        if (!files[k].scratch.empty()) removeFile(scratchOf(files[k]));
+}
+
+// Whether a file on the disk is the one a note names by its length and checksum.
+enum class Match { Same, Other, Missing, Unreadable };
+
+Match matchOf(const fs::path& file, const NotedReplacement& noted) {
+    std::error_code error;
+    if (!fs::exists(file, error)) return error ? Match::Unreadable : Match::Missing;
+    std::string bytes;
+    if (ReadWholeFile(file, bytes) != FileRead::Read) return Match::Unreadable;
+    return bytes.size() == noted.length && Crc32(bytes) == noted.checksum ? Match::Same
+                                                                          : Match::Other;
+}
+
+// Puts one file in its place: its temporary file renamed over it, or the file removed. The
+// system's error number, 0 when done.
 int putInPlace(const NotedReplacement& replacement) {
     if (replacement.scratch.empty()) {
         if (::unlink(replacement.file.c_str()) == 0 || errno == ENOENT) return 0;
         return errno;
     }
     const fs::path scratch = scratchOf(replacement);
-    if (::rename(scratch.c_str(), replacement.file.c_str()) == 0) return 0;
-    const int error = errno;
-    struct stat status {};
-    if (error == ENOENT && ::lstat(scratch.c_str(), &status) != 0 && errno == ENOENT) return 0;
-    return error;
+    return ::rename(scratch.c_str(), replacement.file.c_str()) == 0 ? 0 : errno;
 }
 
 // The first file that could not take its place, and the system's error number.
@@ -60,21 +75,46 @@ std::optional<Refused> putEachInPlace(const std::vector<NotedReplacement>& files
     return std::nullopt;
 }
 
-// Waits until the folders of the files hold their new names; false when one cannot.
-bool syncFolders(const std::vector<NotedReplacement>& files) {
+// The folders that hold the files (each once), or only those of the files that have a
+// temporary file.
+std::vector<fs::path> foldersOf(const std::vector<NotedReplacement>& files, bool scratchesOnly) {
     std::vector<fs::path> folders;
-    for (const NotedReplacement& file : files)
+    for (const NotedReplacement& file : files) {
+        if (scratchesOnly && file.scratch.empty()) continue;
         if (std::find(folders.begin(), folders.end(), file.file.parent_path()) == folders.end())
             folders.push_back(file.file.parent_path());
-    bool synced = true;
-    for (const fs::path& folder : folders) synced = SyncFolder(folder) == 0 && synced;
-    return synced;
+    }
+    return folders;
 }
 
-// Removes the note once the folders hold the new names: until then a power failure may undo a
-// rename, which the note's completion does again.
-void finish(const std::vector<NotedReplacement>& files, const fs::path& note) {
-    if (syncFolders(files)) removeFile(note);
+// Waits until the folders hold the names in them on the disk; the folders that could not.
+std::vector<WriteFailure> syncFolders(const std::vector<fs::path>& folders) {
+    std::vector<WriteFailure> failures;
+    for (const fs::path& folder : folders)
+        if (const int error = SyncFolder(folder))
+            failures.push_back({folder, FailureReason(error)});
+    return failures;
+}
+
+// Puts the note of `files` in place whole and on the disk, once the names of their temporary
+// files are on the disk: a note must never name a temporary file that a power failure could
+// take away. Why it could not be, none when it is.
+std::optional<WriteFailure> writeNote(const std::vector<NotedReplacement>& files,
+                                      const fs::path& note) {
+    const std::vector<WriteFailure> unsynced = syncFolders(foldersOf(files, true));
+    if (!unsynced.empty()) return unsynced.front();
+    if (auto reason = WriteFileDurably(note, ReplacementNoteBytes(note.parent_path(), files)))
+        return WriteFailure{note, *reason};
+    return std::nullopt;
+}
+
+// Removes the note once the folders hold the new names on the disk: until then a power failure
+// may undo a rename, which the note's completion does again. The folders that could not be
+// flushed; the note then stays.
+std::vector<WriteFailure> finish(const std::vector<NotedReplacement>& files, const fs::path& note) {
+    std::vector<WriteFailure> failures = syncFolders(foldersOf(files, false));
+    if (failures.empty()) removeFile(note);
+    return failures;
 }
 
 // The files about to be replaced, held open while the new ones take their places, so that
@@ -112,32 +152,6 @@ class EarlierFiles {
     std::vector<Held> held_;
 };
 
-// Writes `bytes` to a new temporary file beside `file` and flushes it to the disk; its name,
-// none when it cannot be written.
-std::optional<std::string> writeBeside(const fs::path& file, std::string_view bytes) {
-    const fs::path scratch = ScratchNameFor(file);
-    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return std::nullopt;
-    bool written = true;
-    for (std::size_t done = 0; written && done < bytes.size();) {
-        const ::ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote > 0)
-            done += static_cast<std::size_t>(wrote);
-        else if (wrote < 0 && errno == EINTR)
-            continue;
-        else
-            written = false;
-    }
-    if (written && beforeDiskSync) beforeDiskSync(scratch);
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written) {
-        removeFile(scratch);
-        return std::nullopt;
-    }
-    return scratch.filename().string();
-}
-
 // What stands after the files before `refusedAt` took their places and a later one could not.
 enum class TakenBack {
     Done,                // they have their earlier bytes again, and no note is left
@@ -145,136 +159,185 @@ enum class TakenBack {
     TakingBackNoteStays  // the note of their earlier bytes stays, to be completed
 };
 
+// The entries that give the files before `refusedAt` their earlier bytes back: each written
+// beside its file, or, for a file that was not there, its removal. None when one cannot be
+// written; no temporary file is then left.
+std::optional<std::vector<NotedReplacement>> earlierBytesBeside(
+    const std::vector<NotedReplacement>& files, std::size_t refusedAt,
+    const EarlierFiles& earlier) {
+    std::vector<NotedReplacement> back;
+    for (std::size_t k = 0; k < refusedAt; ++k) {
+        if (!earlier.existed(k)) {
+            // The file the replacement put in place is the one to remove.
+            back.push_back({files[k].file, "", files[k].length, files[k].checksum});
+            continue;
+        }
+        const auto bytes = earlier.bytes(k);
+        fs::path scratch;
+        if (!bytes || WriteBeside(files[k].file, *bytes, scratch)) {
+            removeScratches(back);
+            return std::nullopt;
+        }
+        back.push_back({files[k].file, scratch.filename().string(), bytes->size(), Crc32(*bytes)});
+    }
+    return back;
+}
+
 // Gives the files before `refusedAt` their earlier bytes back, through a note of their own that
 // takes the first note's place: from then on a stop part-way ends with the earlier files.
 TakenBack takeBack(const std::vector<NotedReplacement>& files, std::size_t refusedAt,
                    const EarlierFiles& earlier, const fs::path& note, const FileSlots& seams) {
-    std::vector<NotedReplacement> back;
-    for (std::size_t k = 0; k < refusedAt; ++k) {
-        std::optional<std::string> scratch;
-        if (!earlier.existed(k)) {
-            scratch = std::string();
-        } else if (const auto bytes = earlier.bytes(k)) {
-            scratch = writeBeside(files[k].file, *bytes);
-        }
-        if (!scratch) {
-            for (const NotedReplacement& made : back)
-                if (!made.scratch.empty()) removeFile(scratchOf(made));
-            return TakenBack::FirstNoteStays;
-        }
-        back.push_back({files[k].file, *scratch});
-    }
-    if (WriteFileDurably(note, ReplacementNoteBytes(note.parent_path(), back))) {
-        for (const NotedReplacement& made : back)
-            if (!made.scratch.empty()) removeFile(scratchOf(made));
+    const auto back = earlierBytesBeside(files, refusedAt, earlier);
+    if (!back) return TakenBack::FirstNoteStays;
+    if (writeNote(*back, note)) {
+        removeScratches(*back);
         return TakenBack::FirstNoteStays;
     }
-    if (putEachInPlace(back, seams)) return TakenBack::TakingBackNoteStays;
-    finish(back, note);
+    if (putEachInPlace(*back, seams) || !finish(*back, note).empty())
+        return TakenBack::TakingBackNoteStays;
     return TakenBack::Done;
 }
+
+// The length and checksum of each temporary file, as they are on the disk; the file whose
+// temporary file cannot be read back, none when every one is read.
+std::optional<WriteFailure> measureScratches(std::vector<NotedReplacement>& files) {
+    for (NotedReplacement& file : files) {
+        if (file.scratch.empty()) continue;
+        std::string bytes;
+        if (ReadWholeFile(scratchOf(file), bytes) != FileRead::Read)
+            return WriteFailure{file.file, "it cannot be read back"};
+        file.length = bytes.size();
+        file.checksum = Crc32(bytes);
+    }
+    return std::nullopt;
+}
+
+// A note of files put in place together, as its completion sees it.
+class ReplacementsNote : public NoteKind {
+  public:
+    explicit ReplacementsNote(fs::path folder) : folder_(std::move(folder)) {}
+
+    std::optional<std::vector<fs::path>> read(std::string_view bytes) override {
+        auto files = ParseReplacementNote(folder_, bytes);
+        if (!files) return std::nullopt;
+        files_ = std::move(*files);
+        std::vector<fs::path> named;
+        for (const NotedReplacement& file : files_) named.push_back(file.file);
+        return named;
+    }
+
+    // A temporary file that is the one noted is still to take its place; one that is gone took
+    // it, so the file must be the one noted. A file to be removed must be the one noted, or gone.
+    NotedFile look(std::size_t k) override {
+        const NotedReplacement& noted = files_[k];
+        NotedFile state{noted.file, Outcome::Whole, {}};
+        Match match = Match::Missing;
+        std::string unreadable = "it cannot be read";
+        if (!noted.scratch.empty()) {
+            match = matchOf(scratchOf(noted), noted);
+            if (match == Match::Same) state.outcome = Outcome::Unfinished;
+            if (match == Match::Unreadable) unreadable = "its new file beside it cannot be read";
+            if (match == Match::Missing) match = matchOf(noted.file, noted);
+        } else {
+            match = matchOf(noted.file, noted);
+            if (match == Match::Same) state.outcome = Outcome::Unfinished;
+            if (match == Match::Missing) match = Match::Same;
+        }
+        if (match == Match::Other || match == Match::Missing) state.outcome = Outcome::Differs;
+        if (match == Match::Unreadable) {
+            state.outcome = Outcome::Differs;
+            state.reason = std::move(unreadable);
+        }
+        return state;
+    }
+
+    std::optional<std::string> finish(std::size_t k) override {
+        if (const int error = putInPlace(files_[k])) return FailureReason(error);
+        return std::nullopt;
+    }
+
+    // Each folder is flushed once.
+    std::optional<std::string> settle(std::size_t k) override {
+        const fs::path folder = files_[k].file.parent_path();
+        if (std::find(synced_.begin(), synced_.end(), folder) != synced_.end()) return std::nullopt;
+        if (const int error = SyncFolder(folder)) return FailureReason(error);
+        synced_.push_back(folder);
+        return std::nullopt;
+    }
+
+  private:
+    fs::path folder_;
+    std::vector<NotedReplacement> files_;
+    std::vector<fs::path> synced_;
+};
 
 }  // namespace
 
 std::string ReplacementNoteBytes(const fs::path& folder,
                                  const std::vector<NotedReplacement>& files) {
-    std::string bytes(kNoteHeader);
-    bytes += kJournalLineEnd;
-    bytes += std::to_string(files.size());
-    bytes += kJournalLineEnd;
-    for (const NotedReplacement& file : files) {
+    return WriteNote(kNoteHeader, files, [&folder](NoteWriter& note, const NotedReplacement& file) {
         const fs::path relative = file.file.lexically_relative(folder);
-        bytes += (relative.empty() ? file.file : relative).string();
-        bytes += kJournalLineEnd;
-        bytes += file.scratch;
-        bytes += kJournalLineEnd;
-    }
-    return bytes;
+        note.line((relative.empty() ? file.file : relative).string());
+        note.line(file.scratch);
+        note.number(file.length);
+        note.number(file.checksum);
+    });
 }
 
 std::optional<std::vector<NotedReplacement>> ParseReplacementNote(const fs::path& folder,
                                                                   std::string_view bytes) {
-    JournalReader reader(bytes);
-    if (reader.line() != kNoteHeader) return std::nullopt;
-    const auto count = reader.number();
-    // A note names each of its files once, and no command puts many files in place together.
-    constexpr std::uintmax_t kMostFiles = 16;
-    if (!count || *count == 0 || *count > kMostFiles) return std::nullopt;
-    std::vector<NotedReplacement> files;
-    for (std::uintmax_t k = 0; k < *count; ++k) {
-        const auto name = reader.line();
-        const auto scratch = reader.line();
-        if (!name || name->empty() || !scratch) return std::nullopt;
-        // The system reads a name up to its first NUL byte, so such a name would put another
-        // file in place, or remove it.
-        if (name->find('\0') != std::string_view::npos) return std::nullopt;
-        const fs::path file = (folder / *name).lexically_normal();
-        const std::string fileName = file.filename().string();
-        if (fileName.empty() || fileName == "." || fileName == "..") return std::nullopt;
-        if (!scratch->empty() && !IsScratchNameOf(*scratch, fileName)) return std::nullopt;
-        for (const NotedReplacement& earlier : files)
-            if (earlier.file == file) return std::nullopt;
-        files.push_back({file, std::string(*scratch)});
-    }
-    if (!reader.atEnd()) return std::nullopt;
-    return files;
+    return ReadNote<NotedReplacement>(
+        bytes, kNoteHeader, [&folder](NoteReader& note) -> std::optional<NotedReplacement> {
+            const auto name = note.line();
+            const auto scratch = note.line();
+            const auto length = note.number();
+            const auto checksum = note.number(UINT32_MAX);
+            if (!name || name->empty() || !scratch || !length || !checksum) return std::nullopt;
+            // The system reads a name up to its first NUL byte, so such a name would have
+            // another file put in place, or removed.
+            if (name->find('\0') != std::string_view::npos) return std::nullopt;
+            const fs::path file = (folder / *name).lexically_normal();
+            const std::string fileName = file.filename().string();
+            if (fileName.empty() || fileName == "." || fileName == "..") return std::nullopt;
+            if (!scratch->empty() && !IsScratchNameOf(*scratch, fileName)) return std::nullopt;
+            return NotedReplacement{file, std::string(*scratch), *length,
+                                    static_cast<std::uint32_t>(*checksum)};
+        });
 }
 
-std::vector<WriteFailure> PutInPlaceTogether(const std::vector<NotedReplacement>& files,
-                                             const fs::path& note, const FileSlots& seams) {
-    const auto removeScratches = [&](std::size_t from) {
-        for (std::size_t k = from; k < files.size(); ++k)
-            if (!files[k].scratch.empty()) removeFile(scratchOf(files[k]));
-    };
+PlacedTogether PutInPlaceTogether(std::vector<NotedReplacement> files, const fs::path& note,
+                                  const FileSlots& seams) {
+    PlacedTogether placed;
     const EarlierFiles earlier(files);
-    if (const auto reason =
-            WriteFileDurably(note, ReplacementNoteBytes(note.parent_path(), files))) {
-        removeScratches(0);
-        return {{note, *reason}};
+    std::optional<WriteFailure> unwritten = measureScratches(files);
+    if (!unwritten) unwritten = writeNote(files, note);
+    if (unwritten) {
+        removeScratches(files);
+        placed.failures.push_back(std::move(*unwritten));
+        return placed;
     }
     const auto refused = putEachInPlace(files, seams);
     if (!refused) {
-        finish(files, note);
-        return {};
+        placed.inPlace = true;
+        placed.failures = finish(files, note);
+        return placed;
     }
-    const std::vector<WriteFailure> failures = {
-        {files[refused->index].file, FailureReason(refused->error)}};
+    placed.failures.push_back({files[refused->index].file, FailureReason(refused->error)});
     if (refused->index == 0) {
         // Nothing took its place: the note goes first, so that a stop now leaves only
         // temporary files of an ended program.
         removeFile(note);
-        removeScratches(0);
+        removeScratches(files);
     } else if (takeBack(files, refused->index, earlier, note, seams) != TakenBack::FirstNoteStays) {
-        removeScratches(refused->index);
+        removeScratches(files, refused->index);
     }
-    return failures;
+    return placed;
 }
 
 NoteCompletion CompleteNotedReplacements(const fs::path& note,
                                          const std::function<bool(const fs::path&)>& mayReplace) {
-    NoteCompletion completion;
-    std::error_code error;
-    if (!fs::exists(note, error)) return completion;
-    completion.found = true;
-    std::string bytes;
-    auto files = ReadWholeFile(note, bytes) == FileRead::Read
-                     ? ParseReplacementNote(note.parent_path(), bytes)
-                     : std::nullopt;
-    if (files && std::any_of(files->begin(), files->end(),
-                             [&](const NotedReplacement& file) { return !mayReplace(file.file); }))
-        files.reset();
-    if (!files) {
-        completion.readable = false;
-        removeFile(note);
-        return completion;
-    }
-    // Every file that can take its place takes it: the note's files are to be the new ones.
-    for (const NotedReplacement& file : *files)
-        if (const int failed = putInPlace(file))
-            completion.failures.push_back({file.file, FailureReason(failed)});
-    completion.pending = !completion.failures.empty();
-    if (!completion.pending) finish(*files, note);
-    return completion;
+    ReplacementsNote kind(note.parent_path());
+    return CompleteNote(note, kind, {mayReplace, {}});
 }
 
 }  // namespace vb

@@ -4,16 +4,20 @@
 // new and the others old for longer than until the next completion.
 //
 // Each new file is first written whole beside its place, as FileSlots writes every file, and
-// flushed to the disk. Then a note naming each file and its temporary file is put in place
-// whole and flushed, each temporary file is renamed over its file, the folders are flushed,
-// and the note is removed. A note found later belongs to files whose replacement stopped
-// part-way, and CompleteNotedReplacements finishes it: every temporary file still there takes
-// its place (one that is gone took it already). So once the note is on the disk the new
-// files are the ones that stand, and before it they are not.
+// flushed to the disk, and then the folders that hold the new files' names. Then a note naming
+// each file, its temporary file and the new file's length and CRC-32 is put in place whole and
+// flushed, each temporary file is renamed over its file, the folders are flushed, and the note
+// is removed. A note found later belongs to files whose replacement stopped part-way, and
+// CompleteNotedReplacements finishes it (vb/NoteCompletion.h): a temporary file that is the one
+// the note names takes its place, and a file whose temporary file is gone must be that new file
+// already. When any file is neither (changed since, or gone with its temporary file), no file
+// is touched, and the note is removed. So once the note is on the disk the new files are the
+// ones that stand, and before it they are not.
 //
 // The caller keeps other writers of the note away while it puts files in place or completes
 // a note (by a lock), so a note it finds is never one being written.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,15 +26,19 @@
 #include <vector>
 
 #include "vb/Files.h"
+#include "vb/NoteCompletion.h"
 
 namespace vb {
 
-// A file and the name of its temporary file beside it, which is to take its place. An empty
-// `scratch` stands for the file's removal: a file that was not there before a replacement
-// that is being taken back.
+// A file and the name of its temporary file beside it, which is to take its place, with the
+// length and CRC-32 of that temporary file. An empty `scratch` stands for the file's removal: a
+// file that was not there before a replacement that is being taken back; `length` and
+// `checksum` are then those of the file to be removed, the one the replacement put in place.
 struct NotedReplacement {
     std::filesystem::path file;
     std::string scratch;
+    std::uintmax_t length = 0;
+    std::uint32_t checksum = 0;
 };
 
 // The note's bytes, each file named relative to the note's folder `folder`, and the files
@@ -41,24 +49,23 @@ std::string ReplacementNoteBytes(const std::filesystem::path& folder,
 std::optional<std::vector<NotedReplacement>> ParseReplacementNote(
     const std::filesystem::path& folder, std::string_view bytes);
 
-// Puts the temporary files, written whole and flushed, in their files' places together through
-// the note `note`, calling `seams.beforePutInPlace` before each rename. When a file cannot
-// take its place, the files that took theirs get their earlier bytes back (a file that was
-// not there is removed), and the failures are returned; none when every file is in place.
-// Every temporary file has taken its place or is gone, except in the one case in which even
-// the earlier bytes cannot be put back: the note then stays, and its completion puts the new
-// files in place.
-std::vector<WriteFailure> PutInPlaceTogether(const std::vector<NotedReplacement>& files,
-                                             const std::filesystem::path& note,
-                                             const FileSlots& seams);
-
-struct NoteCompletion {
-    bool found = false;    // a note was there
-    bool readable = true;  // false: it could not be read, was not a note, or named a file it may
-                           // not replace; it was removed, and nothing was put in place
-    bool pending = false;  // a file could not take its place now: the note stays for a next try
-    std::vector<WriteFailure> failures;  // the files that could not take their places, and why
+// What putting files in place together came to.
+struct PlacedTogether {
+    bool inPlace = false;  // every file took its place
+    // Not in place: why (one file at least). In place: the folders that could not be flushed to
+    // the disk afterwards; the note then stays, for its completion to flush them.
+    std::vector<WriteFailure> failures;
 };
+
+// Puts the temporary files, written whole and flushed, in their files' places together through
+// the note `note` (their lengths and checksums are worked out here), calling
+// `seams.beforePutInPlace` before each rename. When a file cannot take its place, the files
+// that took theirs get their earlier bytes back (a file that was not there is removed). Every
+// temporary file has taken its place or is gone, except in the one case in which even the
+// earlier bytes cannot be put back: the note then stays, and its completion puts the new files
+// in place.
+PlacedTogether PutInPlaceTogether(std::vector<NotedReplacement> files,
+                                  const std::filesystem::path& note, const FileSlots& seams);
 
 // Finishes the replacement of the note `note`, when there is one, and removes it unless a file
 // could not take its place now. A note that names a file for which `mayReplace` is false is

@@ -228,11 +228,13 @@ TEST(DbfTable, NamesAMissingFile) {
 }
 
 // A damaged table: a valid two-record file of one field NAME C6 (header 65 bytes, records of
-// 7 bytes, file of 65 + 14 + 1 bytes) changed by `damage`.
+// 7 bytes, file of 65 + 14 + 1 bytes; in the Visual FoxPro layout the header holds the
+// 263-byte backlink area as well) changed by `damage`.
 struct Damage {
     const char* name;
     std::function<void(std::string&)> damage;
     const char* reason;  // the error's reason, whole
+    DbfVersion version = DbfVersion::DBase3;
 };
 
 void PrintTo(const Damage& d, std::ostream* out) {
@@ -244,8 +246,8 @@ class DamagedTable : public ::testing::TestWithParam<Damage> {};
 TEST_P(DamagedTable, IsRejectedWithAnErrorNamingTheFile) {
     TableBuilder builder("T", {{"NAME", 'C', 6, 0, ""}});
     builder.add({{"NAME", "ONE"}}).add({{"NAME", "TWO"}});
-    std::string bytes = builder.bytes();
-    ASSERT_EQ(bytes.size(), 80u);
+    std::string bytes = builder.bytes(GetParam().version);
+    ASSERT_EQ(bytes.size(), GetParam().version == DbfVersion::DBase3 ? 80u : 80u + 263);
     GetParam().damage(bytes);
     try {
         data::DbfTable::parse(bytes, "DAMAGED.DBF");
@@ -277,7 +279,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"HeaderCutsADescriptor", [](std::string& b) { setU16(b, 8, 50); },
                              "the description of field 1 runs past its header (50 bytes)"},
                       Damage{"NoDescriptorEnd", [](std::string& b) { b[64] = 'X'; },
-                             "the description of field 2 runs past its header (65 bytes)"},
+                             "its list of fields has no end mark (0x0D) after field NAME"},
+                      // The end mark blanked: the backlink area's NULs follow the blank.
+                      Damage{"NoDescriptorEndBeforeTheBacklink", [](std::string& b) { b[64] = ' '; },
+                             "its list of fields has no end mark (0x0D) after field NAME",
+                             DbfVersion::FoxPro},
                       Damage{"DescriptorEndPastTheHeader", [](std::string& b) { setU16(b, 8, 64); },
                              "its list of fields does not end within its header (64 bytes)"},
                       Damage{"NoFields", [](std::string& b) { b[32] = 0x0D; }, "it has no fields"},
@@ -285,6 +291,38 @@ INSTANTIATE_TEST_SUITE_P(
                              "field 1 has no name"},
                       Damage{"FieldOfLengthZero", [](std::string& b) { b[32 + 16] = 0; },
                              "field NAME has a length of 0"},
+                      // The header length must put the first record after the end mark and
+                      // the padding writers leave (NULs, Visual FoxPro's backlink area), and
+                      // every record must begin with its deleted flag.
+                      Damage{"HeaderOneByteLonger", [](std::string& b) { setU16(b, 8, 66); },
+                             "its header length (66 bytes) takes in 1 byte after its list of "
+                             "fields that is not padding, so its first record cannot start where "
+                             "the header says"},
+                      Damage{"HeaderIntoTheRecords", [](std::string& b) { setU16(b, 8, 70); },
+                             "its header length (70 bytes) takes in 5 bytes after its list of "
+                             "fields that are not all padding, so its first record cannot start "
+                             "where the header says"},
+                      Damage{"HeaderOneByteLongerThanTheBacklink",
+                             [](std::string& b) { setU16(b, 8, 65 + 263 + 1); },
+                             "its header length (329 bytes) takes in 1 byte after its list of "
+                             "fields and backlink area that is not padding, so its first record "
+                             "cannot start where the header says",
+                             DbfVersion::FoxPro},
+                      Damage{"FirstRecordOfNuls",
+                             [](std::string& b) { b.replace(65, 7, 7, '\0'); },
+                             "record 1 begins with 0x00 instead of a blank or \"*\" (the deleted "
+                             "mark), so either its header puts the records in the wrong place or "
+                             "their bytes are damaged"},
+                      Damage{"SecondRecordsFlagALetter", [](std::string& b) { b[72] = 'X'; },
+                             "record 2 begins with \"X\" instead of a blank or \"*\" (the "
+                             "deleted mark), so either its header puts the records in the wrong "
+                             "place or their bytes are damaged"},
+                      Damage{"HeaderOneByteShorterThanTheBacklink",
+                             [](std::string& b) { setU16(b, 8, 65 + 263 - 1); },
+                             "record 1 begins with 0x00 instead of a blank or \"*\" (the deleted "
+                             "mark), so either its header puts the records in the wrong place or "
+                             "their bytes are damaged",
+                             DbfVersion::FoxPro},
                       Damage{"RecordLongerThanItsFields", [](std::string& b) { setU16(b, 10, 8); },
                              "its header gives a record length of 8 bytes but its fields take 7"},
                       Damage{"RecordShorterThanItsFields", [](std::string& b) { setU16(b, 10, 0); },
@@ -318,13 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
                              [](std::string& b) { b[32 + 16] = static_cast<char>(255); },
                              "field NAME (type \"C\") is 255 bytes long; a field of that type "
                              "takes 1 to 254 bytes"},
-                      Damage{"NumberOf21Bytes",
+                      Damage{"NumberOf33Bytes",
                              [](std::string& b) {
                                  b[32 + 11] = 'N';
-                                 b[32 + 16] = 21;
+                                 b[32 + 16] = 33;
                              },
-                             "field NAME (type \"N\") is 21 bytes long; a field of that type "
-                             "takes 1 to 20 bytes"},
+                             "field NAME (type \"N\") is 33 bytes long; a field of that type "
+                             "takes 1 to 32 bytes"},
                       Damage{"NumberWithoutRoomForItsPoint",
                              [](std::string& b) {
                                  b[32 + 11] = 'N';

@@ -148,15 +148,8 @@ TEST(EditingOnScreen, ATwelveEntryRaceStaysWholeAfterARecall) {
     start(shown);
     app::Form1& window = shown.window();
     clickButton(shown, window.Command2(2));
-    guitest::chooseMenuItem(shown, window.Save);
-    guitest::chooseMenuItem(shown, window.CloseRC);
-    guitest::chooseMenuItem(shown, window.RecallRaceCard);
-    guitest::settle();
-    auto* files = qobject_cast<QListWidget*>(shown.widgetOf(window.File1));
-    ASSERT_NE(files, nullptr);
-    ASSERT_EQ(files->count(), 1);
-    guitest::click(files->viewport(), files->visualItemRect(files->item(0)).center());
-    ASSERT_EQ(window.Command1.Caption.get(), "View Races");
+    guitest::saveCloseAndRecall(shown);
+    if (::testing::Test::HasFatalFailure()) return;
     clickButton(shown, window.Command1);
     expectWholeRaceWithoutScrollBars(shown, 1, "race-of-twelve-after-a-recall");
 

@@ -159,6 +159,59 @@ TEST_F(GridWidgetTest, ATextTooWideForItsCellIsDrawnWholeAsFarAsItCan) {
     }
 }
 
+// A column too narrow for its text takes the pixels it lacks from the columns with room to
+// spare beside their own texts, those with the most first: as far as its text needs drawn
+// whole where they have that much, else as much as they have. The columns together stay as
+// wide as the grid lays them out, whatever room the view has beside them, and the lenders' texts
+// still show whole.
+TEST_F(GridWidgetTest, AColumnTooNarrowForItsTextTakesRoomFromColumnsWithRoomToSpare) {
+    const QString text = QStringLiteral("WXYZ 123");
+    const qreal textWidth = widthOf(grid, text);
+    const int narrow = static_cast<int>(textWidth) / 2 + 3;  // cut even drawn narrowest
+    const int whole = static_cast<int>(std::ceil(textWidth)) + 3;
+    const int least = static_cast<int>(std::ceil(textWidth * gui::GridWidget::kLeastTextScale)) + 3;
+    const int kept = static_cast<int>(std::ceil(widthOf(grid, QStringLiteral("1")))) + 5;
+    const int lacking = whole - narrow;
+    ASSERT_LT(narrow, least);
+    ASSERT_GE(narrow + lacking / 2 + 1, least);  // the third case's text drawn whole
+    const struct {
+        const char* what;
+        int spare2;  // of column 2, beside its text
+        int spare4;  // of column 4
+        int width3;  // column 3 as drawn
+        int width2;
+    } cases[] = {
+        {"room for the whole text", lacking, lacking, whole, kept + lacking / 2},
+        {"the column with the most room lends first", lacking + 10, 5, whole, kept + 10},
+        {"room for the text drawn narrower", lacking / 2, 1, narrow + lacking / 2 + 1, kept},
+        {"no room", 0, 0, narrow, kept},
+    };
+    widget->resize(600, 200);
+    grid.ColWidth(3) = narrow * 15;
+    grid.TextMatrix(2, 3) = text.toStdString();
+    grid.TextMatrix(5, 2) = "1";
+    grid.TextMatrix(7, 4) = "1";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.ColWidth(2) = (kept + c.spare2) * 15;
+        grid.ColWidth(4) = (kept + c.spare4) * 15;
+        widget->gridChanged();
+        EXPECT_EQ(widget->cellRect(2, 3).width(), c.width3);
+        EXPECT_EQ(widget->cellRect(2, 2).width(), c.width2);
+        EXPECT_EQ(widget->cellRect(0, 5).right() + 1,
+                  60 + 2 * kept + c.spare2 + c.spare4 + narrow + 40);
+        for (const gui::GridCell at : {cell(5, 2), cell(7, 4)}) {
+            const gui::ShownText shown = widget->shownText(at.row, at.col);
+            EXPECT_EQ(shown.scale, 1);
+            EXPECT_LE(widthOf(grid, shown.text), shown.room.width());
+        }
+        const gui::ShownText shown = widget->shownText(2, 3);
+        EXPECT_EQ(shown.text, text);
+        EXPECT_EQ(widthOf(grid, shown.text) * shown.scale <= shown.room.width() + 1e-9,
+                  c.width3 >= least);
+    }
+}
+
 // A grid that widens to its texts draws a column as wide as its longest text where the view
 // has room beside the columns; short of room, the room there is shared, the columns keep in
 // sight and their texts are drawn narrower; with no room, each is as wide as its text needs

@@ -1,15 +1,17 @@
 #pragma once
 // The main window on the desktop for a test: the window over a fresh root (WindowHarness,
 // scripted dialogs so that no real dialog ever blocks), loaded, with the front end drawing it;
-// and its menu items chosen as the user chooses them.
+// its menu items chosen as the user chooses them; and its card saved, closed and recalled.
 
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QWidget>
 
+#include "QtEnvironment.h"
 #include "forms/Control.h"
 #include "forms/Menu.h"
 #include "gui/FrontEnd.h"
@@ -57,6 +59,21 @@ inline void chooseMenuItem(ShownWindow& shown, forms::Menu& item) {
     ASSERT_NE(action, nullptr) << item.displayName();
     ASSERT_TRUE(action->isEnabled()) << item.displayName();
     action->trigger();
+}
+
+// File > Save, File > Close Race Card, File > Recall Race Card and a click on the one card the
+// picker lists: the card saved is on screen again, recalled, with "View Races" offered.
+inline void saveCloseAndRecall(ShownWindow& shown) {
+    app::Form1& window = shown.window();
+    chooseMenuItem(shown, window.Save);
+    chooseMenuItem(shown, window.CloseRC);
+    chooseMenuItem(shown, window.RecallRaceCard);
+    settle();
+    auto* files = qobject_cast<QListWidget*>(shown.widgetOf(window.File1));
+    ASSERT_NE(files, nullptr);
+    ASSERT_EQ(files->count(), 1);
+    click(files->viewport(), files->visualItemRect(files->item(0)).center());
+    ASSERT_EQ(window.Command1.Caption.get(), "View Races");
 }
 
 }  // namespace guitest

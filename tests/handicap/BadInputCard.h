@@ -61,6 +61,21 @@ inline fixtures::TableBuilder rewritten(const fixtures::TableBuilder& table,
     return copy;
 }
 
+// A copy of `card` whose race table's first two records carry the card letter A (races 1A and
+// 2A) and whose other records are numbered on from 1, as a lettered card's are; its entries
+// and running lines still number the races by position.
+inline fixtures::CardBuilder lettered(const fixtures::CardBuilder& card) {
+    fixtures::CardBuilder copy = card;
+    int position = 0;
+    copy.races() = rewritten(card.races(), [&](fixtures::Values& v) {
+        ++position;
+        v["RACE"] = std::to_string(position <= 2 ? position : position - 2);
+        v["CARD_ID"] = position <= 2 ? "A" : "";
+        return true;
+    });
+    return copy;
+}
+
 // The message of a run that leaves entry records out: `records` says how many and the race
 // of the first, as the message words it.
 inline std::string leftOutEntriesNotice(const testsupport::WindowHarness& h,

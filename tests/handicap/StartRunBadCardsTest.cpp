@@ -183,26 +183,63 @@ TEST(EntriesOfNoRaceOfTheCard, AreLeftOutWithAWordAndGiveNoRowRatingOrPick) {
     }
 }
 
-// ---- More races than the model holds ----
-
-TEST(CardOfMoreRacesThanHeld, IsRunAfterTheUserIsToldWhichRacesAreLeftOut) {
+// A last race of first-time starters has no running line, so the rating's race count ends
+// before it; its entries are entries of a race the race table holds, which the run stores as
+// it stores every race's entries, without a word, and the sheets count the race.
+TEST(EntriesOfALastRaceWithoutRunningLines, AreStoredWithoutAWord) {
+    fixtures::CardBuilder card = fixtures::CardBuilder::typical({.races = 2, .entries = 3});
+    card.race();
+    card.entry({{"HORSE_NAME", "FIRST TIMER"}});
+    card.entry({{"HORSE_NAME", "SECOND TIMER"}});
     testsupport::WindowHarness h;
-    app::Form1& w =
-        badinput::load(h, fixtures::CardBuilder::typical({.races = 30, .entries = 2, .lines = 2}));
+    app::Form1& w = badinput::load(h, card);
 
     w.Command1_Click();
 
-    EXPECT_EQ(h.services.dialogs.messagePrompts(),
-              (std::vector<std::string>{
-                  "The card has 30 races; races 24 to 30 are not handicapped.", kHint}));
-    EXPECT_EQ(w.Command1.Caption.get(), "Select Race");
-    EXPECT_EQ(w.RaceCount, 23);
-    EXPECT_EQ(w.RaceLabel(23), "23");
-    EXPECT_TRUE(w.Command2(23).Visible);
-    const std::string sheet = testsupport::WindowHarness::readFile(
-        h.paths.cardFile(model::CardFolder::Selections, "NFLD_20191018.pms"));
-    EXPECT_EQ(occurrences(sheet, "\r\nRACE: "), 23);
-    EXPECT_NE(sheet.find("\r\nRACE: 23  POST TIME: "), std::string::npos);
+    EXPECT_EQ(h.services.dialogs.messagePrompts(), std::vector<std::string>{kHint});
+    EXPECT_EQ(w.RaceCount, 3);
+    EXPECT_EQ(w.HorseName(3, 1), "FIRST TIMER");
+    EXPECT_EQ(w.HorseName(3, 2), "SECOND TIMER");
+}
+
+// ---- More races than the model holds ----
+
+// The races counted as the run numbers them: on a lettered card (1A, 2A, then 1 to 23) the
+// running lines number the races 1 to 25, and the 23rd race is labelled 21.
+TEST(CardOfMoreRacesThanHeld, IsRunAfterTheUserIsToldWhichRacesAreLeftOut) {
+    const fixtures::CardBuilder thirty =
+        fixtures::CardBuilder::typical({.races = 30, .entries = 2, .lines = 2});
+    const fixtures::CardBuilder letteredTwentyFive =
+        badinput::lettered(fixtures::CardBuilder::typical({.races = 25, .entries = 2, .lines = 2}));
+    const struct {
+        const char* what;
+        const fixtures::CardBuilder& card;
+        const char* notice;
+        const char* lastLabel;  // of race 23
+    } cases[] = {
+        {"thirty races", thirty, "The card has 30 races; races 24 to 30 are not handicapped.",
+         "23"},
+        {"twenty-five races, two lettered", letteredTwentyFive,
+         "The card has 25 races; races 24 to 25 are not handicapped.", "21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::WindowHarness h;
+        app::Form1& w = badinput::load(h, c.card);
+
+        w.Command1_Click();
+
+        EXPECT_EQ(h.services.dialogs.messagePrompts(), (std::vector<std::string>{c.notice, kHint}));
+        EXPECT_EQ(w.Command1.Caption.get(), "Select Race");
+        EXPECT_EQ(w.RaceCount, 23);
+        EXPECT_EQ(w.RaceLabel(23), c.lastLabel);
+        EXPECT_TRUE(w.Command2(23).Visible);
+        const std::string sheet = testsupport::WindowHarness::readFile(
+            h.paths.cardFile(model::CardFolder::Selections, "NFLD_20191018.pms"));
+        EXPECT_EQ(occurrences(sheet, "\r\nRACE: "), 23);
+        EXPECT_NE(sheet.find("\r\nRACE: " + std::string(c.lastLabel) + "  POST TIME: "),
+                  std::string::npos);
+    }
 }
 
 TEST(CardOfMoreRacesThanHeld, AFullCardOfTwentyThreeRacesIsRunWithoutAWord) {

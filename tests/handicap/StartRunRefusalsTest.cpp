@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,6 +66,27 @@ std::function<void(const fs::path&)> changeBytes(std::string table,
         change(bytes);
         fixtures::writeFileBytes(file, bytes);
     };
+}
+
+std::size_t headerLengthOf(const std::string& bytes) {
+    return static_cast<unsigned char>(bytes[8]) |
+           static_cast<std::size_t>(static_cast<unsigned char>(bytes[9])) << 8;
+}
+
+// Table `table` with its header length one byte longer: every record would be read one byte
+// off.
+std::function<void(const fs::path&)> headerOneByteLonger(std::string table) {
+    return changeBytes(std::move(table), [](std::string& b) {
+        fixtures::setU16(b, 8, static_cast<std::uint16_t>(headerLengthOf(b) + 1));
+    });
+}
+
+// Table `table` with every byte of its records a NUL (the end-of-file byte stays).
+std::function<void(const fs::path&)> recordsOfNuls(std::string table) {
+    return changeBytes(std::move(table), [](std::string& b) {
+        const std::size_t first = headerLengthOf(b);
+        b.replace(first, b.size() - 1 - first, b.size() - 1 - first, '\0');
+    });
 }
 
 class UnusableTables : public ::testing::TestWithParam<TableCase> {};
@@ -214,6 +237,41 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
                                                      "The trainer table TRAINRHR is damaged: "
                                                      "field TN has the type \"X\", which is no "
                                                      "field type of a dBase or FoxPro table.\n" +
+                                                         kCannot},
+                                           // Records not where the header puts them. The
+                                           // headers: HORSEHR 32 + 15 x 32 + 1 = 513 bytes,
+                                           // RUNLINHR 32 + 55 x 32 + 1 = 1793 bytes.
+                                           TableCase{"EntriesHeaderOneByteLonger",
+                                                     headerOneByteLonger("HORSEHR"),
+                                                     "The entry table HORSEHR is damaged: its "
+                                                     "header length (514 bytes) takes in 1 byte "
+                                                     "after its list of fields that is not "
+                                                     "padding, so its first record cannot start "
+                                                     "where the header says.\n" +
+                                                         kCannot},
+                                           TableCase{"RunningLinesHeaderOneByteLonger",
+                                                     headerOneByteLonger("RUNLINHR"),
+                                                     "The running-line table RUNLINHR is "
+                                                     "damaged: its header length (1794 bytes) "
+                                                     "takes in 1 byte after its list of fields "
+                                                     "that is not padding, so its first record "
+                                                     "cannot start where the header says.\n" +
+                                                         kCannot},
+                                           TableCase{"DriversRecordsOfNuls",
+                                                     recordsOfNuls("DRIVERHR"),
+                                                     "The driver table DRIVERHR is damaged: "
+                                                     "record 1 begins with 0x00 instead of a "
+                                                     "blank or \"*\" (the deleted mark), so "
+                                                     "either its header puts the records in the "
+                                                     "wrong place or their bytes are damaged.\n" +
+                                                         kCannot},
+                                           TableCase{"RunningLinesRecordsOfNuls",
+                                                     recordsOfNuls("RUNLINHR"),
+                                                     "The running-line table RUNLINHR is "
+                                                     "damaged: record 1 begins with 0x00 instead "
+                                                     "of a blank or \"*\" (the deleted mark), so "
+                                                     "either its header puts the records in the "
+                                                     "wrong place or their bytes are damaged.\n" +
                                                          kCannot},
                                            TableCase{"EntriesAndDrivers",
                                                      [](const fs::path& tables) {
@@ -545,25 +603,15 @@ INSTANTIATE_TEST_SUITE_P(
         TrackTableCase{"AFolderOfThatName",
                        [](const fs::path& root) { fs::create_directory(root / "TrackEditor.ini"); },
                        "cannot be read"},
-        // A table of nothing but lines that are no track lines holds no tracks either.
-        TrackTableCase{"GarbageLines",
+        // A table of nothing but lines without a code (blanks or a control character in
+        // columns 1 to 5) holds no tracks either.
+        TrackTableCase{"LinesWithoutACode",
                        [](const fs::path& root) {
                            fixtures::writeFileBytes(
                                root / "TrackEditor.ini",
-                               "this is not a track table\r\n"
-                               "NFLD but no columns\r\n"
-                               "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\r\n");
-                       },
-                       "holds no tracks"},
-        TrackTableCase{"RandomBytes",
-                       [](const fs::path& root) {
-                           std::string bytes;
-                           unsigned value = 12345;
-                           for (int k = 0; k < 4000; ++k) {
-                               value = value * 1103515245u + 12345u;
-                               bytes += static_cast<char>(value >> 16);
-                           }
-                           fixtures::writeFileBytes(root / "TrackEditor.ini", bytes);
+                               "     this is not a track table\r\n"
+                               "\tNFLD after a tab\r\n"
+                               "     %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\r\n");
                        },
                        "holds no tracks"},
         TrackTableCase{"Nuls",
@@ -571,73 +619,7 @@ INSTANTIATE_TEST_SUITE_P(
                            fixtures::writeFileBytes(root / "TrackEditor.ini",
                                                     std::string(2000, '\0'));
                        },
-                       "holds no tracks"},
-        TrackTableCase{"SizesAndParsInLetters",
-                       [](const fs::path& root) {
-                           fixtures::TrackTable()
-                               .add({.code = "NFLD", .size = "ABC", .par = "61"})
-                               .add({.code = "M1", .size = "1.M", .par = "XYZW"})
-                               .add({.code = "YR", .size = "X/Y", .par = "60"})
-                               .writeTo(root);
-                       },
                        "holds no tracks"}),
     [](const auto& info) { return info.param.name; });
-
-// Lines that are no track lines beside track lines: one message names them, with the file,
-// and the run goes on without them, writing what it writes with the track lines alone.
-TEST(TrackTableLines, ThatAreNoTrackLinesAreNamedAndLeftOut) {
-    const std::vector<std::string> tracks = loading::standardTracks().lines();
-    const std::string broken = "NFLD      NORTHFIELD, NO COLUMNS";
-    const std::string lettered = fixtures::TrackTable::line({.code = "NFLD", .size = "ABC"});
-    const struct {
-        const char* what;
-        std::vector<std::string> lines;
-        std::string named;
-    } cases[] = {
-        // Lines of today's track NFLD before its track line, which the lookups must pass over.
-        {"three lines",
-         {broken, tracks[0], "%%%%", tracks[1], lettered, tracks[2]},
-         "lines that are no track lines; they are left out: lines 1, 3 and 5"},
-        {"one line",
-         {tracks[0], tracks[1], lettered, tracks[2]},
-         "a line that is no track line; it is left out: line 3"},
-        // A line of blanks carries nothing and is not named.
-        {"many lines",
-         {"1", "2", "3", "4", "5", "6", tracks[0], "8", "9", "10", "11", "12", tracks[1],
-          std::string(10, ' '), tracks[2], "16", "17"},
-         "lines that are no track lines; they are left out: lines 1, 2, 3, 4, 5, 6, 8, 9, 10, "
-         "11 and 3 more"},
-    };
-    testsupport::WindowHarness clean;
-    badinput::load(clean, badinput::smallCard()).Command1_Click();
-    ASSERT_EQ(clean.services.dialogs.messagePrompts(), std::vector<std::string>{kHint});
-
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        testsupport::WindowHarness h;
-        badinput::smallCard().writeTo(h.tablesFolder());
-        std::string table;
-        for (const std::string& line : c.lines) table += line + "\r\n";
-        h.writeWorkFile("TrackEditor.ini", table);
-        app::Form1& w = h.load();
-
-        w.Command1_Click();
-
-        EXPECT_EQ(h.services.dialogs.messagePrompts(),
-                  (std::vector<std::string>{
-                      "The track table TrackEditor.ini holds " + c.named + ".\n" +
-                          h.paths.workFile("TrackEditor.ini").string() +
-                          "\n\nA track line gives its code in columns 1 to 5, its size in "
-                          "columns 37 to 39 (1/2, 5/8, 3/4, 7/8, 1.M, 1.Q) and, when it has one, "
-                          "its par time as a number in columns 50 to 53.",
-                      kHint}));
-        EXPECT_EQ(w.TodayTrackSize, "1/2");
-        for (const fs::path& file : badinput::runFiles(h.paths))
-            EXPECT_EQ(testsupport::WindowHarness::readFile(file),
-                      testsupport::WindowHarness::readFile(clean.paths.root() /
-                                                           fs::relative(file, h.paths.root())))
-                << file.filename();
-    }
-}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,24 @@ std::string track(std::string start) {
 }
 
 TEST_F(TrackTableFile, SplitsLinesAsLineInputDoes) {
-    // CR LF and a lone LF end a line; a last line without an end is still a line; a CR
-    // inside a line stays in it.
+    // CR LF, a lone LF and a lone CR end a line; a last line without an end is still a line.
     const TrackTable t = tableOf("A1\r\nB2\nC\r3\r\nD4");
-    EXPECT_EQ(allLines(t), (std::vector<std::string>{"A1", "B2", "C\r3", "D4"}));
+    EXPECT_EQ(allLines(t), (std::vector<std::string>{"A1", "B2", "C", "3", "D4"}));
     EXPECT_TRUE(allLines(tableOf("")).empty());
     EXPECT_EQ(allLines(tableOf("\r\n")), (std::vector<std::string>{""}));
+    // A CR followed by a CR LF is a line end and then an empty line.
+    EXPECT_EQ(allLines(tableOf("A1\r\r\nB2")), (std::vector<std::string>{"A1", "", "B2"}));
+}
+
+TEST_F(TrackTableFile, ATableWithCrLineEndsReadsAsTheSameTableWithCrLf) {
+    const std::string nfld = track("NFLD x");
+    const std::string yr = track("YR   y");
+    const TrackTable crlf = tableOf(nfld + "\r\n" + yr + "\r\n");
+    const std::vector<std::string> expected = allLines(crlf);
+    const TrackTable cr = tableOf(nfld + "\r" + yr + "\r");
+    EXPECT_EQ(allLines(cr), expected);
+    EXPECT_EQ(linesBeforeEmpty(cr), expected);
+    EXPECT_EQ(*cr.firstMatch("YR"), yr);
 }
 
 TEST_F(TrackTableFile, AnEmptyLineEndsTheTableForTheStartRunButNotForTheOtherReaders) {
@@ -117,53 +130,94 @@ TEST_F(TrackTableFile, MatchesCodesExactlyAndInFileOrder) {
     EXPECT_EQ(seen, 2);
 }
 
-TEST_F(TrackTableFile, LookupsPassOverLinesThatAreNoTrackLines) {
-    // Lines of the code NFLD that give no size, a size in letters or a par in letters come
-    // before the track line of NFLD: no lookup finds them, but they are lines of the file.
+TEST_F(TrackTableFile, LookupsReadEveryLineThatHasACodeAsItStands) {
+    // Lines of the code NFLD that end before their size, give a blank size, or a size or par
+    // in letters: every lookup finds them, in file order, as they stand.
     const std::string noSize = "NFLD      NORTHFIELD";
+    const std::string blankSize = fixtures::TrackTable::line({.code = "NFLD", .size = ""});
     const std::string sizeInLetters = fixtures::TrackTable::line({.code = "NFLD", .size = "ABC"});
     const std::string parInLetters = fixtures::TrackTable::line({.code = "NFLD", .par = "XYZW"});
-    const std::string nfld = fixtures::TrackTable::line({.code = "NFLD", .size = "5/8"});
-    const TrackTable t =
-        tableOf(noSize + "\r\n" + sizeInLetters + "\r\n" + parInLetters + "\r\n" + nfld + "\r\n");
-    EXPECT_EQ(*t.firstMatch("NFLD"), nfld);
-    EXPECT_EQ(matches(t, "NFLD"), std::vector<std::string>{nfld});
-    EXPECT_EQ(allLines(t), (std::vector<std::string>{noSize, sizeInLetters, parInLetters, nfld}));
-    EXPECT_FALSE(tableOf(noSize + "\r\n").firstMatch("NFLD"));
+    const std::vector<std::string> nfld = {noSize, blankSize, sizeInLetters, parInLetters};
+    std::string text;
+    for (const std::string& line : nfld) text += line + "\r\n";
+    const TrackTable t = tableOf(text);
+    EXPECT_EQ(*t.firstMatch("NFLD"), noSize);
+    EXPECT_EQ(matches(t, "NFLD"), nfld);
 }
 
-TEST(TrackLine, GivesACodeAndASizeAndParThatAreNumbers) {
+TEST_F(TrackTableFile, ALineWithoutACodeGivesNoTrack) {
+    // A key of blanks, or one that holds a control character, is no code: a lookup of the
+    // same text finds nothing.
+    const std::string blankCode = fixtures::TrackTable::line({.code = "", .size = "5/8"});
+    const std::string tabbedCode = fixtures::TrackTable::line({.code = "N\tLD", .size = "5/8"});
+    const TrackTable t = tableOf(blankCode + "\r\n" + tabbedCode + "\r\n");
+    EXPECT_FALSE(t.firstMatch(""));
+    EXPECT_FALSE(t.firstMatch("N\tLD"));
+    EXPECT_TRUE(matches(t, "").empty());
+    EXPECT_FALSE(TrackTable::isCode(""));
+    EXPECT_FALSE(TrackTable::isCode("N\tLD"));
+    EXPECT_TRUE(TrackTable::isCode("nfld"));
+}
+
+TEST(TrackLineDamage, NamesWhatTheReadersWouldReadWrongAndPassesSoundLines) {
     using fixtures::TrackLine;
+    using Kind = model::TrackLineDamage::Kind;
     const auto line = [](const TrackLine& track) { return fixtures::TrackTable::line(track); };
+    const std::string nfld = line({.code = "NFLD", .description = "NORTHFIELD", .par = "61"});
     struct Case {
         const char* what;
         std::string line;
-        bool isTrack;
+        std::optional<Kind> kind;  // none: the line is sound
+        std::string read;          // the field as its reader took it
     };
     const std::vector<Case> cases = {
-        {"a full line", line({.code = "NFLD", .description = "NORTHFIELD", .par = "61"}), true},
-        {"a line that ends with the size 1", "mea  Meadowlands" + std::string(20, ' ') + "1", true},
-        {"a par with a decimal", line({.code = "M1", .size = "1.M", .par = "57.0"}), true},
-        {"a code in lower case", line({.code = "nfld"}), true},
-        {"a line moved right by a blank", " " + line({.code = "NFLD"}), true},
-        {"no code", line({.code = ""}), false},
-        {"blanks only", std::string(56, ' '), false},
-        {"a code with a control character", line({.code = "N\tLD"}), false},
-        {"no size: the line ends before it", "NFLD      NORTHFIELD", false},
-        {"a size of blanks", line({.code = "NFLD", .size = ""}), false},
-        {"a size in letters", line({.code = "NFLD", .size = "ABC"}), false},
-        {"a mile of another letter", line({.code = "NFLD", .size = "1.X"}), false},
-        {"half a fraction", line({.code = "NFLD", .size = "1/"}), false},
-        {"a par in letters", line({.code = "NFLD", .par = "XYZW"}), false},
-        {"a par of two points", line({.code = "NFLD", .par = "5.7."}), false},
-        {"a par that is a point", line({.code = "NFLD", .par = "."}), false},
-        {"NULs", std::string(56, '\0'), false},
-        {"garbage", "this line is no track line, just words the user typed in", false},
+        // Sound lines.
+        {"a full line", nfld, {}, ""},
+        {"a line that ends with the size 1",
+         "mea  Meadowlands" + std::string(20, ' ') + "1",
+         {},
+         ""},
+        {"a par with a decimal", line({.code = "M1", .size = "1.M", .par = "57.0"}), {}, ""},
+        {"a code in lower case", line({.code = "nfld"}), {}, ""},
+        {"a blank size", line({.code = "NFLD", .size = ""}), {}, ""},
+        {"a line that ends before its size", "NFLD      NORTHFIELD", {}, ""},
+        {"a blank par", line({.code = "NFLD", .par = ""}), {}, ""},
+        {"blanks only", std::string(56, ' '), {}, ""},
+        // A line with a blank before its code, its other columns where they belong: the Start
+        // run reads its size 1/2, but Tracks, which counts the columns on the line without its
+        // leading blank, reads the size "/2 ".
+        {"a leading blank before a code in columns 2 to 5",
+         " " + nfld.substr(0, 4) + nfld.substr(5), Kind::Size, "/2 "},
+        // A line moved right by a blank: Tracks reads its size 1/2, the Start run " 1/".
+        {"a line moved right by a blank", " " + nfld, Kind::Size, " 1/"},
+        {"no code", line({.code = ""}), Kind::NoCode, ""},
+        {"garbage without a code", "     this line is no track line", Kind::NoCode, ""},
+        {"a code with a control character", line({.code = "N\tLD"}), Kind::ControlCharacter, ""},
+        {"a tab in the description", line({.code = "NFLD", .description = "NORTH\tFIELD"}),
+         Kind::ControlCharacter, ""},
+        {"NULs", std::string(56, '\0'), Kind::ControlCharacter, ""},
+        {"a size in letters", line({.code = "NFLD", .size = "ABC"}), Kind::Size, "ABC"},
+        {"a mile of another letter", line({.code = "NFLD", .size = "1.X"}), Kind::Size, "1.X"},
+        {"half a fraction", line({.code = "NFLD", .size = "1/"}), Kind::Size, "1/ "},
+        {"a fraction no reader knows", line({.code = "NFLD", .size = "9/9"}), Kind::Size, "9/9"},
+        {"the mile 1 in a longer line", line({.code = "NFLD", .size = "1"}), Kind::Size, "1  "},
+        {"a par in letters", line({.code = "NFLD", .par = "XYZW"}), Kind::Par, "XYZW"},
+        {"a par of two points", line({.code = "NFLD", .par = "5.7."}), Kind::Par, "5.7."},
+        {"a par that is a point", line({.code = "NFLD", .par = "."}), Kind::Par, ".   "},
+        {"garbage with a code", "this line is no track line, just words the user typed in",
+         Kind::Size, "ds "},
     };
-    for (const Case& c : cases) EXPECT_EQ(TrackTable::isTrackLine(c.line), c.isTrack) << c.what;
-    // The sizes the readers know, and other fractions, which match none of their size rules.
-    for (const char* size : {"1/2", "5/8", "3/4", "7/8", "1.M", "1.Q", "3/1", "5/6", "9/9"})
-        EXPECT_TRUE(TrackTable::isTrackLine(line({.code = "X", .size = size}))) << size;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto damage = model::trackLineDamage(c.line);
+        ASSERT_EQ(damage.has_value(), c.kind.has_value());
+        if (!damage) continue;
+        EXPECT_EQ(damage->kind, *c.kind);
+        EXPECT_EQ(damage->read, c.read);
+    }
+    // Every size the readers know is sound.
+    for (const char* size : {"1/2", "5/8", "3/4", "7/8", "1.M", "1.Q", "3/1", "5/6"})
+        EXPECT_FALSE(model::trackLineDamage(line({.code = "X", .size = size}))) << size;
 }
 
 TEST_F(TrackTableFile, AMissingFileFailsLikeOpeningItForInput) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "support/EndedProcess.h"
 #include "support/UnwritableFiles.h"
 #include "support/WindowHarness.h"
+#include "vb/Crc32.h"
 #include "vb/Files.h"
 
 namespace {
@@ -123,8 +125,9 @@ const Stop kStops[] = {
      false},
     {"before the note of the pair is on the disk",
      [](SavedCard&) {
-         vb::beforeDiskSync = [](const fs::path& p) {
+         vb::diskSync = [](int, const fs::path& p) {
              if (namesTemporaryFileOf(p, ".Save.journal")) ::_exit(kKilled);
+             return 0;
          };
      },
      false},
@@ -138,9 +141,20 @@ const Stop kStops[] = {
          s.w().files().beforePutInPlace = [&s](const fs::path& p) { killAt(s.archive, p); };
      },
      true},
+    {"before the names of the new files are on the disk",
+     [](SavedCard& s) {
+         vb::diskSync = [&s](int, const fs::path& p) {
+             if (!fs::exists(s.note())) killAt(s.archive.parent_path(), p);
+             return 0;
+         };
+     },
+     false},
     {"before the folders hold the new names on the disk",
      [](SavedCard& s) {
-         vb::beforeDiskSync = [&s](const fs::path& p) { killAt(s.archive.parent_path(), p); };
+         vb::diskSync = [&s](int, const fs::path& p) {
+             if (fs::exists(s.note())) killAt(s.archive.parent_path(), p);
+             return 0;
+         };
      },
      true},
 };
@@ -165,8 +179,9 @@ TEST(SaveKilledDeathTest, ARestartLeavesBothFilesOldOrBothNew) {
     }
 }
 
-// Each new file is on the disk before the note of the pair, the note (and its folder) before
-// the first rename, and the folders after the renames, before the note goes.
+// Each new file is on the disk, and then its name in its folder, before the note of the pair;
+// the note (and its folder) before the first rename; and the folders after the renames, before
+// the note goes.
 TEST(SaveOnDisk, EachFileIsOnTheDiskBeforeItTakesItsPlaceAndItsFolderAfter) {
     SavedCard saved;
     const auto state = [&](const std::string& what) {
@@ -191,6 +206,8 @@ TEST(SaveOnDisk, EachFileIsOnTheDiskBeforeItTakesItsPlaceAndItsFolderAfter) {
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "the new card: card old, archive old",
                         "the new archive: card old, archive old",
+                        "Race Cards: card old, archive old",
+                        "Archives: card old, archive old",
                         "the note: card old, archive old",
                         "Race Cards: card old, archive old, noted",
                         "Race Cards: card new, archive new, noted",
@@ -264,24 +281,207 @@ TEST(SaveKilledDeathTest, ANoteThatCannotBeCompletedStaysUntilItCanBe) {
 
 // A note that names a file outside the card folders is removed, and nothing takes its place.
 TEST(SaveInterrupted, ANoteThatNamesAnotherFileIsRemovedAndNothingIsReplaced) {
-    testsupport::WindowHarness h;
-    const fs::path track = h.paths.workFile("TrackEditor.ini");
-    const std::string scratch = ".TrackEditor.ini.part-" + testsupport::endedProcessId() + "-0";
-    std::ofstream(track, std::ios::binary) << "NFLD  Northfield\r\n";
-    std::ofstream(h.paths.workFile(scratch), std::ios::binary) << "NOT A TRACK\r\n";
-    const fs::path note = h.paths.cardFolder(model::CardFolder::RaceCards) / ".Save.journal";
-    std::ofstream(note, std::ios::binary)
-        << "Trotwise note of files put in place together 1\r\n1\r\n../TrackEditor.ini\r\n"
-        << scratch << "\r\n";
+    const struct {
+        const char* layout;
+        std::string head;
+        std::string values;  // after the temporary file's name
+        std::string said;    // what the message says of the note
+    } notes[] = {
+        {"today's", "Trotwise note of files put in place together 2", "13\r\n0\r\n",
+         "names a file outside the Race Cards and Archives folders"},
+        {"the earlier", "Trotwise note of files put in place together 1", "",
+         "cannot be read from"},
+    };
+    for (const auto& n : notes) {
+        SCOPED_TRACE(n.layout);
+        testsupport::WindowHarness h;
+        const fs::path track = h.paths.workFile("TrackEditor.ini");
+        const std::string scratch = ".TrackEditor.ini.part-" + testsupport::endedProcessId() + "-0";
+        std::ofstream(track, std::ios::binary) << "NFLD  Northfield\r\n";
+        std::ofstream(h.paths.workFile(scratch), std::ios::binary) << "NOT A TRACK\r\n";
+        const fs::path note = h.paths.cardFolder(model::CardFolder::RaceCards) / ".Save.journal";
+        std::ofstream(note, std::ios::binary) << n.head << "\r\n1\r\n../TrackEditor.ini\r\n"
+                                              << scratch << "\r\n"
+                                              << n.values;
 
-    h.load();
-    EXPECT_EQ(h.readFile(track), "NFLD  Northfield\r\n");
-    EXPECT_FALSE(fs::exists(note));
-    const auto prompts = h.services.dialogs.messagePrompts();
-    ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_NE(prompts[0].find("stopped part-way"), std::string::npos) << prompts[0];
-    EXPECT_NE(prompts[0].find(note.string() + "\nwhich was removed"), std::string::npos)
-        << prompts[0];
+        h.load();
+        EXPECT_EQ(h.readFile(track), "NFLD  Northfield\r\n");
+        EXPECT_FALSE(fs::exists(note));
+        const auto prompts = h.services.dialogs.messagePrompts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_NE(prompts[0].find("stopped part-way"), std::string::npos) << prompts[0];
+        EXPECT_NE(prompts[0].find(n.said), std::string::npos) << prompts[0];
+        EXPECT_NE(prompts[0].find(note.string() + "\nw"), std::string::npos) << prompts[0];
+    }
+}
+
+// What every message of a Save stopped part-way begins with, and what it ends with when no file
+// could be trusted.
+const std::string kSaveStopped =
+    "Saving a race card and its past lines was stopped part-way (the program ended while it put "
+    "them in place).";
+const std::string kRecallAndSave =
+    "Recall the card saved last, check its past lines and save it again.";
+
+// The message of a note whose files are not the ones it names (`states`: each file with how it
+// stands): it was removed, and no file was touched.
+std::string notTheSavesFiles(const fs::path& note, const std::string& states) {
+    return kSaveStopped +
+           " A file has changed since, so nothing was completed; each file is left as it is:\n\n" +
+           states + "\nNo file was changed, and\n" + note.string() + "\nwas removed.\n\n" +
+           kRecallAndSave;
+}
+
+// A note found at start-up that is not the one a Save left, or whose files are not the ones it
+// names, is removed with a message that names it, and the saved card and its past lines stay as
+// they are.
+TEST(SaveInterrupted, ANoteThatIsNotTheSavesOwnLeavesEveryFileAsItIs) {
+    const std::string ended = testsupport::endedProcessId();
+    const struct {
+        const char* what;
+        std::string note;     // its bytes
+        std::string scratch;  // a temporary file of the card it finds, "" for none
+        std::function<std::string(const SavedCard&)> message;
+    } cases[] = {
+        {"the saved card with an empty temporary name, which removes a file the save wrote",
+         "Trotwise note of files put in place together 2\r\n1\r\nNFLD_20191018.pmd\r\n\r\n0\r\n"
+         "0\r\n",
+         "",
+         [](const SavedCard& s) {
+             return notTheSavesFiles(s.note(), s.card.string() + ": it has changed since\n");
+         }},
+        {"the saved card with an empty temporary name, in the earlier layout",
+         "Trotwise note of files put in place together 1\r\n1\r\nNFLD_20191018.pmd\r\n\r\n", "",
+         [](const SavedCard& s) {
+             return kSaveStopped + " What it was doing cannot be read from\n" + s.note().string() +
+                    "\nwhich was removed.\n\n" + kRecallAndSave;
+         }},
+        {"a temporary file of other bytes than noted",
+         "Trotwise note of files put in place together 2\r\n1\r\nNFLD_20191018.pmd\r\n"
+         ".NFLD_20191018.pmd.part-" +
+             ended + "-0\r\n8\r\n" + std::to_string(vb::Crc32("NEW CARD")) + "\r\n",
+         "NEW CARE",
+         [](const SavedCard& s) {
+             return notTheSavesFiles(s.note(), s.card.string() + ": it has changed since\n");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedCard saved;
+        std::ofstream(saved.note(), std::ios::binary) << c.note;
+        const fs::path scratch =
+            saved.card.parent_path() / (".NFLD_20191018.pmd.part-" + ended + "-0");
+        if (!c.scratch.empty()) std::ofstream(scratch, std::ios::binary) << c.scratch;
+        saved.restart();
+
+        EXPECT_EQ(saved.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{c.message(saved)});
+        EXPECT_TRUE(saved.cardText() == saved.oldCard) << "the saved card is not kept";
+        EXPECT_TRUE(saved.archiveText() == saved.oldArchive) << "the past lines are not kept";
+        EXPECT_FALSE(fs::exists(saved.note()));
+    }
+}
+
+// A power failure after the note reached the disk, but before the name of the past lines'
+// temporary file did, loses that temporary file: the race card is then not put in place beside
+// past lines of another save, and the message names both files.
+TEST(SaveKilledDeathTest, ANoteWhoseTemporaryFileIsLostLeavesBothFilesAsTheyAre) {
+    SavedCard saved;
+    saved.saveKilled([](SavedCard& s) {
+        s.w().files().beforePutInPlace = [&s](const fs::path& p) { killAt(s.card, p); };
+    });
+    for (const fs::path& file : temporaryFiles(saved))
+        if (namesTemporaryFileOf(file, "NFLD_20191018.pmx")) fs::remove(file);
+    saved.restart();
+
+    EXPECT_EQ(saved.h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{notTheSavesFiles(
+                  saved.note(), saved.card.string() +
+                                    ": it does not yet hold the bytes the save wrote\n" +
+                                    saved.archive.string() + ": it has changed since\n")});
+    EXPECT_TRUE(saved.cardText() == saved.oldCard) << "the race card is not the old one";
+    EXPECT_TRUE(saved.archiveText() == saved.oldArchive) << "the past lines are not the old ones";
+    EXPECT_FALSE(fs::exists(saved.note()));
+}
+
+// A Save killed while it gives the race card its earlier bytes back (its past lines could not
+// take their place) ends, at the restart, with the earlier race card, or none when there was
+// none: the note of the taking back removes only the race card that save wrote.
+TEST(SaveKilledDeathTest, ASaveKilledWhileItTakesBackTheRaceCardEndsWithTheEarlierOne) {
+    for (const bool savedBefore : {true, false}) {
+        SCOPED_TRACE(savedBefore ? "saved before" : "saved for the first time");
+        SavedCard saved(savedBefore);
+        saved.saveKilled([](SavedCard& s) {
+            s.w().files().beforePutInPlace = [&s, renames = 0](const fs::path& p) mutable {
+                if (p == s.archive) testsupport::unwritable::folderInPlaceOf(s.archive);
+                if (p == s.card && ++renames == 2) ::_exit(kKilled);
+            };
+        });
+        saved.restart();
+        EXPECT_TRUE(saved.h.services.dialogs.messages().empty());
+        EXPECT_EQ(fs::exists(saved.card), savedBefore);
+        EXPECT_TRUE(saved.cardText() == saved.oldCard) << "the race card is not the old one";
+        EXPECT_FALSE(fs::exists(saved.note()));
+    }
+}
+
+// A sync with the disk that fails is a failure to write: before the files take their places,
+// the file, folder or note that could not be flushed is named and both earlier files stay;
+// after, the new files stand, the folder is named, and the note stays until a restart
+// completes it.
+TEST(SaveOnDisk, ASyncThatFailsIsNamed) {
+    const struct {
+        const char* what;
+        std::size_t at;  // its place among the Save's syncs
+        std::function<fs::path(const SavedCard&)> named;
+        bool saved;
+    } cases[] = {
+        {"the new card", 0, [](const SavedCard& s) { return s.card; }, false},
+        {"the new archive", 1, [](const SavedCard& s) { return s.archive; }, false},
+        {"Race Cards, before the note", 2, [](const SavedCard& s) { return s.card.parent_path(); },
+         false},
+        {"Archives, before the note", 3, [](const SavedCard& s) { return s.archive.parent_path(); },
+         false},
+        {"the note", 4, [](const SavedCard& s) { return s.note(); }, false},
+        {"the note's folder", 5, [](const SavedCard& s) { return s.note(); }, false},
+        {"Race Cards, after the renames", 6,
+         [](const SavedCard& s) { return s.card.parent_path(); }, true},
+        {"Archives, after the renames", 7,
+         [](const SavedCard& s) { return s.archive.parent_path(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedCard saved;
+        std::size_t syncs = 0;
+        {
+            const testsupport::DiskSyncs failing(
+                [](const fs::path& synced) { return synced.string(); },
+                [&](const fs::path&) { return syncs++ == c.at ? EIO : 0; });
+            saved.w().Save_Click();
+        }
+        const std::string failure = c.named(saved).string() + ": " + vb::FailureReason(EIO) + "\n";
+        EXPECT_EQ(saved.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{
+                      c.saved ? "The race card NFLD_20191018.pmd was saved, but the disk could "
+                                "not confirm it:\n\n" +
+                                    failure +
+                                    "\nIt is checked again when the program next starts or a "
+                                    "card is saved."
+                              : "The race card could not be saved:\n\n" + failure +
+                                    "\nThe race card and its past lines saved before are "
+                                    "unchanged."});
+        EXPECT_EQ(saved.w().SaveItWroteCard, c.saved);
+        EXPECT_EQ(saved.cardText() != saved.oldCard, c.saved);
+        EXPECT_EQ(saved.archiveText() != saved.oldArchive, c.saved);
+        EXPECT_EQ(fs::exists(saved.note()), c.saved);
+        EXPECT_TRUE(temporaryFiles(saved).empty());
+
+        const std::size_t shown = saved.h.services.dialogs.messages().size();
+        saved.restart();
+        EXPECT_EQ(saved.h.services.dialogs.messages().size(), shown);
+        EXPECT_FALSE(fs::exists(saved.note()));
+        EXPECT_EQ(saved.cardText() != saved.oldCard, c.saved);
+    }
 }
 
 }  // namespace

@@ -125,25 +125,27 @@ TEST(TracksProfile, TheViewItShows) {
     EXPECT_EQ(g.cellFormat(5, 0), nullptr);  // no track row there
 }
 
-// Lines that are no track lines give no track, as they give none to the Start run: NFLD's
-// size is that of its track line, and a line of garbage is no track of its own.
-TEST(TracksProfile, LinesThatAreNoTrackLinesGiveNoTrack) {
+// Every line with a code is a track, read as it stands, as every reader reads it: NFLD's size
+// is the blank of its first line, which puts it in no size group, a size or par in letters
+// still gives PCD its size, and a line of garbage with a code is a track of its own. A line
+// without a code (blanks or a control character in columns 1 to 5) gives none.
+TEST(TracksProfile, EveryLineWithACodeIsATrackWithItsSizeAsItStands) {
     const std::string tracks = fixtures::TrackTable()
-                                   .raw("NFLD      NORTHFIELD, NO COLUMNS")
-                                   .add({.code = "NFLD", .size = "ABC"})
+                                   .add({.code = "NFLD", .size = ""})
                                    .add({.code = "NFLD", .size = "1/2"})
+                                   .raw("     NORTHFIELD, NO CODE            1/2")
+                                   .add({.code = "\tYR", .size = "5/8"})
                                    .raw("%%%%% garbage")
                                    .add({.code = "PCD", .size = "5/8", .par = "XYZW"})
-                                   .add({.code = "PCD", .size = "5/8"})
                                    .text();
     TracksWindow t(archive(), tracks);
     app::Form1& w = t.w();
     ASSERT_TRUE(w.Track_Profile.userClick());
 
-    EXPECT_EQ(w.TrackCode, (std::vector<std::string>{"NFLD", "PCD"}));
-    EXPECT_EQ(w.TrackSize, (std::vector<std::string>{"1/2", "5/8"}));
-    EXPECT_EQ(t.row(1),
-              (Row{"NFLD", "13", "5", "38.5%", "", "", "1/2", "   13", "    5", "38.5%"}));
+    EXPECT_EQ(w.TrackCode, (std::vector<std::string>{"NFLD", "%%%%%", "PCD"}));
+    EXPECT_EQ(w.TrackSize, (std::vector<std::string>{"   ", "", "5/8"}));
+    EXPECT_EQ(t.row(1), (Row{"NFLD", "13", "5", "38.5%", "", "", "1/2", "", "", ""}));
+    EXPECT_EQ(t.row(2), (Row{"PCD", "8", "2", "25.0%", "", "", "5/8", "    8", "    2", "25.0%"}));
 }
 
 TEST(TracksProfile, WithoutArchiveOrTrackTableOnlyTheSizes) {

@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "results/ResultsCard.h"
+#include "tools/DemoCard.h"
 
 namespace {
 
 using resultscard::ResultsCard;
+using resultscard::withLineEnds;
 
 // The message that lists `findings`, one a line.
 std::string unusedMessage(ResultsCard& card, const std::vector<std::string>& findings) {
@@ -24,6 +27,13 @@ std::string unusedMessage(ResultsCard& card, const std::vector<std::string>& fin
            "the card is recorded, or go on knowingly with the results as they stand.";
 }
 
+// The finding of a file that ends inside race `race`'s results, in its line `line`, cut short
+// to `text`.
+std::string cutShort(int race, int line, const std::string& text) {
+    return "Race " + std::to_string(race) + ", line " + std::to_string(line) +
+           ": the file ends inside the race's results, in a line cut short: \"" + text + "\".";
+}
+
 // The plain sample with its first `from` replaced by `to`.
 std::string plainWith(const std::string& from, const std::string& to) {
     std::string bytes = ResultsCard::caseBytes("layout-a-plain");
@@ -33,10 +43,48 @@ std::string plainWith(const std::string& from, const std::string& to) {
     return bytes;
 }
 
+// The bytes cut just after the first `text` (after `from`).
+std::string cutAfter(const std::string& bytes, const std::string& text, std::size_t from = 0) {
+    const std::size_t at = bytes.find(text, from);
+    EXPECT_NE(at, std::string::npos) << text;
+    return bytes.substr(0, at + text.size());
+}
+
 // The plain sample cut just after the first `text`.
 std::string plainCutAfter(const std::string& text) {
-    const std::string bytes = ResultsCard::caseBytes("layout-a-plain");
-    return bytes.substr(0, bytes.find(text) + text.size());
+    return cutAfter(ResultsCard::caseBytes("layout-a-plain"), text);
+}
+
+// The bytes with each run of two or more blanks replaced by a TAB in the lines that `inLine`
+// picks, as a table copied from a web page gives them.
+std::string tabbed(const std::string& bytes,
+                   const std::function<bool(const std::string&)>& inLine) {
+    std::string out;
+    std::size_t from = 0;
+    while (from < bytes.size()) {
+        const std::size_t end = std::min(bytes.find("\r\n", from), bytes.size());
+        std::string line = bytes.substr(from, end - from);
+        if (inLine(line)) {
+            std::string withTabs;
+            for (std::size_t k = 0; k < line.size(); ++k) {
+                if (line[k] == ' ' && k + 1 < line.size() && line[k + 1] == ' ') {
+                    while (k + 1 < line.size() && line[k + 1] == ' ') ++k;
+                    withTabs += '\t';
+                } else {
+                    withTabs += line[k];
+                }
+            }
+            line = withTabs;
+        }
+        out += line + bytes.substr(end, 2);
+        from = end + 2;
+    }
+    return out;
+}
+
+// The finish lines of a results file: those that begin with a program number.
+bool finishLine(const std::string& line) {
+    return !line.empty() && line[0] >= '0' && line[0] <= '9';
 }
 
 TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
@@ -108,6 +156,55 @@ TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
         {"a race left out",
          [] { return ResultsCard::caseBytes("layout-a-refunds"); },
          {"The file holds no result for race 2."}},
+        {"a finish price with a decimal comma",
+         [] { return plainWith("12.40     6.20", "12,40     6.20"); },
+         {"Race 1, line 6: a price cannot be read: "
+          "\"5  SILVER LANE                  12,40     6.20     4.00\"."}},
+        // A table copied from a page: the program numbers keep a TAB, which no selection
+        // matches.
+        {"TABs for blanks in the finish lines",
+         [] { return tabbed(ResultsCard::caseBytes("layout-a-plain"), finishLine); },
+         {"9 lines hold TAB characters: a results file holds blanks, not TABs."}},
+        // A TAB in a race line: its race text is no race.
+        {"a TAB in one line",
+         [] { return plainWith("Race: 2   Trot", "Race: 2\tTrot"); },
+         {"1 line holds TAB characters: a results file holds blanks, not TABs.",
+          "The file holds no result for race 2.",
+          "Line 13 " + kNoRaceTable + "\"Race: 2?Trot   1 Mile\"."}},
+        {"a race label given twice",
+         [] { return plainWith("Race: 3", "RACE: 1"); },
+         {"The file holds no result for race 3.",
+          "Race 1 is given twice, at lines 4 and 22: the results of the block at line 22 now "
+          "stand."}},
+        {"a race label given three times",
+         [] {
+             std::string bytes = plainWith("Race: 2", "Race: 1");
+             return bytes.replace(bytes.find("Race: 3"), 7, "Race: 1");
+         },
+         {"The file holds no result for races 2 and 3.",
+          "Race 1 is given 3 times, at lines 4, 13 and 22: the results of the block at line 22 "
+          "now stand."}},
+        // Cut inside a line: what the import could not read of that line is lost with it.
+        {"cut inside a line of no kind yet",
+         [] { return plainCutAfter("$0.20 S"); },
+         {"The file holds no result for races 2 and 3.", cutShort(1, 11, "$0.20 S")}},
+        {"cut before the superfecta's payoff",
+         [] { return plainCutAfter("$0.20 SUPERFECTA 5-3-1-8"); },
+         {"The file holds no result for races 2 and 3.",
+          cutShort(1, 11, "$0.20 SUPERFECTA 5-3-1-8")}},
+        {"cut after the winner's prices",
+         [] { return plainCutAfter("12.40     6.20     4.00"); },
+         {"The file holds no result for races 2 and 3.",
+          "Race 1, line 6: the file ends inside the race's finish, before its second and third "
+          "finishers."}},
+        {"cut inside the second's show price",
+         [] { return plainCutAfter("ROYAL DANCER                           5.40     3.8"); },
+         {"The file holds no result for races 2 and 3.",
+          "Race 1, line 7: the file ends inside the race's finish, before its third finisher."}},
+        {"cut after a finish header",
+         [] { return plainCutAfter("PRG HORSE                       WIN    PLACE     SHOW"); },
+         {"The file holds no result for races 1, 2 and 3.",
+          "Race 1, line 5: the file ends inside the race's finish, before its finishers."}},
     };
     for (const auto& c : cases) {
         ResultsCard card;
@@ -120,6 +217,76 @@ TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
         // The import went on with the rest.
         EXPECT_EQ(w.CurrentRace, 1) << c.what;
     }
+}
+
+// The demo card's results damaged in ways that used to pass in silence: each is named, and the
+// import fills the same tables as the recall's silent reading of the same file.
+TEST(DamagedResultsFile, TheDemoCardsResultsNameTabsARaceGivenTwiceAndACut) {
+    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::string results = demo::demoResults(demo::demoCard());
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"TABs for blanks in the finish lines",
+         tabbed(results, finishLine),
+         {"30 lines hold TAB characters: a results file holds blanks, not TABs."}},
+        {"race 6 labelled 1",
+         [&] {
+             std::string bytes = results;
+             return bytes.replace(bytes.find("Race: 6"), 7, "RACE: 1");
+         }(),
+         {"The file holds no result for race 6.",
+          "Race 1 is given twice, at lines 4 and 50: the results of the block at line 50 now "
+          "stand."}},
+        {"cut at race 5's first superfecta line",
+         cutAfter(results, "$0.20 S", results.find("Race: 5")),
+         {"The file holds no result for races 6, 7, 8, 9 and 10.", cutShort(5, 48, "$0.20 S")}},
+        {"cut before the daily double's payoff",
+         cutAfter(results, "$2.00 DOUBLE 4/2"),
+         {"The file holds no result for races 3, 4, 5, 6, 7, 8, 9 and 10.",
+          cutShort(2, 21, "$2.00 DOUBLE 4/2")}},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card(labels, "NFLD_20240615.pmd");
+        card.writeResults(c.bytes);
+        app::Form1& w = card.window();
+        w.AutoRecord_Click();
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{unusedMessage(card, c.findings)})
+            << c.what;
+
+        ResultsCard silent(labels, "NFLD_20240615.pmd");
+        silent.writeResults(c.bytes);
+        app::Form1& s = silent.window();
+        s.LayoutA_Import();
+        EXPECT_TRUE(silent.h.services.dialogs.messages().empty()) << c.what;
+        for (int r = 1; r <= 10; ++r) {
+            for (int slot = 5; slot <= 8; ++slot)
+                EXPECT_EQ(w.SelRes(r, slot), s.SelRes(r, slot)) << c.what << r << "/" << slot;
+            for (int slot = 1; slot <= 20; ++slot)
+                EXPECT_EQ(w.Payoff(r, slot), s.Payoff(r, slot)) << c.what << r << "/" << slot;
+            for (int slot = 1; slot <= 6; ++slot)
+                EXPECT_EQ(w.LegWinner(r, slot), s.LegWinner(r, slot)) << c.what << r << "/" << slot;
+            for (int column = 2; column <= 4; ++column)
+                EXPECT_EQ(w.ExoticPayoff(r, column), s.ExoticPayoff(r, column)) << c.what << r;
+        }
+    }
+}
+
+// A file whose every table holds TABs gives no race of the card: the message says so, and
+// names the TABs.
+TEST(DamagedResultsFile, AFileThatGaveNoRaceNamesItsTabs) {
+    ResultsCard card;
+    card.writeResults(
+        tabbed(ResultsCard::caseBytes("layout-a-plain"), [](const std::string&) { return true; }));
+    card.window().AutoRecord_Click();
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{
+                  "No results were imported: the results file " + card.resultsFile().string() +
+                  " holds no race line of this card.\n\n16 lines hold TAB characters: a results "
+                  "file holds blanks, not TABs."});
 }
 
 TEST(DamagedResultsFile, TheImportGoesOnWithWhatItCanRead) {
@@ -196,22 +363,74 @@ TEST(DamagedResultsFile, RacesTheCardLeavesOutAreNoDamage) {
     }
 }
 
+// Every sound shape of a results file, in each of the line ends a saved file may have and
+// without a line end after its last line (a file saved so): dead heats, refunds, the
+// superfecta's wordings, payoffs that pay nothing, multi-race lines. The layout-B samples are
+// files of the recall's re-import, which Auto Record Payoffs refuses by their date line.
 TEST(DamagedResultsFile, SoundFilesGiveNoMessage) {
+    const std::vector<std::string> three = {"1", "2", "3"};
+    const std::string plain = ResultsCard::caseBytes("layout-a-plain");
     const struct {
-        const char* sample;
+        const char* what;
+        std::string bytes;
         std::vector<std::string> labels;
+        std::string cardFileName = "NFLD_20191018.pmd";
+        int tableRaces = 0;
     } cases[] = {
-        {"layout-a-plain", {"1", "2", "3"}},
-        {"layout-a-dead-heats", {"1", "2", "3"}},
-        {"layout-a-lettered", {"1A", "2A", "1", "2"}},
-        {"layout-a-multi-race", {"1", "2", "3", "4", "5"}},
+        {"layout-a-plain", plain, three},
+        {"layout-a-dead-heats", ResultsCard::caseBytes("layout-a-dead-heats"), three},
+        {"layout-a-lettered", ResultsCard::caseBytes("layout-a-lettered"), {"1A", "2A", "1", "2"}},
+        {"layout-a-multi-race",
+         ResultsCard::caseBytes("layout-a-multi-race"),
+         {"1", "2", "3", "4", "5"}},
+        {"layout-a-offset",
+         ResultsCard::caseBytes("layout-a-offset"),
+         {"3", "4", "5"},
+         "NFLD_20191018.pmd2",
+         5},
+        {"layout-a-refunds on a card of races 1 and 3",
+         ResultsCard::caseBytes("layout-a-refunds"),
+         {"1", "3"},
+         "NFLD_20191018.pmd",
+         3},
+        {"the short superfecta wordings",
+         [&] {
+             std::string bytes = plain;
+             bytes.replace(bytes.find("SUPERFECTA 5-3"), 10, "SU");
+             return bytes.replace(bytes.find("SUPERFECTA 10"), 10, "SUP");
+         }(),
+         three},
+        {"refund lines after the races",
+         plain + "REFUNDS: R2         9\r\nREFUNDS: R3        11\r\n", three},
+        {"the demo card's results",
+         demo::demoResults(demo::demoCard()),
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         "NFLD_20240615.pmd"},
     };
     for (const auto& c : cases) {
-        ResultsCard card(c.labels);
-        card.useCase(c.sample);
-        card.window().AutoRecord_Click();
-        EXPECT_TRUE(card.h.services.dialogs.messages().empty()) << c.sample;
+        for (const std::string lineEnd : {"\r\n", "\n", "\r", ""}) {
+            // No line end: only the last line's is left off.
+            const std::string bytes = lineEnd.empty() ? c.bytes.substr(0, c.bytes.size() - 2)
+                                                      : withLineEnds(c.bytes, lineEnd);
+            ResultsCard card(c.labels, c.cardFileName, c.tableRaces);
+            card.writeResults(bytes);
+            card.window().AutoRecord_Click();
+            EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{})
+                << c.what << " " << testing::PrintToString(lineEnd);
+        }
     }
+}
+
+// A finish price written with its thousands comma is read whole, the comma dropped, as the
+// payoffs are: nothing to name. (A decimal comma, "12,40", is no price and is named.)
+TEST(DamagedResultsFile, AFinishPriceWithItsThousandsCommaIsReadWhole) {
+    ResultsCard card;
+    card.writeResults(plainWith("112.40    41.20", "1,112.40    41.20"));
+    app::Form1& w = card.window();
+    w.AutoRecord_Click();
+    EXPECT_TRUE(card.h.services.dialogs.messages().empty());
+    EXPECT_EQ(w.Payoff(3, 1), "1112.40");
+    EXPECT_EQ(w.Payoff(3, 2), " 41.20");
 }
 
 // The recall's re-import of a card's results file, in either layout, gives the card back its

@@ -1,6 +1,7 @@
-// Record never writes a value wider than its column of HRA.ini or Stars5.ini: it refuses the
-// card, naming the value and its race, and both files stay as they were. Values that fit are
-// written as always.
+// Record never writes a value wider than its column of HRA.ini, which the profiles read by
+// column: it refuses the card, naming the value and its race, and both files stay as they were.
+// Values that fit are written as always, and Stars5.ini, which nothing reads by column, gets
+// its figures as their patterns write them, a wider one taking the room it needs.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,14 @@ using recordcard::ScoredCard;
 
 std::string refusal(const std::string& reason) {
     return "The card NFLD_20191018 cannot be recorded: " + reason + ".\n\nNothing was recorded.";
+}
+
+// Records the scored card, first widened by `widen`, into archives that hold an earlier card.
+void recordWidened(ScoredCard& card, const std::function<void(app::Form1&)>& widen) {
+    card.h.writeWorkFile("HRA.ini", "EARLIER CARD\r\n");
+    card.h.writeWorkFile("Stars5.ini", "EARLIER BLOCK\r\n");
+    widen(card.window());
+    card.window().Command8_Click();
 }
 
 const std::string kReadByColumn =
@@ -47,20 +56,10 @@ TEST(RecordColumnWidths, AValueWiderThanItsColumnIsRefused) {
          "the number of superfecta races is 1000, wider than the 3 columns that HRA.ini gives "
          "it" +
              kReadByColumn},
-        {"a top pick won at 99999999999.99",
-         [](app::Form1& w) { w.Payoff(1, 1) = "99999999999.99"; },
-         "the top pick of race 1 returns 599999999999.94, wider than the 8 columns that "
-         "Stars5.ini gives it"},
-        {"a top pick at odds of 100", [](app::Form1& w) { w.PickMorningLine(2, 1) = "100/1"; },
-         "the top pick of race 2 has the odds 100.00 (morning line 100/1), wider than the 5 "
-         "columns that Stars5.ini gives it"},
     };
     for (const auto& c : cases) {
         ScoredCard card;
-        card.h.writeWorkFile("HRA.ini", "EARLIER CARD\r\n");
-        card.h.writeWorkFile("Stars5.ini", "EARLIER BLOCK\r\n");
-        c.widen(card.window());
-        card.window().Command8_Click();
+        recordWidened(card, c.widen);
         EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
                   std::vector<std::string>{refusal(c.says)})
             << c.what;
@@ -96,6 +95,37 @@ TEST(RecordColumnWidths, ValuesThatFitAreWrittenAsAlways) {
         EXPECT_EQ(card.starsText(), stars);
         EXPECT_EQ(card.archiveText(), alone.archive);
         EXPECT_TRUE(card.h.services.dialogs.messages().empty());
+    }
+}
+
+TEST(RecordColumnWidths, StarsFiguresWiderThanTheirFieldsAreWrittenWhole) {
+    const Recorded alone = recordedAlone();
+    const struct {
+        const char* what;
+        std::function<void(app::Form1&)> widen;
+        std::string from, to;  // in the card's Stars5.ini block
+    } cases[] = {
+        {"a top pick at 100/1 has the odds 100.00",
+         [](app::Form1& w) { w.PickMorningLine(2, 1) = "100/1"; }, "    10.00  10/1      12.00\r\n",
+         "    100.00  100/1      12.00\r\n"},
+        {"a top pick at 250/1 has the odds 250.00",
+         [](app::Form1& w) { w.PickMorningLine(2, 1) = "250/1"; }, "    10.00  10/1      12.00\r\n",
+         "    250.00  250/1      12.00\r\n"},
+        {"a top pick won at 99999999999.99",
+         [](app::Form1& w) { w.Payoff(1, 1) = "99999999999.99"; }, "12.00     25.20  1\r\n",
+         "12.00     599999999999.94  1\r\n"},
+    };
+    for (const auto& c : cases) {
+        ScoredCard card;
+        recordWidened(card, c.widen);
+        std::string stars = alone.stars;
+        ASSERT_NE(stars.find(c.from), std::string::npos) << c.what;
+        stars.replace(stars.find(c.from), c.from.size(), c.to);
+        EXPECT_EQ(card.starsText(), "EARLIER BLOCK\r\n" + stars) << c.what;
+        // HRA.ini's line is the card's as always.
+        EXPECT_EQ(card.archiveText(), "EARLIER CARD\r\n" + alone.archive) << c.what;
+        EXPECT_TRUE(card.h.services.dialogs.messages().empty()) << c.what;
+        EXPECT_FALSE(card.window().Command8.Enabled) << c.what;
     }
 }
 

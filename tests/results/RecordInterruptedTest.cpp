@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "results/ScoredCard.h"
 #include "support/DiskSyncs.h"
+#include "support/UnwritableFiles.h"
 #include "vb/AppendJournal.h"
 #include "vb/Files.h"
 
@@ -29,6 +32,14 @@ constexpr int kKilled = 9;
 // unended, so that the line end Record adds is part of what a stop must not lose.
 const std::string kArchiveBefore = "EARLIER CARD";
 const std::string kStarsBefore = "EARLIER BLOCK\r\n";
+
+// The first sentence of each message of a Record stopped part-way, and the last one of a note
+// that was not followed.
+const std::string kRecordStopped =
+    "Recording a card into HRA.ini and Stars5.ini was stopped part-way (the program ended while it "
+    "wrote them).";
+const std::string kCheckByHand =
+    "Check by hand that each archive holds the card's lines once, or that neither holds them.";
 
 fs::path journalOf(ScoredCard& card) {
     return card.h.paths.workFile(".Record.journal");
@@ -47,7 +58,10 @@ void recordKilledBefore(ScoredCard& card, const std::string& file, bool reached 
                 if (flushed.filename() == file) ::_exit(kKilled);
             };
             if (reached)
-                vb::beforeDiskSync = killAt;
+                vb::diskSync = [killAt](int, const fs::path& synced) {
+                    killAt(synced);
+                    return 0;
+                };
             else
                 w.files().beforeFlush = killAt;
             w.Command8_Click();
@@ -124,20 +138,24 @@ TEST(RecordKilledDeathTest, ARestartedProgramFindsTheCardAndRecordsItNoMore) {
                   "The card NFLD_20191018 is already in HRA.ini; nothing was recorded."});
 }
 
-// An archive changed by hand between the stop and the restart: neither archive is completed,
-// and the message names both with what each holds.
+// An archive changed by hand between the stop and the restart, or one that cannot be read:
+// neither archive is completed, and the message names both with what each holds.
 TEST(RecordKilledDeathTest, AnArchiveChangedSinceLeavesBothAsTheyAreAndNamesThem) {
     const struct {
         const char* what;
         const char* stop;  // Record stopped before this archive's bytes reached it
         bool reached;      // ... or once they had, before they were on the disk
-        std::string archiveEdited, starsEdited;  // "" : left as the stop left it
+        std::string archiveEdited, starsEdited;  // "" : left as the stop left it; "/": a folder
         std::string archiveSays, starsSays;
     } cases[] = {
+        {"Stars5.ini cannot be read, HRA.ini without the card", "HRA.ini", false, "", "/",
+         "it does not yet hold the card's lines", "it cannot be read"},
+        {"HRA.ini cannot be read, Stars5.ini without the card", "Stars5.ini", false, "/", "",
+         "it cannot be read", "it does not yet hold the card's lines"},
         {"Stars5.ini edited", "Stars5.ini", false, "", "EDITED BY HAND\r\n",
          "it holds the card's lines", "it has changed since"},
         {"HRA.ini cut short before Stars5.ini got the card", "Stars5.ini", false, "EARL", "",
-         "it has changed since", "it does not hold all of the card's lines"},
+         "it has changed since", "it does not yet hold the card's lines"},
         {"HRA.ini cut short after both got the card", "Stars5.ini", true, "EARL", "",
          "it has changed since", "it holds the card's lines"},
     };
@@ -145,24 +163,33 @@ TEST(RecordKilledDeathTest, AnArchiveChangedSinceLeavesBothAsTheyAreAndNamesThem
         SCOPED_TRACE(c.what);
         ScoredCard card;
         recordKilledBefore(card, c.stop, c.reached);
-        if (!c.archiveEdited.empty()) card.h.writeWorkFile("HRA.ini", c.archiveEdited);
-        if (!c.starsEdited.empty()) card.h.writeWorkFile("Stars5.ini", c.starsEdited);
-        const std::string archiveBefore = card.archiveText();
-        const std::string starsBefore = card.starsText();
+        for (const auto& [file, edited] :
+             {std::pair(card.archive(), c.archiveEdited), std::pair(card.stars(), c.starsEdited)}) {
+            if (edited == "/")
+                testsupport::unwritable::folderInPlaceOf(file);
+            else if (!edited.empty())
+                std::ofstream(file, std::ios::binary) << edited;
+        }
+        // What an archive holds, or that it is a folder.
+        const auto textOf = [&card](const fs::path& file) {
+            return fs::is_directory(file) ? std::string("a folder") : card.h.readFile(file);
+        };
+        const std::string archiveBefore = textOf(card.archive());
+        const std::string starsBefore = textOf(card.stars());
 
         card.h.load();
-        EXPECT_EQ(card.archiveText(), archiveBefore);
-        EXPECT_EQ(card.starsText(), starsBefore);
+        EXPECT_EQ(textOf(card.archive()), archiveBefore);
+        EXPECT_EQ(textOf(card.stars()), starsBefore);
         EXPECT_FALSE(fs::exists(journalOf(card)));
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
-                  std::vector<std::string>{
-                      "Recording a card into HRA.ini and Stars5.ini was stopped part-way (the "
-                      "program ended while it wrote them). An archive has changed since, so "
-                      "neither was completed; both are left as they are:\n\n" +
-                      card.archive().string() + ": " + c.archiveSays + "\n" +
-                      card.stars().string() + ": " + c.starsSays +
-                      "\n\nCheck by hand that each holds the card's lines once, or that neither "
-                      "holds them."});
+        EXPECT_EQ(
+            card.h.services.dialogs.messagePrompts(),
+            std::vector<std::string>{
+                kRecordStopped +
+                " A file has changed since, so nothing was completed; each file is left as "
+                "it is:\n\n" +
+                card.archive().string() + ": " + c.archiveSays + "\n" + card.stars().string() +
+                ": " + c.starsSays + "\n\nNo file was changed, and\n" + journalOf(card).string() +
+                "\nwas removed.\n\n" + kCheckByHand});
     }
 }
 
@@ -213,26 +240,66 @@ TEST(RecordKilledDeathTest, ACardThatOnlyHRAiniLostGoesBackThereAlone) {
     }
 }
 
-// A journal that names any file but the root's two archives is removed, and nothing at all is
-// appended; the file is named as the journal names it, also when that name could not name a
-// file of the root (two dots, a backslash).
-TEST(RecordInterrupted, AJournalThatNamesAnotherFileIsRemovedAndNothingIsAppended) {
-    const std::vector<std::vector<vb::JournaledAppend>> journals = {
-        {{"TrackEditor.ini", 18, "NFLD  Northfield\r\n"}},
-        {{"HRA.ini", 14, "OTHER CARD\r\n"}, {"TrackEditor.ini", 18, "NFLD  Northfield\r\n"}},
-        {{"HRA.ini", 14, "OTHER CARD\r\n"},
-         {"Stars5.ini", 15, "OTHER\r\n"},
-         {"Stars6.ini", 0, "OTHER\r\n"}},
-        {{"HRA..ini", 0, "OTHER CARD\r\n"}},
-        {{"HRA.ini", 14, "OTHER CARD\r\n"}, {"Archives\\HRA.ini", 0, "OTHER CARD\r\n"}},
+// Record killed while it gives HRA.ini alone a card that Stars5.ini holds: the journal names
+// both archives, Stars5.ini as one that stays as it is, and the restart completes HRA.ini.
+TEST(RecordKilledDeathTest, ACardGivenBackToHRAiniAloneIsCompletedThereAlone) {
+    const Recorded alone = recordedAlone();
+    ScoredCard card;
+    card.h.writeWorkFile("HRA.ini", "EARL");
+    card.h.writeWorkFile("Stars5.ini", kStarsBefore + alone.stars);
+    app::Form1& w = card.window();
+    EXPECT_EXIT(
+        {
+            w.files().beforeFlush = [](const fs::path& flushed) {
+                if (flushed.filename() == "HRA.ini") ::_exit(kKilled);
+            };
+            w.Command8_Click();
+        },
+        ::testing::ExitedWithCode(kKilled), "");
+    EXPECT_EQ(card.archiveText(), "EARL");
+    EXPECT_TRUE(fs::exists(journalOf(card)));
+
+    card.h.load();
+    EXPECT_EQ(card.archiveText(), "EARL\r\n" + alone.archive);
+    EXPECT_EQ(card.starsText(), kStarsBefore + alone.stars);
+    EXPECT_FALSE(fs::exists(journalOf(card)));
+    EXPECT_TRUE(card.h.services.dialogs.messages().empty());
+}
+
+// A journal that names any file but the root's two archives, or not both of them, is removed,
+// and nothing at all is appended: the message names the file.
+TEST(RecordInterrupted, AJournalThatNamesAnotherFileOrOneArchiveAloneIsRemoved) {
+    const struct {
+        std::vector<vb::JournaledAppend> appends;
+        const char* named;  // the file the message names
+        std::string says;   // what it says of it
+    } journals[] = {
+        {{{"TrackEditor.ini", 18, "NFLD  Northfield\r\n"}},
+         "TrackEditor.ini",
+         "names a file that is not an archive:"},
+        {{{"HRA.ini", 14, "OTHER CARD\r\n"}, {"TrackEditor.ini", 18, "NFLD  Northfield\r\n"}},
+         "TrackEditor.ini",
+         "names a file that is not an archive:"},
+        {{{"HRA.ini", 14, "OTHER CARD\r\n"},
+          {"Stars5.ini", 15, "OTHER\r\n"},
+          {"Stars6.ini", 0, "OTHER\r\n"}},
+         "Stars6.ini",
+         "names a file that is not an archive:"},
+        {{{"HRA.ini", 14, "OTHER CARD\r\n"}}, "Stars5.ini", "does not name"},
+        {{{"Stars5.ini", 15, "OTHER\r\n"}}, "HRA.ini", "does not name"},
+        // Names that could name no file of the root are named as the journal gives them.
+        {{{"HRA..ini", 0, "OTHER CARD\r\n"}}, "HRA..ini", "names a file that is not an archive:"},
+        {{{"HRA.ini", 14, "OTHER CARD\r\n"}, {"Archives\\HRA.ini", 0, "OTHER CARD\r\n"}},
+         "Archives\\HRA.ini",
+         "names a file that is not an archive:"},
     };
-    for (const auto& appends : journals) {
-        SCOPED_TRACE(appends.back().file);
+    for (const auto& journal : journals) {
+        SCOPED_TRACE(journal.appends.back().file);
         ScoredCard card;
         card.h.writeWorkFile("HRA.ini", kArchiveBefore + "\r\n");
         card.h.writeWorkFile("Stars5.ini", kStarsBefore);
         card.h.writeWorkFile("TrackEditor.ini", "AB    Track AB\r\n");
-        ASSERT_TRUE(vb::WriteAppendJournal(journalOf(card), appends));
+        ASSERT_TRUE(vb::WriteAppendJournal(journalOf(card), journal.appends));
 
         card.h.load();
         EXPECT_EQ(card.archiveText(), kArchiveBefore + "\r\n");
@@ -240,12 +307,12 @@ TEST(RecordInterrupted, AJournalThatNamesAnotherFileIsRemovedAndNothingIsAppende
         EXPECT_EQ(card.h.readFile(card.h.paths.workFile("TrackEditor.ini")), "AB    Track AB\r\n");
         EXPECT_FALSE(fs::exists(card.h.paths.workFile("Stars6.ini")));
         EXPECT_FALSE(fs::exists(journalOf(card)));
-        const auto prompts = card.h.services.dialogs.messagePrompts();
-        ASSERT_EQ(prompts.size(), 1u);
-        EXPECT_NE(prompts[0].find("\n\n" + (card.h.paths.root() / appends.back().file).string() +
-                                  "\n\nNothing was appended to any file"),
-                  std::string::npos)
-            << prompts[0];
+        EXPECT_EQ(
+            card.h.services.dialogs.messagePrompts(),
+            std::vector<std::string>{kRecordStopped + " What it was doing " + journal.says +
+                                     "\n\n" + (card.h.paths.root() / journal.named).string() +
+                                     "\n\nNo file was changed, and\n" + journalOf(card).string() +
+                                     "\nwas removed.\n\n" + kCheckByHand});
     }
 }
 
@@ -281,33 +348,69 @@ TEST(RecordOnDisk, TheJournalIsOnTheDiskBeforeTheArchivesGrowAndTheArchivesBefor
     EXPECT_TRUE(card.h.services.dialogs.messages().empty());
 }
 
-// An interrupted Record whose archive cannot be completed now keeps its journal, and Record
-// appends no other card meanwhile: the journal would be lost under the new one.
+// An interrupted Record whose archive cannot be completed now (it can be read, but not grow: a
+// full disk) keeps its journal, and Record appends no other card meanwhile: the journal would
+// be lost under the new one.
 TEST(RecordInterrupted, AnArchiveThatCannotBeCompletedKeepsRecordFromAppending) {
     ScoredCard card;
+    const std::string stars = testsupport::unwritable::earlierText(card.stars());
     card.h.writeWorkFile("HRA.ini", "EARLIER CARD\r\n");
-    fs::create_directories(card.stars() / "in the way");
+    card.h.writeWorkFile("Stars5.ini", stars);
     ASSERT_TRUE(vb::WriteAppendJournal(
-        journalOf(card), {{"HRA.ini", 14, "OTHER CARD\r\n"}, {"Stars5.ini", 0, "OTHER\r\n"}}));
-    card.window().Command8_Click();
+        journalOf(card),
+        {{"HRA.ini", 14, "OTHER CARD\r\n"}, {"Stars5.ini", stars.size(), "OTHER\r\n"}}));
+    {
+        const testsupport::unwritable::FileSizeLimit full(stars.size());
+        card.window().Command8_Click();
+    }
 
     EXPECT_EQ(card.archiveText(), "EARLIER CARD\r\nOTHER CARD\r\n");
+    EXPECT_EQ(card.starsText(), stars);
     EXPECT_TRUE(fs::exists(journalOf(card)));
     EXPECT_TRUE(card.window().Command8.Enabled);
-    const auto prompts = card.h.services.dialogs.messagePrompts();
-    ASSERT_EQ(prompts.size(), 2u);
-    EXPECT_NE(prompts[0].find(card.stars().string() + ": "), std::string::npos) << prompts[0];
-    EXPECT_EQ(prompts[1],
-              "The card NFLD_20191018 was not recorded: the archives first need the card that an "
-              "earlier Record left unfinished.");
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+              (std::vector<std::string>{
+                  kRecordStopped + " The card's lines cannot be completed now:\n\n" +
+                      card.stars().string() + ": " + testsupport::unwritable::kDiskFull +
+                      "\n\nThey are completed when the program next starts, the summary is "
+                      "opened or a card is recorded.",
+                  "The card NFLD_20191018 was not recorded: the archives first need the card that "
+                  "an earlier Record left unfinished."}));
 
-    // Once the archive can be written, Record completes the earlier card, then records its own.
+    // Once the archive can grow, Record completes the earlier card, then records its own.
     const Recorded alone = recordedAlone();
-    fs::remove_all(card.stars());
     card.window().Command8_Click();
     EXPECT_EQ(card.archiveText(), "EARLIER CARD\r\nOTHER CARD\r\n" + alone.archive);
-    EXPECT_EQ(card.starsText(), "OTHER\r\n" + alone.stars);
+    EXPECT_EQ(card.starsText(), stars + "OTHER\r\n" + alone.stars);
     EXPECT_FALSE(fs::exists(journalOf(card)));
+}
+
+// A sync with the disk that fails while Record appends is a failure to write: the archive is
+// named, and neither archive keeps the card.
+TEST(RecordOnDisk, AnArchiveThatCannotBeFlushedIsNamedAndNothingIsRecorded) {
+    for (const char* failing : {"HRA.ini", "Stars5.ini"}) {
+        SCOPED_TRACE(failing);
+        ScoredCard card;
+        card.h.writeWorkFile("HRA.ini", kArchiveBefore);
+        card.h.writeWorkFile("Stars5.ini", kStarsBefore);
+        {
+            const testsupport::DiskSyncs syncs(
+                [](const fs::path& synced) { return synced.string(); },
+                [failing](const fs::path& synced) {
+                    return synced.filename() == failing ? EIO : 0;
+                });
+            card.window().Command8_Click();
+        }
+        EXPECT_EQ(card.archiveText(), kArchiveBefore);
+        EXPECT_EQ(card.starsText(), kStarsBefore);
+        EXPECT_FALSE(fs::exists(journalOf(card)));
+        EXPECT_TRUE(card.window().Command8.Enabled);
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{
+                      "The card could not be recorded; these files cannot be written:\n\n" +
+                      card.h.paths.workFile(failing).string() + ": " + vb::FailureReason(EIO) +
+                      "\n\nNothing was recorded."});
+    }
 }
 
 // While one window's Record message is open, a second window records a card of its own

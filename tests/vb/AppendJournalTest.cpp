@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,15 +13,17 @@
 
 #include "fixtures/TempFolder.h"
 #include "support/DiskSyncs.h"
+#include "support/UnwritableFiles.h"
 #include "vb/AppendJournal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Outcome = vb::CompletedAppend::Outcome;
+using Outcome = vb::NotedFile::Outcome;
 
-// The names the journals of these tests may name.
+// The names the journals of these tests name: both archives, or one of them.
 const std::vector<std::string> kArchives = {"HRA.ini", "Stars5.ini"};
+const std::vector<std::string> kResultsArchive = {"HRA.ini"};
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -115,7 +118,7 @@ TEST(AppendJournal, CompletesAFileWhoseEndBeginsItsBytes) {
         if (c.before) put(folder / "HRA.ini", *c.before);
         ASSERT_TRUE(vb::WriteAppendJournal(journal, {{"HRA.ini", 5, "\r\nLINE\r\n"}}));
 
-        const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
+        const vb::NoteCompletion done = vb::CompleteJournaledAppends(journal, kResultsArchive);
         EXPECT_TRUE(done.found);
         EXPECT_TRUE(done.readable);
         EXPECT_FALSE(done.pending);
@@ -133,39 +136,45 @@ TEST(AppendJournal, CompletesAFileWhoseEndBeginsItsBytes) {
 TEST(AppendJournal, AFileThatWasNotThereIsMadeWithItsBytes) {
     const fixtures::TempFolder folder;
     ASSERT_TRUE(vb::WriteAppendJournal(folder / ".journal", {{"Stars5.ini", 0, "CARD\r\n"}}));
-    const vb::JournalCompletion done = vb::CompleteJournaledAppends(folder / ".journal", kArchives);
+    const std::string stars[] = {"Stars5.ini"};
+    const vb::NoteCompletion done = vb::CompleteJournaledAppends(folder / ".journal", stars);
     ASSERT_EQ(done.files.size(), 1u);
     EXPECT_EQ(done.files[0].outcome, Outcome::Completed);
     EXPECT_EQ(bytesOf(folder / "Stars5.ini"), "CARD\r\n");
 }
 
-// A file that cannot be written now keeps the journal, and the next completion finishes it
-// without touching the file completed before.
+// A file that cannot be written now (it can be read, but not grow: a full disk) keeps the
+// journal, and the next completion finishes it without touching the file completed before.
 TEST(AppendJournal, AFileThatCannotBeWrittenIsCompletedAtTheNextTry) {
     const fixtures::TempFolder folder;
     const fs::path journal = folder / ".journal";
+    const std::string stars = testsupport::unwritable::earlierText(folder / "Stars5.ini");
     put(folder / "HRA.ini", "A\r\n");
-    fs::create_directories(folder / "Stars5.ini" / "in the way");
-    ASSERT_TRUE(
-        vb::WriteAppendJournal(journal, {{"HRA.ini", 3, "CARD\r\n"}, {"Stars5.ini", 0, "B\r\n"}}));
+    put(folder / "Stars5.ini", stars);
+    ASSERT_TRUE(vb::WriteAppendJournal(
+        journal, {{"HRA.ini", 3, "CARD\r\n"}, {"Stars5.ini", stars.size(), "B\r\n"}}));
 
-    vb::JournalCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
+    vb::NoteCompletion done;
+    {
+        const testsupport::unwritable::FileSizeLimit full(stars.size() - 1);
+        done = vb::CompleteJournaledAppends(journal, kArchives);
+    }
     EXPECT_TRUE(done.pending);
     ASSERT_EQ(done.files.size(), 2u);
     EXPECT_EQ(done.files[0].outcome, Outcome::Completed);
     EXPECT_EQ(done.files[1].outcome, Outcome::Failed);
-    EXPECT_FALSE(done.files[1].reason.empty());
+    EXPECT_EQ(done.files[1].reason, testsupport::unwritable::kDiskFull);
     EXPECT_TRUE(fs::exists(journal));
     EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\nCARD\r\n");
+    EXPECT_EQ(bytesOf(folder / "Stars5.ini"), stars);
 
-    fs::remove_all(folder / "Stars5.ini");
     done = vb::CompleteJournaledAppends(journal, kArchives);
     EXPECT_FALSE(done.pending);
     ASSERT_EQ(done.files.size(), 2u);
     EXPECT_EQ(done.files[0].outcome, Outcome::Whole);
     EXPECT_EQ(done.files[1].outcome, Outcome::Completed);
     EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\nCARD\r\n");
-    EXPECT_EQ(bytesOf(folder / "Stars5.ini"), "B\r\n");
+    EXPECT_EQ(bytesOf(folder / "Stars5.ini"), stars + "B\r\n");
     EXPECT_FALSE(fs::exists(journal));
 }
 
@@ -183,7 +192,10 @@ TEST(AppendJournal, AFileThatDiffersLeavesEveryFileAsItIs) {
         {"HRA.ini given other lines", "A\r\nOTHER\r\n", "B\r\n", Outcome::Differs,
          Outcome::Unfinished},
         {"Stars5.ini edited", "A\r\nCA", "EDITED\r\n", Outcome::Unfinished, Outcome::Differs},
-        {"Stars5.ini cannot be read", "A", "/", Outcome::Differs, Outcome::Failed},
+        {"Stars5.ini cannot be read, HRA.ini cut shorter", "A", "/", Outcome::Differs,
+         Outcome::Differs},
+        {"Stars5.ini cannot be read, HRA.ini unfinished", "A\r\nCA", "/", Outcome::Unfinished,
+         Outcome::Differs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,11 +209,12 @@ TEST(AppendJournal, AFileThatDiffersLeavesEveryFileAsItIs) {
         ASSERT_TRUE(vb::WriteAppendJournal(
             journal, {{"HRA.ini", 3, "CARD\r\n"}, {"Stars5.ini", 3, "STARS\r\n"}}));
 
-        const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
+        const vb::NoteCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
         EXPECT_FALSE(done.pending);
         ASSERT_EQ(done.files.size(), 2u);
         EXPECT_EQ(done.files[0].outcome, c.archiveOutcome);
         EXPECT_EQ(done.files[1].outcome, c.starsOutcome);
+        EXPECT_EQ(done.files[1].reason, c.stars == "/" ? "it cannot be read" : "");
         EXPECT_EQ(bytesOf(folder / "HRA.ini"), c.archive);
         if (c.stars != "/") {
             EXPECT_EQ(bytesOf(folder / "Stars5.ini"), c.stars);
@@ -210,22 +223,45 @@ TEST(AppendJournal, AFileThatDiffersLeavesEveryFileAsItIs) {
     }
 }
 
-// A journal that names a file not among those it may name appends nothing to any file.
-TEST(AppendJournal, AJournalThatNamesAnotherFileAppendsNothing) {
-    const fixtures::TempFolder folder;
-    const fs::path journal = folder / ".journal";
-    put(folder / "HRA.ini", "A\r\n");
-    put(folder / "TrackEditor.ini", "T\r\n");
-    ASSERT_TRUE(vb::WriteAppendJournal(
-        journal, {{"HRA.ini", 3, "CARD\r\n"}, {"TrackEditor.ini", 3, "LINE\r\n"}}));
-    const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
-    EXPECT_TRUE(done.found);
-    EXPECT_TRUE(done.readable);
-    EXPECT_EQ(done.foreignFile, "TrackEditor.ini");
-    EXPECT_TRUE(done.files.empty());
-    EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\n");
-    EXPECT_EQ(bytesOf(folder / "TrackEditor.ini"), "T\r\n");
-    EXPECT_FALSE(fs::exists(journal));
+// A journal that names a file not among those it names, or lacks one of them, appends nothing
+// to any file.
+TEST(AppendJournal, AJournalThatNamesAnotherFileOrLacksOneAppendsNothing) {
+    const struct {
+        const char* what;
+        std::vector<vb::JournaledAppend> appends;
+        const char* foreign;
+        const char* missing;
+    } cases[] = {
+        {"another file",
+         {{"HRA.ini", 3, "CARD\r\n"}, {"TrackEditor.ini", 3, "LINE\r\n"}},
+         "TrackEditor.ini",
+         ""},
+        {"another file besides both",
+         {{"HRA.ini", 3, "CARD\r\n"}, {"Stars5.ini", 3, "B\r\n"}, {"TrackEditor.ini", 3, "L\r\n"}},
+         "TrackEditor.ini",
+         ""},
+        {"HRA.ini alone", {{"HRA.ini", 3, "CARD\r\n"}}, "", "Stars5.ini"},
+        {"Stars5.ini alone", {{"Stars5.ini", 3, "B\r\n"}}, "", "HRA.ini"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fixtures::TempFolder folder;
+        const fs::path journal = folder / ".journal";
+        put(folder / "HRA.ini", "A\r\n");
+        put(folder / "Stars5.ini", "S\r\n");
+        put(folder / "TrackEditor.ini", "T\r\n");
+        ASSERT_TRUE(vb::WriteAppendJournal(journal, c.appends));
+        const vb::NoteCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
+        EXPECT_TRUE(done.found);
+        EXPECT_TRUE(done.readable);
+        EXPECT_EQ(done.foreignFile, *c.foreign ? folder / c.foreign : fs::path());
+        EXPECT_EQ(done.missingFile, *c.missing ? folder / c.missing : fs::path());
+        EXPECT_TRUE(done.files.empty());
+        EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\n");
+        EXPECT_EQ(bytesOf(folder / "Stars5.ini"), "S\r\n");
+        EXPECT_EQ(bytesOf(folder / "TrackEditor.ini"), "T\r\n");
+        EXPECT_FALSE(fs::exists(journal));
+    }
 }
 
 // The journal is on the disk with its folder once written, and a completed file is on the disk
@@ -245,7 +281,7 @@ TEST(AppendJournal, IsOnTheDiskAndLeavesOnlyOnceItsFilesAre) {
                    bytesOf(folder / "HRA.ini");
         });
         ASSERT_TRUE(vb::WriteAppendJournal(journal, {{"HRA.ini", 3, "CARD\r\n"}}));
-        EXPECT_EQ(vb::CompleteJournaledAppends(journal, kArchives).files.at(0).outcome,
+        EXPECT_EQ(vb::CompleteJournaledAppends(journal, kResultsArchive).files.at(0).outcome,
                   Outcome::Completed);
         seen = syncs.seen();
     }
@@ -257,14 +293,38 @@ TEST(AppendJournal, IsOnTheDiskAndLeavesOnlyOnceItsFilesAre) {
     EXPECT_FALSE(fs::exists(journal));
 }
 
+// A file that holds its bytes but cannot be flushed to the disk keeps the journal, and is named
+// with the reason; so does one that a stop left whole, which the stop may not have flushed.
+TEST(AppendJournal, AFileThatCannotBeFlushedToTheDiskKeepsTheJournal) {
+    for (const char* before : {"A\r\n", "A\r\nCARD\r\n"}) {
+        SCOPED_TRACE(before);
+        const fixtures::TempFolder folder;
+        const fs::path journal = folder / ".journal";
+        put(folder / "HRA.ini", before);
+        ASSERT_TRUE(vb::WriteAppendJournal(journal, {{"HRA.ini", 3, "CARD\r\n"}}));
+        vb::NoteCompletion done;
+        {
+            const testsupport::DiskSyncs syncs([](const fs::path& synced) { return synced; },
+                                               [](const fs::path&) { return EIO; });
+            done = vb::CompleteJournaledAppends(journal, kResultsArchive);
+        }
+        EXPECT_TRUE(done.pending);
+        ASSERT_EQ(done.files.size(), 1u);
+        EXPECT_EQ(done.files[0].outcome, Outcome::Failed);
+        EXPECT_EQ(done.files[0].reason, vb::FailureReason(EIO));
+        EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\nCARD\r\n");
+        EXPECT_TRUE(fs::exists(journal));
+    }
+}
+
 TEST(AppendJournal, NoJournalOrOneThatCannotBeReadChangesNoFile) {
     const fixtures::TempFolder folder;
     const fs::path journal = folder / ".journal";
     put(folder / "HRA.ini", "A\r\n");
-    EXPECT_FALSE(vb::CompleteJournaledAppends(journal, kArchives).found);
+    EXPECT_FALSE(vb::CompleteJournaledAppends(journal, kResultsArchive).found);
 
     put(journal, "Trotwise journal of appends 1\r\n1\r\nHRA.ini\r\n3\r\n9\r\nCUT");
-    const vb::JournalCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
+    const vb::NoteCompletion done = vb::CompleteJournaledAppends(journal, kResultsArchive);
     EXPECT_TRUE(done.found);
     EXPECT_FALSE(done.readable);
     EXPECT_TRUE(done.files.empty());

@@ -212,10 +212,12 @@ TEST_F(FileSlotsTest, InputReadsUnquotedFieldsWithBlanksAroundAndLfEnds) {
     EXPECT_TRUE(files_.Eof(9));
 }
 
-TEST_F(FileSlotsTest, LineInputAcceptsCrLfLfAndAFinalCr) {
-    put("lines.txt", "a\r\nb\nc\r\n\r\nd\re\r\nf\r");
+TEST_F(FileSlotsTest, LineInputEndsALineAtCrLfAtLfOrAtCr) {
+    // A lone CR ends a line wherever it stands; a CR before a CR LF ends a line before an
+    // empty one; a LF after a CR belongs to the CR's line end.
+    put("lines.txt", "a\r\nb\nc\r\n\r\nd\re\r\nf\r\r\ng\n\rh\r");
     files_.Open(path("lines.txt"), OpenMode::Input, 2);
-    for (const char* line : {"a", "b", "c", "", "d\re", "f"}) {
+    for (const char* line : {"a", "b", "c", "", "d", "e", "f", "", "g", "", "h"}) {
         ASSERT_FALSE(files_.Eof(2));
         EXPECT_EQ(files_.LineInput(2), line);
     }
