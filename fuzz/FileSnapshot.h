@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -28,15 +29,19 @@ inline Snapshot snapshot(const std::filesystem::path& folder) {
     return files;
 }
 
-// Whether `file` (relative to the snapshots' folder) is the same in both: the same bytes, or
-// missing from both.
-inline bool unchanged(const Snapshot& before, const Snapshot& after,
-                      const std::filesystem::path& file) {
-    const auto was = before.find(file);
-    const auto is = after.find(file);
-    if (was == before.end() || is == after.end())
-        return (was == before.end()) == (is == after.end());
-    return was->second == is->second;
+// The files (relative to the snapshots' folder) that are not the same in both, but for
+// `ignored`: made, removed, or holding other bytes.
+inline std::set<std::filesystem::path> changedFiles(const Snapshot& before, const Snapshot& after,
+                                                    const std::filesystem::path& ignored) {
+    std::set<std::filesystem::path> changed;
+    for (const auto& [file, bytes] : before) {
+        const auto is = after.find(file);
+        if (is == after.end() || is->second != bytes) changed.insert(file);
+    }
+    for (const auto& [file, bytes] : after)
+        if (!before.contains(file)) changed.insert(file);
+    changed.erase(ignored);
+    return changed;
 }
 
 }  // namespace fuzzfiles

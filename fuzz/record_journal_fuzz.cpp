@@ -62,12 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
         return found == read->end() ? nullptr : &*found;
     };
-    std::set<fs::path> files;
-    for (const auto& [file, bytes] : before) files.insert(file);
-    for (const auto& [file, bytes] : after) files.insert(file);
-    bool appended = false;
-    for (const fs::path& file : files) {
-        if (file == journalName || fuzzfiles::unchanged(before, after, file)) continue;
+    const std::set<fs::path> appended = fuzzfiles::changedFiles(before, after, journalName);
+    for (const fs::path& file : appended) {
         const JournaledFile* const noted = journaled(file);
         const auto was = before.find(file);
         const auto is = after.find(file);
@@ -77,9 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (was != before.end() && !is->second.starts_with(was->second)) ||
             !holdsItsBytes(is->second, *noted, true))
             __builtin_trap();
-        appended = true;
     }
-    if (appended) {
+    if (!appended.empty()) {
         for (const std::string_view archive :
              {fuzzrecord::kResultsArchive, fuzzrecord::kStarsArchive}) {
             const JournaledFile* const noted = journaled(archive);

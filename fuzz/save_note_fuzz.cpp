@@ -70,16 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzzfiles::Snapshot after = fuzzfiles::snapshot(scratch);
 
     if (settled == after.contains(noteName)) __builtin_trap();
-    std::set<fs::path> files;
-    for (const auto& [file, bytes] : before) files.insert(file);
-    for (const auto& [file, bytes] : after) files.insert(file);
-    bool changed = false;
-    for (const fs::path& file : files) {
-        if (file == noteName || fuzzfiles::unchanged(before, after, file)) continue;
+    const std::set<fs::path> changed = fuzzfiles::changedFiles(before, after, noteName);
+    for (const fs::path& file : changed)
         if (!named.contains(file) || !inCardFolders(file)) __builtin_trap();
-        changed = true;
-    }
-    if (changed) {
+    if (!changed.empty()) {
         // Every file is as the note makes it: the noted bytes, or removed.
         for (const fuzzsavenote::NoteEntry& entry : *read) {
             const auto is = after.find(entry.file.lexically_relative(scratch));
