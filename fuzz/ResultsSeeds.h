@@ -3,28 +3,30 @@
 // (tests/samples/results, both layouts: the importers of either layout meet files of the other
 // too) and the demo card's results file, its date made the date of the targets' card.
 
+#include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "fixtures/DbfWriter.h"
+#include "SeedsFolder.h"
 #include "tools/DemoCard.h"
 
 namespace fuzzresults {
 
-inline int writeSeeds(int argc, char** argv, const char* program) {
-    if (argc != 2) {
-        std::cerr << "usage: " << program << " FOLDER\n";
-        return 2;
-    }
+// The results file of each case of the tests, named by its case.
+inline std::vector<std::pair<std::string, std::filesystem::path>> sampleResultsFiles() {
     namespace fs = std::filesystem;
-    const fs::path folder = argv[1];
-    const fs::path cases = fs::path(TROTWISE_SAMPLES_DIR) / "results";
-    for (const auto& entry : fs::directory_iterator(cases))
+    std::vector<std::pair<std::string, fs::path>> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(TROTWISE_SAMPLES_DIR) / "results"))
         for (const auto& file : fs::directory_iterator(entry.path()))
-            fs::copy_file(file.path(), folder / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
+            files.emplace_back(entry.path().filename().string(), file.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
+// The demo card's results file, its date made the date of the targets' card.
+inline std::string demoResultsOfTheCard() {
     std::string demo = demo::demoResults(demo::demoCard());
     for (std::size_t at = demo.find(demo::kDate); at != std::string::npos;
          at = demo.find(demo::kDate, at))
@@ -32,7 +34,16 @@ inline int writeSeeds(int argc, char** argv, const char* program) {
     for (std::size_t at = demo.find("2024-06-15"); at != std::string::npos;
          at = demo.find("2024-06-15", at))
         demo.replace(at, 10, "2019-10-18");
-    fixtures::writeFileBytes(folder / "demo-card", demo);
+    return demo;
+}
+
+inline int writeSeeds(int argc, char** argv) {
+    const fuzzseeds::SeedsFolder folder(argc, argv);
+    if (!folder.given()) return fuzzseeds::kUsage;
+    for (const auto& [name, file] : sampleResultsFiles())
+        std::filesystem::copy_file(file, folder.path() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    folder.write("demo-card", demoResultsOfTheCard());
     return 0;
 }
 

@@ -48,13 +48,17 @@ inline const model::Paths& scratchRoot(std::string_view target) {
 }
 
 // The diagnostics the program writes on standard error (a card table not found, a file not
-// read) go nowhere; the sanitizers' reports do not pass through it.
+// read) go nowhere; the sanitizers' reports do not pass through it. Standard error gets its
+// own buffer back before the one that silences it goes at the exit, since it is flushed after.
 inline void silenceDiagnostics() {
-    struct NullBuffer : std::streambuf {
-        int overflow(int c) override { return c; }
+    struct Silenced {
+        struct NullBuffer : std::streambuf {
+            int overflow(int c) override { return c; }
+        } nothing;
+        std::streambuf* earlier = std::cerr.rdbuf(&nothing);
+        ~Silenced() { std::cerr.rdbuf(earlier); }
     };
-    static NullBuffer nothing;
-    std::cerr.rdbuf(&nothing);
+    static Silenced silenced;
 }
 
 // A loaded main window over `paths` with quiet services.

@@ -5,12 +5,11 @@
 // them).
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "DbfInput.h"
+#include "SeedsFolder.h"
 #include "fixtures/CardBuilder.h"
-#include "fixtures/DbfWriter.h"
 
 namespace {
 
@@ -58,27 +57,22 @@ fixtures::TableBuilder everyFieldType(const std::string& memoPointer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: dbf_seeds FOLDER\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
+    const fuzzseeds::SeedsFolder folder(argc, argv);
+    if (!folder.given()) return fuzzseeds::kUsage;
     const std::string separator(fuzzinput::kMemoSeparator);
     const fixtures::CardBuilder card =
         fixtures::CardBuilder::typical({.races = 1, .entries = 2, .lines = 2});
     for (const auto version : {fixtures::DbfVersion::DBase3, fixtures::DbfVersion::FoxPro}) {
         const std::string suffix = version == fixtures::DbfVersion::FoxPro ? "-foxpro" : "";
         for (const std::string& name : fixtures::CardBuilder::tableNames())
-            fixtures::writeFileBytes(folder / (name + suffix + ".dbf"),
-                                     card.table(name).bytes(version));
+            folder.write(name + suffix + ".dbf", card.table(name).bytes(version));
     }
 
-    fixtures::writeFileBytes(folder / "mixed.dbf", everyFieldType("").bytes());
-    fixtures::writeFileBytes(folder / "mixed-foxpro-memo.dbf",
-                             everyFieldType("         2").bytes(fixtures::DbfVersion::FoxPro) +
-                                 separator + fptWith(2, "CONDITIONED PACE"));
-    fixtures::writeFileBytes(folder / "mixed-dbase-memo.dbf",
-                             everyFieldType("1").bytes(fixtures::DbfVersion::DBase3) + separator +
-                                 dbtWith("FILLIES AND MARES"));
+    folder.write("mixed.dbf", everyFieldType("").bytes());
+    folder.write("mixed-foxpro-memo.dbf",
+                 everyFieldType("         2").bytes(fixtures::DbfVersion::FoxPro) + separator +
+                     fptWith(2, "CONDITIONED PACE"));
+    folder.write("mixed-dbase-memo.dbf", everyFieldType("1").bytes(fixtures::DbfVersion::DBase3) +
+                                             separator + dbtWith("FILLIES AND MARES"));
     return 0;
 }

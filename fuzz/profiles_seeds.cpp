@@ -8,14 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <system_error>
 
 #include "ProfilesInput.h"
+#include "SeedsFolder.h"
 #include "WindowInput.h"
-#include "fixtures/DbfWriter.h"
 #include "fixtures/TrackTable.h"
 #include "reports/ArchiveByHand.h"
 #include "tools/DemoCard.h"
@@ -44,22 +43,16 @@ std::string demoArchive(const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: profiles_seeds FOLDER\n";
-        return 2;
-    }
-    const fs::path folder = argv[1];
-    const auto write = [&](const std::string& name, const std::string& bytes) {
-        fixtures::writeFileBytes(folder / name, bytes);
-    };
+    const fuzzseeds::SeedsFolder folder(argc, argv);
+    if (!folder.given()) return fuzzseeds::kUsage;
     using reportstest::shortCard;
 
     const std::string twoSizes = fixtures::TrackTable()
                                      .add({.code = "NFLD", .size = "1/2"})
                                      .add({.code = "PCD", .size = "5/8"})
                                      .text();
-    write("three-cards", withTracks(reportstest::threeCardArchive(), twoSizes));
-    write("three-cards-own-tracks", reportstest::threeCardArchive());
+    folder.write("three-cards", withTracks(reportstest::threeCardArchive(), twoSizes));
+    folder.write("three-cards-own-tracks", reportstest::threeCardArchive());
 
     const std::string oddTracks = fixtures::TrackTable()
                                       .add({.code = "NFLD", .size = "1/2"})
@@ -76,13 +69,14 @@ int main(int argc, char** argv) {
         shortCard("MEA_20240604", "9", "3") + "\r\n" + shortCard("FLAMB_20240605", "0", "0") +
         "\r\n" + shortCard("XYZ_20240606", "7", "7") + "\r\n" +
         shortCard("YNK_20240607", "6", "6") + "\r\n";
-    write("tracks-profile", withTracks(shortCards, oddTracks));
+    folder.write("tracks-profile", withTracks(shortCards, oddTracks));
 
     const fs::path work =
         fs::temp_directory_path() / ("trotwise-profiles-seeds-" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);
-    write("demo-card", withTracks(demoArchive(work), demo::demoTrackTable(demo::demoCard())));
+    folder.write("demo-card",
+                 withTracks(demoArchive(work), demo::demoTrackTable(demo::demoCard())));
     fs::remove_all(work, ignored);
     return 0;
 }

@@ -12,13 +12,12 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include "RaceCardInput.h"
+#include "SeedsFolder.h"
 #include "WindowInput.h"
 #include "fixtures/CardBuilder.h"
-#include "fixtures/DbfWriter.h"
 #include "fixtures/TrackTable.h"
 #include "model/CardLimits.h"
 #include "racecard/LineArchiveFile.h"
@@ -75,7 +74,7 @@ std::string trimmed(const std::vector<std::string_view>& lines,
 
 class Seeds {
   public:
-    Seeds(fs::path folder, const SavedCard& empty) : folder_(std::move(folder)) {
+    Seeds(const fuzzseeds::SeedsFolder& folder, const SavedCard& empty) : folder_(folder) {
         emptyCard_ = empty;
         blankCard_ = fuzzinput::linesOf(emptyCard_.card);
         blankArchive_ = fuzzinput::linesOf(emptyCard_.archive);
@@ -103,8 +102,7 @@ class Seeds {
             parts.push_back(races == 1 ? archiveRows(archive, parts) : std::string());
             write(name + "-" + std::to_string(races) + "-races", parts);
         }
-        fixtures::writeFileBytes(folder_ / (name + "-as-it-stands"),
-                                 saved.card.substr(0, kSeedBudget));
+        folder_.write(name + "-as-it-stands", saved.card.substr(0, kSeedBudget));
     }
 
   private:
@@ -133,10 +131,10 @@ class Seeds {
             parts[0].resize(parts[0].size() / 2);
             joined = fuzzwindow::joinParts(parts, fuzzinput::kPartSeparator);
         }
-        fixtures::writeFileBytes(folder_ / name, joined);
+        folder_.write(name, joined);
     }
 
-    fs::path folder_;
+    const fuzzseeds::SeedsFolder& folder_;
     SavedCard emptyCard_;
     std::vector<std::string_view> blankCard_;
     std::vector<std::string_view> blankArchive_;
@@ -145,11 +143,8 @@ class Seeds {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: race_card_seeds FOLDER\n";
-        return 2;
-    }
-    const fs::path folder = argv[1];
+    const fuzzseeds::SeedsFolder folder(argc, argv);
+    if (!folder.given()) return fuzzseeds::kUsage;
     const fs::path work =
         fs::temp_directory_path() / ("trotwise-race-card-seeds-" + std::to_string(::getpid()));
     std::error_code ignored;

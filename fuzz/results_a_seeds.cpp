@@ -4,5 +4,5 @@
 #include "ResultsSeeds.h"
 
 int main(int argc, char** argv) {
-    return fuzzresults::writeSeeds(argc, argv, "results_a_seeds");
+    return fuzzresults::writeSeeds(argc, argv);
 }

@@ -5,22 +5,15 @@
 // lower-case code, the same with line feeds alone as line ends, and the demo card's table.
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 
-#include "fixtures/DbfWriter.h"
+#include "SeedsFolder.h"
 #include "fixtures/TrackTable.h"
 #include "tools/DemoCard.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: track_table_seeds FOLDER\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    const auto write = [&](const std::string& name, const std::string& text) {
-        fixtures::writeFileBytes(folder / name, text);
-    };
+    const fuzzseeds::SeedsFolder folder(argc, argv);
+    if (!folder.given()) return fuzzseeds::kUsage;
 
     fixtures::TrackTable standard;
     standard
@@ -42,7 +35,7 @@ int main(int argc, char** argv) {
               .number = "20",
               .par = "60",
               .gateWidth = "08"});
-    write("standard.ini", standard.text());
+    folder.write("standard.ini", standard.text());
 
     fixtures::TrackTable sizes;
     int column = 11;
@@ -56,7 +49,7 @@ int main(int argc, char** argv) {
                    .descriptionColumn = column});
         column = column == 11 ? 13 : 11;
     }
-    write("sizes.ini", sizes.text());
+    folder.write("sizes.ini", sizes.text());
 
     fixtures::TrackTable odd;
     odd.add({.code = "YR", .description = "YONKERS", .gateWidth = "08"})
@@ -64,11 +57,11 @@ int main(int argc, char** argv) {
         .raw("yr   lower-case code")
         .raw("")
         .add({.code = "NFLD", .description = "AFTER THE EMPTY LINE"});
-    write("odd.ini", odd.text());
+    folder.write("odd.ini", odd.text());
     std::string lineFeeds;
     for (const std::string& line : odd.lines()) lineFeeds += line + "\n";
-    write("odd-lf.ini", lineFeeds);
+    folder.write("odd-lf.ini", lineFeeds);
 
-    write("demo.ini", demo::demoTrackTable(demo::demoCard(1)));
+    folder.write("demo.ini", demo::demoTrackTable(demo::demoCard(1)));
     return 0;
 }

@@ -293,6 +293,9 @@ std::optional<std::vector<NotedReplacement>> ParseReplacementNote(const fs::path
             const auto length = note.number();
             const auto checksum = note.number(UINT32_MAX);
             if (!name || name->empty() || !scratch || !length || !checksum) return std::nullopt;
+            // The system reads a name up to its first NUL byte, so such a name would have
+            // another file put in place, or removed.
+            if (name->find('\0') != std::string_view::npos) return std::nullopt;
             const fs::path file = (folder / *name).lexically_normal();
             const std::string fileName = file.filename().string();
             if (fileName.empty() || fileName == "." || fileName == "..") return std::nullopt;

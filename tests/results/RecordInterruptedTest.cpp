@@ -287,6 +287,11 @@ TEST(RecordInterrupted, AJournalThatNamesAnotherFileOrOneArchiveAloneIsRemoved) 
          "names a file that is not an archive:"},
         {{{"HRA.ini", 14, "OTHER CARD\r\n"}}, "Stars5.ini", "does not name"},
         {{{"Stars5.ini", 15, "OTHER\r\n"}}, "HRA.ini", "does not name"},
+        // Names that could name no file of the root are named as the journal gives them.
+        {{{"HRA..ini", 0, "OTHER CARD\r\n"}}, "HRA..ini", "names a file that is not an archive:"},
+        {{{"HRA.ini", 14, "OTHER CARD\r\n"}, {"Archives\\HRA.ini", 0, "OTHER CARD\r\n"}},
+         "Archives\\HRA.ini",
+         "names a file that is not an archive:"},
     };
     for (const auto& journal : journals) {
         SCOPED_TRACE(journal.appends.back().file);
@@ -305,7 +310,7 @@ TEST(RecordInterrupted, AJournalThatNamesAnotherFileOrOneArchiveAloneIsRemoved) 
         EXPECT_EQ(
             card.h.services.dialogs.messagePrompts(),
             std::vector<std::string>{kRecordStopped + " What it was doing " + journal.says +
-                                     "\n\n" + card.h.paths.workFile(journal.named).string() +
+                                     "\n\n" + (card.h.paths.root() / journal.named).string() +
                                      "\n\nNo file was changed, and\n" + journalOf(card).string() +
                                      "\nwas removed.\n\n" + kCheckByHand});
     }

@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Outcome = vb::NotedFile::Outcome;
+using std::string_literals::operator""s;
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -92,6 +93,9 @@ TEST(ReplacementNote, BytesThatAreNotAWholeNoteAreRefused) {
         {"one file twice",
          kHead + "2\r\nA\r\n.A.part-1-0\r\n1\r\n2\r\n./A\r\n.A.part-1-1\r\n1\r\n2\r\n"},
         {"lines ended by LF", "Trotwise note of files put in place together 2\n1\nA\n\n1\n2\n"},
+        // The system takes a name only up to a NUL byte: the note would name one file and its
+        // completion remove or replace another.
+        {"a name holding a NUL byte", kHead + "1\r\nB\0A\r\n\r\n1\r\n2\r\n"s},
     };
     for (const auto& c : cases) EXPECT_FALSE(vb::ParseReplacementNote("/cards", c.bytes)) << c.what;
 }

@@ -1,0 +1,95 @@
+// libFuzzer target of the note that a Save leaves while the race card and its past lines take
+// their places: the input is the note ".Save.journal" of the Race Cards folder, laid beside
+// the files of a stopped Save (SaveNoteInput.h). The note is read as the start-up reads it,
+// written again by the Save's own writer and read back, then the window completes it as the
+// start-up does. A note of any bytes must never crash, hang or read out of bounds, and its
+// completion must:
+//   - change no file that the note does not name (nor the temporary file of one it names),
+//     and no file outside the Race Cards and Archives folders: a note the start-up refuses
+//     changes nothing;
+//   - only move files into place or remove them: every file it leaves holds bytes that a file
+//     held before;
+//   - put every file in place or none: once it changes a file, each file the note names holds
+//     the bytes the note gives it, or is gone when the note removes it;
+//   - remove the note, unless it reports that the note stays for a later try.
+// The note's own writing must read back as the note it was written from.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string_view>
+
+#include "FileSnapshot.h"
+#include "SaveNoteInput.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files a note names and their temporary files, relative to the scratch folder.
+std::set<fs::path> namedFiles(const std::vector<fuzzsavenote::NoteEntry>& files) {
+    const fs::path& scratch = fuzzsavenote::scratchFolder();
+    std::set<fs::path> named;
+    for (const fuzzsavenote::NoteEntry& noted : files) {
+        named.insert(noted.file.lexically_relative(scratch));
+        if (!noted.scratch.empty())
+            named.insert((noted.file.parent_path() / noted.scratch).lexically_relative(scratch));
+    }
+    return named;
+}
+
+// Whether a file (relative to the scratch folder) lies in the root's Race Cards or Archives
+// folder, the only folders whose files a Save replaces.
+bool inCardFolders(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    return folder == fs::path("root/Race Cards") || folder == fs::path("root/Archives");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view note(reinterpret_cast<const char*>(data), size);
+    const model::Paths& root = fuzzsavenote::root();
+    // Made once, before the first note: its own start-up finds none.
+    static fuzzwindow::Window w(root);
+
+    fuzzsavenote::layOut(root);
+    fuzzwindow::writeFile(fuzzsavenote::noteFile(root), note);
+    const fs::path& scratch = fuzzsavenote::scratchFolder();
+    const fs::path noteName = fuzzsavenote::noteFile(root).lexically_relative(scratch);
+    const fuzzfiles::Snapshot before = fuzzfiles::snapshot(scratch);
+
+    const auto read = fuzzsavenote::readNote(root, note);
+    if (read && fuzzsavenote::readNote(root, fuzzsavenote::noteBytes(root, *read)) != read)
+        __builtin_trap();
+    const std::set<fs::path> named = read ? namedFiles(*read) : std::set<fs::path>();
+
+    const bool settled = fuzzsavenote::completeAsStartUp(*w);
+    const fuzzfiles::Snapshot after = fuzzfiles::snapshot(scratch);
+
+    if (settled == after.contains(noteName)) __builtin_trap();
+    const std::set<fs::path> changed = fuzzfiles::changedFiles(before, after, noteName);
+    for (const fs::path& file : changed)
+        if (!named.contains(file) || !inCardFolders(file)) __builtin_trap();
+    if (!changed.empty()) {
+        // Every file is as the note makes it: the noted bytes, or removed.
+        for (const fuzzsavenote::NoteEntry& entry : *read) {
+            const auto is = after.find(entry.file.lexically_relative(scratch));
+            const bool asNoted =
+                entry.scratch.empty()
+                    ? is == after.end()
+                    : is != after.end() && fuzzsavenote::areNotedBytes(entry, is->second);
+            if (!asNoted) __builtin_trap();
+        }
+    }
+    for (const auto& left : after) {
+        if (left.first == noteName) continue;
+        const bool heldBefore = std::any_of(before.begin(), before.end(), [&](const auto& was) {
+            return was.first != noteName && was.second == left.second;
+        });
+        if (!heldBefore) __builtin_trap();
+    }
+    return 0;
+}
