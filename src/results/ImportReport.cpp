@@ -106,6 +106,7 @@ void ImportReport::fileLines(const std::vector<std::string>& lines) {
 }
 
 void ImportReport::endsInLine(int race, long lineNumber, std::string_view line) {
+    endNamed_ = true;
     if (named(lineNumber)) return;
     findings_.push_back(
         {race, lineNumber,
@@ -116,7 +117,9 @@ void ImportReport::endsInFinish(int race, long lineNumber, int missingFinishers)
     // The finishers lost, by how many of the block's three lines are missing.
     static const char* const kLost[] = {"its third finisher", "its second and third finishers",
                                         "its finishers"};
-    if (named(lineNumber) || missingFinishers < 1 || missingFinishers > 3) return;
+    if (missingFinishers < 1 || missingFinishers > 3) return;
+    endNamed_ = true;
+    if (named(lineNumber)) return;
     findings_.push_back({race, lineNumber,
                          std::string("the file ends inside the race's finish, before ") +
                              kLost[missingFinishers - 1] + "."});
@@ -147,28 +150,46 @@ std::vector<std::string> ImportReport::racesGivenAgain(const Form1& w) const {
     return given;
 }
 
+std::optional<ImportReport::Finding> ImportReport::endInBlock(const Form1& w) const {
+    if (!fileEnd_ || endNamed_) return std::nullopt;
+    const auto [race, lastLine] = *fileEnd_;
+    // A file that gave a later race, or this race more than once, before its end was not cut
+    // here: it gives races out of order, which is named already.
+    const auto block = blocks_.find(race);
+    if (block == blocks_.end() || block->second.size() > 1 || blocks_.rbegin()->first > race)
+        return std::nullopt;
+    for (int later = race + 1; later <= w.RaceCount; ++later)
+        if (!finished_.contains(later))
+            return Finding{race, lastLine,
+                           "the file ends inside the race's results, after this line, so its "
+                           "payoff lines may be cut too."};
+    return std::nullopt;
+}
+
 std::string ImportReport::message(const Form1& w, const std::string& fileName) const {
     std::vector<std::string> unfinished;
     for (int race = 1; race <= w.RaceCount; ++race)
         if (!finished_.contains(race)) unfinished.push_back(RaceName(w, race));
     const std::vector<std::string> givenAgain = racesGivenAgain(w);
-    if (unfinished.empty() && findings_.empty() && tabLines_ == 0 && givenAgain.empty()) return {};
+    std::vector<Finding> findings = findings_;
+    if (auto end = endInBlock(w)) findings.push_back(std::move(*end));
+    if (unfinished.empty() && findings.empty() && tabLines_ == 0 && givenAgain.empty()) return {};
 
     std::string text = "Not all of the results file " + fileName + " could be used:\n\n";
     if (tabLines_ > 0) text += tabNote() + "\n";
     if (!unfinished.empty())
         text += "The file holds no result for " + racesList(unfinished) + ".\n";
     for (const std::string& given : givenAgain) text += given + "\n";
-    for (std::size_t k = 0; k < findings_.size() && k < kListedFindings; ++k) {
-        const Finding& f = findings_[k];
+    for (std::size_t k = 0; k < findings.size() && k < kListedFindings; ++k) {
+        const Finding& f = findings[k];
         if (f.race == 0)
             text += f.text + "\n";
         else
             text += "Race " + RaceName(w, f.race) + ", line " + vb::CStr(f.lineNumber) + ": " +
                     f.text + "\n";
     }
-    if (findings_.size() > kListedFindings)
-        text += "... and " + vb::CStr(static_cast<long>(findings_.size() - kListedFindings)) +
+    if (findings.size() > kListedFindings)
+        text += "... and " + vb::CStr(static_cast<long>(findings.size() - kListedFindings)) +
                 " more.\n";
     return text +
            "\nThe rest of the file was imported. Correct the file and import it again before "

@@ -7,13 +7,18 @@
 // negative one, one too wide for the results archive), the lines that hold TAB characters
 // (a page's table copied as it is: the import reads blanks, not TABs), each race whose label
 // the file gives to more than one block of results (the last block's results replace the
-// earlier ones'), and a file that ends inside a race's block. The import itself goes on with
-// what it can read, as a user may knowingly go on with a partial file.
+// earlier ones'), and a file that ends inside a race's block: in a line cut short, in a finish
+// short of its three lines, or (when the card has later races that the file lacks) after a
+// line of the block, so that the race's payoff lines may be cut too. A file is judged the same
+// with or without a line end after its last line. The import itself goes on with what it can
+// read, as a user may knowingly go on with a partial file.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -48,11 +53,16 @@ class ImportReport {
     // A race line at `lineNumber` that names the card's race `race` and is followed by results.
     void raceBlock(int race, long lineNumber) { blocks_[race].push_back(lineNumber); }
     // The file ends inside the block of the card's race `race`, at its line `lineNumber`:
-    // `line` is cut (its line end missing, the import could read nothing of it), or the race's
-    // finish block lacks the `missingFinishers` lines that would follow `line`. A line already
-    // named for a price it lacks is not named twice.
+    // `line` is cut (the import could read nothing of it), or the race's finish block lacks the
+    // `missingFinishers` lines that would follow `line`. A line already named for a price it
+    // lacks is not named twice.
     void endsInLine(int race, long lineNumber, std::string_view line);
     void endsInFinish(int race, long lineNumber, int missingFinishers);
+    // The file ends inside the block of results of the card's race `race`, after its line
+    // `lastLine`. Named when the card has later races that the file lacks, and the block is the
+    // file's only one of its race and no later race came before it (the file was cut there, and
+    // the block's payoff lines may be cut too), unless the end was named already.
+    void endsInBlock(int race, long lastLine) { fileEnd_ = {race, lastLine}; }
 
     // The note on the lines that hold TAB characters; empty when no line holds one. Part of
     // message(), and of the menu command's message on a file that gave no race of the card.
@@ -73,8 +83,16 @@ class ImportReport {
     // "Race 1 is given twice, at lines 4 and 22: ...", one per race given more than once.
     std::vector<std::string> racesGivenAgain(const Form1& w) const;
 
+    // The finding of a file that ends inside a race's block, after a line the import read
+    // whole; none when it names nothing (see endsInBlock).
+    std::optional<Finding> endInBlock(const Form1& w) const;
+
     std::set<int> finished_;
     std::vector<Finding> findings_;
+    // Whether a finding names where the file ends (a line cut short, a finish cut).
+    bool endNamed_ = false;
+    // The card's race and the last line of the file, when the file ends inside a race's block.
+    std::optional<std::pair<int, long>> fileEnd_;
     long tabLines_ = 0;
     // Card race -> the line numbers of the race lines that begin its blocks of results.
     std::map<int, std::vector<long>> blocks_;

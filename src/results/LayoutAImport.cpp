@@ -83,10 +83,8 @@ bool identityPass(Form1& w, const std::vector<std::string>& lines) {
 
 class LayoutAImport {
   public:
-    // With a report, what the import cannot use is noted in it; `endsInsideALine` tells whether
-    // the file's last line lacks its line end.
-    LayoutAImport(Form1& w, results::ImportReport* report, bool endsInsideALine)
-        : w_(w), report_(report), endsInsideALine_(endsInsideALine) {
+    // With a report, what the import cannot use is noted in it.
+    LayoutAImport(Form1& w, results::ImportReport* report) : w_(w), report_(report) {
         if (report_) raceTable_.emplace(w);
     }
 
@@ -103,6 +101,7 @@ class LayoutAImport {
             const bool whole = readLine(lines, k);
             if (!whole && k + 1 == lines.size()) lastLineCut(line);
         }
+        fileEnd(static_cast<long>(lines.size()));
     }
 
   private:
@@ -155,11 +154,18 @@ class LayoutAImport {
         return false;
     }
 
-    // The file's last line, read as not whole: when the file ends inside it (no line end), it is
-    // a line cut short, and what it held of the race is lost.
+    // The file's last line, read as not whole: the file ends inside it, whether or not a line
+    // end follows it (a page copied from the web usually stops at a line end), so it is a line
+    // cut short, and what it held of the race is lost.
     void lastLineCut(const std::string& line) {
-        if (report_ && onCard() && endsInsideALine_ && !vb::Trim(line).empty())
+        if (report_ && onCard() && !vb::Trim(line).empty())
             report_->endsInLine(race(), lineNumber_, line);
+    }
+
+    // The end of the file, after its line `lastLine`: inside a race's block of results when the
+    // last race line names a race of the card and results followed it.
+    void fileEnd(long lastLine) {
+        if (report_ && onCard() && !cardRaceLine_) report_->endsInBlock(race(), lastLine);
     }
 
     int race() const { return w_.CurrentRace; }
@@ -227,10 +233,10 @@ class LayoutAImport {
             lineNumber_ = headerLine + 3;
             thirdLine(*third);
         }
-        // The file cut inside the block: its last finishers are lost. (A block that ends
-        // whole with the file gives the finishers it has.)
+        // The file ends inside the block, with or without a line end after its last line: the
+        // finishers after it are lost.
         const std::size_t missing = header + 4 > lines.size() ? header + 4 - lines.size() : 0;
-        if (missing > 0 && endsInsideALine_ && report_ && onCard())
+        if (missing > 0 && report_ && onCard())
             report_->endsInFinish(race(), lineNumber_, static_cast<int>(missing));
     }
 
@@ -354,7 +360,6 @@ class LayoutAImport {
 
     Form1& w_;
     results::ImportReport* report_;
-    bool endsInsideALine_;
     std::optional<results::RaceTableRaces> raceTable_;  // with a report only
     long lineNumber_ = 0;                               // of the line being read, from 1
     // The last race line, while it names no race of the race table and no results followed it.
@@ -404,7 +409,7 @@ results::ResultsImport Form1::LayoutA_Import(results::ImportReport* report) {
     if (!identityPass(*this, *lines)) return ResultsImport::Refused;
 
     if (report) report->fileLines(*lines);
-    LayoutAImport import(*this, report, report && results::EndsInsideALine(*file));
+    LayoutAImport import(*this, report);
     import.run(*lines);
     refundsPass(*this, *lines);
 

@@ -8,7 +8,6 @@
 #include "app/Form1.h"
 #include "data/DbfTable.h"
 #include "vb/Error.h"
-#include "vb/Files.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
 
@@ -180,18 +179,6 @@ std::string PayoffAfterDollar(std::string_view line, long width) {
     const std::string tail = vb::Right(line, width);
     const std::size_t dollar = tail.find('$');
     return dollar == std::string::npos ? tail : tail.substr(dollar + 1);
-}
-
-bool EndsInsideALine(const std::filesystem::path& file) {
-    std::string bytes;
-    if (vb::ReadWholeFile(file, bytes) != vb::FileRead::Read) return false;
-    // The line reader's own rule tells where the last line ends: a line without its end takes
-    // up no more of the file than its text.
-    std::size_t at = 0;
-    std::size_t taken = 0;
-    std::string_view line;
-    for (std::size_t from = 0; vb::NextTextLine(bytes, at, line); from = at) taken = at - from;
-    return taken > 0 && taken == line.size();
 }
 
 }  // namespace app::results

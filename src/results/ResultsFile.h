@@ -98,10 +98,5 @@ std::string CommaRemoved(std::string_view payoff);
 // hold no "$"), blanks included.
 std::string PayoffAfterDollar(std::string_view line, long width);
 
-// Whether the file ends inside a line, as a file cut short does: split as the results file's
-// lines are read (vb::NextTextLine), its last line has no line end after it. False for an
-// empty file and for one that cannot be read.
-bool EndsInsideALine(const std::filesystem::path& file);
-
 }  // namespace results
 }  // namespace app

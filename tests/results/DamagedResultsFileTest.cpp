@@ -34,6 +34,14 @@ std::string cutShort(int race, int line, const std::string& text) {
            ": the file ends inside the race's results, in a line cut short: \"" + text + "\".";
 }
 
+// The finding of a file that ends inside race `race`'s results after its line `line`, while
+// later races of the card are missing.
+std::string endsAfterLine(int race, int line) {
+    return "Race " + std::to_string(race) + ", line " + std::to_string(line) +
+           ": the file ends inside the race's results, after this line, so its payoff lines may "
+           "be cut too.";
+}
+
 // The plain sample with its first `from` replaced by `to`.
 std::string plainWith(const std::string& from, const std::string& to) {
     std::string bytes = ResultsCard::caseBytes("layout-a-plain");
@@ -48,6 +56,26 @@ std::string cutAfter(const std::string& bytes, const std::string& text, std::siz
     const std::size_t at = bytes.find(text, from);
     EXPECT_NE(at, std::string::npos) << text;
     return bytes.substr(0, at + text.size());
+}
+
+// The bytes cut after the `count`-th line end (CR LF) from the first `text`.
+std::string cutAfterLines(const std::string& bytes, const std::string& text, int count) {
+    std::size_t at = bytes.find(text);
+    EXPECT_NE(at, std::string::npos) << text;
+    for (int k = 0; k < count && at != std::string::npos; ++k) at = bytes.find("\r\n", at) + 2;
+    return bytes.substr(0, at);
+}
+
+// The bytes without their lines that begin with `start`.
+std::string withoutLinesStarting(const std::string& bytes, const std::string& start) {
+    std::string out;
+    for (std::size_t from = 0; from < bytes.size();) {
+        const std::size_t end = std::min(bytes.find("\r\n", from), bytes.size());
+        if (bytes.compare(from, start.size(), start) != 0)
+            out += bytes.substr(from, end + 2 - from);
+        from = end + 2;
+    }
+    return out;
 }
 
 // The plain sample cut just after the first `text`.
@@ -96,9 +124,11 @@ TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
         std::function<std::string()> bytes;
         std::vector<std::string> findings;
     } cases[] = {
+        // Cut at a line end after race 1's payoffs: a later payoff line (a daily double) may
+        // be lost with races 2 and 3.
         {"cut in half",
          [] { return plainCutAfter("paid $312.44\r\n"); },
-         {"The file holds no result for races 2 and 3."}},
+         {"The file holds no result for races 2 and 3.", endsAfterLine(1, 11)}},
         {"cut inside a finish line",
          [] { return plainCutAfter("GOLDEN STAR                   4.2"); },
          {"The file holds no result for race 3.",
@@ -205,6 +235,26 @@ TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
          [] { return plainCutAfter("PRG HORSE                       WIN    PLACE     SHOW"); },
          {"The file holds no result for races 1, 2 and 3.",
           "Race 1, line 5: the file ends inside the race's finish, before its finishers."}},
+        // Cut at a line end, as a page copied from the web usually stops: judged as the same
+        // cut without its line end.
+        {"cut after the last race's winner line, at its line end",
+         [] { return plainCutAfter("14.60\r\n"); },
+         {"Race 3, line 24: the file ends inside the race's finish, before its second and third "
+          "finishers."}},
+        {"cut after the last race's second finisher, at its line end",
+         [] { return plainCutAfter("6.40\r\n"); },
+         {"Race 3, line 25: the file ends inside the race's finish, before its third finisher."}},
+        {"cut after the first winner line, at its line end",
+         [] { return plainCutAfter("12.40     6.20     4.00\r\n"); },
+         {"The file holds no result for races 2 and 3.",
+          "Race 1, line 6: the file ends inside the race's finish, before its second and third "
+          "finishers."}},
+        {"cut after race 2's finish lines, at a line end",
+         [] { return plainCutAfter("3.20\r\n"); },
+         {"The file holds no result for race 3.", endsAfterLine(2, 17)}},
+        {"cut inside a line of no kind yet, at a line end",
+         [] { return plainCutAfter("$0.20 S") + "\r\n"; },
+         {"The file holds no result for races 2 and 3.", cutShort(1, 11, "$0.20 S")}},
     };
     for (const auto& c : cases) {
         ResultsCard card;
@@ -247,6 +297,14 @@ TEST(DamagedResultsFile, TheDemoCardsResultsNameTabsARaceGivenTwiceAndACut) {
          cutAfter(results, "$2.00 DOUBLE 4/2"),
          {"The file holds no result for races 3, 4, 5, 6, 7, 8, 9 and 10.",
           cutShort(2, 21, "$2.00 DOUBLE 4/2")}},
+        // Race 5's exacta, trifecta and superfecta are lost with races 6 to 10.
+        {"cut at the line end after race 5's finish lines",
+         cutAfterLines(results, "Race: 5", 5),
+         {"The file holds no result for races 6, 7, 8, 9 and 10.", endsAfterLine(5, 45)}},
+        {"cut at the line end after the last race's winner line",
+         cutAfterLines(results, "Race: 10", 3),
+         {"Race 10, line 89: the file ends inside the race's finish, before its second and "
+          "third finishers."}},
     };
     for (const auto& c : cases) {
         ResultsCard card(labels, "NFLD_20240615.pmd");
@@ -402,6 +460,12 @@ TEST(DamagedResultsFile, SoundFilesGiveNoMessage) {
          three},
         {"refund lines after the races",
          plain + "REFUNDS: R2         9\r\nREFUNDS: R3        11\r\n", three},
+        // The results a page gives of the finishes alone, as the sample cards' results are.
+        {"finish blocks without payoff lines", withoutLinesStarting(plain, "$"), three},
+        {"the demo card's finish blocks without payoff lines",
+         withoutLinesStarting(demo::demoResults(demo::demoCard()), "$"),
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         "NFLD_20240615.pmd"},
         {"the demo card's results",
          demo::demoResults(demo::demoCard()),
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},

@@ -315,7 +315,9 @@ TEST(LayoutAImport, TheCardsOwnTrackAndDateNameTheFile) {
 
 TEST(LayoutAImport, AFileWithoutItsHeaderIsImportedWithoutTheCheck) {
     ResultsCard card({"1"});
-    card.writeResults("2019-10-17\r\nRace: 1\r\nPRG\r\n5  SKY BOLT  4.20  3.00  2.40\r\n");
+    card.writeResults(
+        "2019-10-17\r\nRace: 1\r\nPRG\r\n5  SKY BOLT  4.20  3.00  2.40\r\n3  STAR  3.00  2.20\r\n"
+        "1  BOLT  2.10\r\n");
     card.window().AutoRecord_Click();
     EXPECT_TRUE(card.h.services.dialogs.messages().empty());
     EXPECT_EQ(card.window().SelRes(1, 5), "5 ");
