@@ -158,6 +158,26 @@ std::string recordStartFault(std::size_t number, char flag) {
            "records in the wrong place or their bytes are damaged";
 }
 
+// The whole records that follow the counted ones at `end`, each beginning with its deleted flag:
+// records that a writer added without counting them in the header, which a reader that goes by
+// the count would leave out. The end-of-file mark 0x1A, or any byte that cannot begin a
+// record, ends them; so do fewer bytes than a record.
+std::size_t recordsPastTheCount(std::string_view bytes, std::size_t end, std::size_t recordLength) {
+    std::size_t count = 0;
+    for (std::size_t at = end; bytes.size() - at >= recordLength; at += recordLength) {
+        if (bytes[at] != kLive && bytes[at] != kDeleted) break;
+        ++count;
+    }
+    return count;
+}
+
+std::string recordsPastTheCountFault(std::uint64_t counted, std::size_t uncounted) {
+    return "its header counts " + std::to_string(counted) +
+           (counted == 1 ? " record" : " records") + ", but " + std::to_string(uncounted) +
+           (uncounted == 1 ? " more record follows" : " more records follow") +
+           " in the file, which the count leaves out";
+}
+
 }  // namespace
 
 bool isKnownDbfVersion(unsigned char version) {
@@ -374,6 +394,9 @@ DbfTable DbfTable::parse(std::string bytes, std::string fileName) {
         else if (flag != kDeleted)
             throw fail(recordStartFault(r + 1, flag));
     }
+    if (const std::size_t uncounted =
+            recordsPastTheCount(bytes, headerLength + needed, recordLength))
+        throw fail(recordsPastTheCountFault(recordCount, uncounted));
     table.bytes_ = std::move(bytes);
     table.fileName_ = std::move(fileName);
     return table;

@@ -14,9 +14,11 @@
 // needs all raise DbfError. So do records that cannot start where the header length puts
 // them: bytes between the end mark of the field list and the first record that are not the
 // padding writers leave there (NULs; in Visual FoxPro tables the 263-byte backlink area), or a
-// record that does not begin with its deleted flag (a blank, or "*"). A file that holds more
-// bytes than its records need (the end-of-file byte 0x1A, trailing garbage) is read up to its
-// last counted record.
+// record that does not begin with its deleted flag (a blank, or "*"). So do whole records
+// after the counted ones, each beginning with its deleted flag: a header whose count was not
+// brought up to date would leave them out. Other bytes after the counted records (the
+// end-of-file byte 0x1A and whatever follows it, fewer bytes than a record, trailing garbage)
+// are not read.
 //
 // Records and fields are numbered from 0 here; DataControl numbers them from 1, as the grid
 // bound to a table does.

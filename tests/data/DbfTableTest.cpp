@@ -151,6 +151,30 @@ TEST(DbfTable, ReadsUpToTheCountedRecordsWhateverFollowsThem) {
     EXPECT_EQ(table.text(0, 0), "ONE");
 }
 
+// What follows the counted records is no record that the count leaves out when it is the
+// end-of-file mark and whatever follows that, fewer bytes than a record, or a record's worth
+// of bytes that does not begin with a deleted flag.
+TEST(DbfTable, BytesAfterTheCountedRecordsThatAreNoRecordAreNotRead) {
+    TableBuilder builder("T", {{"NAME", 'C', 6, 0, ""}});
+    builder.add({{"NAME", "ONE"}});
+    std::string counted = builder.bytes();
+    counted.pop_back();  // no end-of-file byte
+    const struct {
+        const char* what;
+        std::string after;
+    } cases[] = {
+        {"the end mark and a record after it", "\x1A TWO  "},
+        {"fewer bytes than a record", " TWO  "},
+        {"a record's worth that begins with a letter", "XTWO   "},
+        {"a record's worth of NULs", std::string(7, '\0')},
+    };
+    for (const auto& c : cases) {
+        const data::DbfTable table = data::DbfTable::parse(counted + c.after, "T.DBF");
+        ASSERT_EQ(table.recordCount(), 1u) << c.what;
+        EXPECT_EQ(table.text(0, 0), "ONE") << c.what;
+    }
+}
+
 TEST(DbfTable, HonoursAHeaderLengthLongerThanTheDescriptors) {
     // Some writers leave bytes between the descriptor end and the first record.
     TableBuilder builder("T", {{"NAME", 'C', 6, 0, ""}});
@@ -334,6 +358,28 @@ INSTANTIATE_TEST_SUITE_P(
                              "its header counts 3 records but the file holds 2"},
                       Damage{"LastRecordCut", [](std::string& b) { b.resize(b.size() - 4); },
                              "its header counts 2 records but the file holds 1"},
+                      // Whole records after the counted ones, before the end-of-file mark: a
+                      // header whose count was not brought up to date leaves them out.
+                      Damage{"OneRecordPastTheCount", [](std::string& b) { setU32(b, 4, 1); },
+                             "its header counts 1 record, but 1 more record follows in the file, "
+                             "which the count leaves out"},
+                      Damage{"NoRecordCountedOfTwo", [](std::string& b) { setU32(b, 4, 0); },
+                             "its header counts 0 records, but 2 more records follow in the file, "
+                             "which the count leaves out"},
+                      Damage{"DeletedRecordPastTheCount",
+                             [](std::string& b) {
+                                 setU32(b, 4, 1);
+                                 b[72] = '*';
+                             },
+                             "its header counts 1 record, but 1 more record follows in the file, "
+                             "which the count leaves out"},
+                      Damage{"RecordsPastTheCountWithoutAnEndMark",
+                             [](std::string& b) {
+                                 setU32(b, 4, 0);
+                                 b.pop_back();
+                             },
+                             "its header counts 0 records, but 2 more records follow in the file, "
+                             "which the count leaves out"},
                       Damage{"CutInTheHeader", [](std::string& b) { b.resize(60); },
                              "its header length (65 bytes) is longer than the file (60 bytes)"},
                       Damage{"HugeRecordCount", [](std::string& b) { setU32(b, 4, 0xFFFFFFFF); },

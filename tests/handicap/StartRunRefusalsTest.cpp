@@ -89,6 +89,20 @@ std::function<void(const fs::path&)> recordsOfNuls(std::string table) {
     });
 }
 
+// A table's bytes made those of the table without records: its count 0, its records gone.
+void withoutRecords(std::string& b) {
+    fixtures::setU32(b, 4, 0);
+    b.resize(headerLengthOf(b));
+    b += '\x1A';
+}
+
+// Table `table` whose header counts `counted` of its records: those after them are whole
+// records that the count leaves out.
+std::function<void(const fs::path&)> headerCounts(std::string table, std::uint32_t counted) {
+    return changeBytes(std::move(table),
+                       [counted](std::string& b) { fixtures::setU32(b, 4, counted); });
+}
+
 class UnusableTables : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(UnusableTables, AreNamedWithWhatIsWrongAndNothingIsWritten) {
@@ -145,10 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
                                                    kCannot},
                                            TableCase{
                                                "EntriesEmpty",
-                                               changeBytes("HORSEHR",
-                                                           [](std::string& b) {
-                                                               fixtures::setU32(b, 4, 0);
-                                                           }),
+                                               changeBytes("HORSEHR", withoutRecords),
                                                "The entry table HORSEHR is missing or empty.\n" +
                                                    kCannot},
                                            TableCase{"DriversRecordLengthZero",
@@ -183,9 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
                                                    kCannot},
                                            TableCase{
                                                "DriversEmpty",
-                                               changeBytes(
-                                                   "DRIVERHR",
-                                                   [](std::string& b) { fixtures::setU32(b, 4, 0); }),
+                                               changeBytes("DRIVERHR", withoutRecords),
                                                "The driver table DRIVERHR is missing or empty.\n" +
                                                    kCannot},
                                            TableCase{
@@ -201,39 +210,35 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
                                            // A field description that makes no field the
                                            // reader knows: bytes 11 (type) and 17 (decimals)
                                            // of the description, which starts at byte 32.
-                                           TableCase{"RunningLinesFirstFieldOfTypeX",
-                                                     changeBytes("RUNLINHR",
-                                                                 [](std::string& b) {
-                                                                     b[32 + 11] = 'X';
-                                                                 }),
-                                                     "The running-line table RUNLINHR is "
-                                                     "damaged: field TODAYSRACE has the type "
-                                                     "\"X\", which is no field type of a dBase "
-                                                     "or FoxPro table.\n" +
-                                                         kCannot},
+                                           TableCase{
+                                               "RunningLinesFirstFieldOfTypeX",
+                                               changeBytes("RUNLINHR",
+                                                           [](std::string& b) { b[32 + 11] = 'X'; }),
+                                               "The running-line table RUNLINHR is "
+                                               "damaged: field TODAYSRACE has the type "
+                                               "\"X\", which is no field type of a dBase "
+                                               "or FoxPro table.\n" +
+                                                   kCannot},
                                            TableCase{"RacesTrackFieldAsLogical",
-                                                     changeBytes("RACESHR",
-                                                                 [](std::string& b) {
-                                                                     b[32 + 11] = 'L';
-                                                                 }),
+                                                     changeBytes(
+                                                         "RACESHR",
+                                                         [](std::string& b) { b[32 + 11] = 'L'; }),
                                                      "The race table RACESHR is damaged: field "
                                                      "TRACK (type \"L\") is 5 bytes long; a "
                                                      "field of that type takes 1 byte.\n" +
                                                          kCannot},
-                                           TableCase{"EntriesRaceWithTwoDecimals",
-                                                     changeBytes("HORSEHR",
-                                                                 [](std::string& b) {
-                                                                     b[32 + 17] = 2;
-                                                                 }),
-                                                     "The entry table HORSEHR is damaged: field "
-                                                     "RACE (type \"N\") has 2 decimals; a field "
-                                                     "of that type and length has at most 1.\n" +
-                                                         kCannot},
+                                           TableCase{
+                                               "EntriesRaceWithTwoDecimals",
+                                               changeBytes("HORSEHR",
+                                                           [](std::string& b) { b[32 + 17] = 2; }),
+                                               "The entry table HORSEHR is damaged: field "
+                                               "RACE (type \"N\") has 2 decimals; a field "
+                                               "of that type and length has at most 1.\n" +
+                                                   kCannot},
                                            TableCase{"TrainersFirstFieldOfTypeX",
-                                                     changeBytes("TRAINRHR",
-                                                                 [](std::string& b) {
-                                                                     b[32 + 11] = 'X';
-                                                                 }),
+                                                     changeBytes(
+                                                         "TRAINRHR",
+                                                         [](std::string& b) { b[32 + 11] = 'X'; }),
                                                      "The trainer table TRAINRHR is damaged: "
                                                      "field TN has the type \"X\", which is no "
                                                      "field type of a dBase or FoxPro table.\n" +
@@ -241,14 +246,15 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
                                            // Records not where the header puts them. The
                                            // headers: HORSEHR 32 + 15 x 32 + 1 = 513 bytes,
                                            // RUNLINHR 32 + 55 x 32 + 1 = 1793 bytes.
-                                           TableCase{"EntriesHeaderOneByteLonger",
-                                                     headerOneByteLonger("HORSEHR"),
-                                                     "The entry table HORSEHR is damaged: its "
-                                                     "header length (514 bytes) takes in 1 byte "
-                                                     "after its list of fields that is not "
-                                                     "padding, so its first record cannot start "
-                                                     "where the header says.\n" +
-                                                         kCannot},
+                                           TableCase{
+                                               "EntriesHeaderOneByteLonger",
+                                               headerOneByteLonger("HORSEHR"),
+                                               "The entry table HORSEHR is damaged: its "
+                                               "header length (514 bytes) takes in 1 byte "
+                                               "after its list of fields that is not "
+                                               "padding, so its first record cannot start "
+                                               "where the header says.\n" +
+                                                   kCannot},
                                            TableCase{"RunningLinesHeaderOneByteLonger",
                                                      headerOneByteLonger("RUNLINHR"),
                                                      "The running-line table RUNLINHR is "
@@ -272,6 +278,31 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnusableTables,
                                                      "of a blank or \"*\" (the deleted mark), so "
                                                      "either its header puts the records in the "
                                                      "wrong place or their bytes are damaged.\n" +
+                                                         kCannot},
+                                           // Records past the count: the small card's 6
+                                           // entries, 20 drivers and 18 running lines.
+                                           TableCase{"EntriesHeaderCountsFiveFewer",
+                                                     headerCounts("HORSEHR", 1),
+                                                     "The entry table HORSEHR is damaged: its "
+                                                     "header counts 1 record, but 5 more records "
+                                                     "follow in the file, which the count leaves "
+                                                     "out.\n" +
+                                                         kCannot},
+                                           TableCase{"RunningLinesHeaderCountsOneFewer",
+                                                     headerCounts("RUNLINHR", 17),
+                                                     "The running-line table RUNLINHR is "
+                                                     "damaged: its header counts 17 records, but "
+                                                     "1 more record follows in the file, which "
+                                                     "the count leaves out.\n" +
+                                                         kCannot},
+                                           // A trainer table that counts no record is no
+                                           // empty table when its records follow.
+                                           TableCase{"TrainersHeaderCountsNone",
+                                                     headerCounts("TRAINRHR", 0),
+                                                     "The trainer table TRAINRHR is damaged: its "
+                                                     "header counts 0 records, but 15 more "
+                                                     "records follow in the file, which the "
+                                                     "count leaves out.\n" +
                                                          kCannot},
                                            TableCase{"EntriesAndDrivers",
                                                      [](const fs::path& tables) {
