@@ -44,7 +44,8 @@
 
 namespace handicap {
 class RunLineRecord;
-}
+struct CardRaces;  // the card's races as the Start run numbers them (handicap/CardRaces.h)
+}  // namespace handicap
 namespace app::results {
 enum class ResultsImport;  // how an import of the results file ended (results/ResultsImport.h)
 class ImportReport;        // what an import could not use (results/ImportReport.h)
@@ -383,6 +384,10 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     bool StartRun_TrackTableAnswer();
     // After the race list: tells the user when the card has more races than the model holds.
     void StartRun_RaceCountNotice();
+    // The card's races as the run takes them from the race and running-line tables: in a run,
+    // the one reading made once the tables are known to be usable, which the checks and the
+    // phases all take; outside a run (a phase called on its own), read afresh.
+    handicap::CardRaces StartRun_CardRaces() const;
     // Shows one message listing every file that could not be written since the last call,
     // and why (nothing when every file was written). A command that writes files takes the
     // list empty at its start (files().TakeWriteFailures()) and ends with this.
@@ -703,6 +708,10 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // The track table as the Start run reads it: once for the whole run, which writes nothing
     // into it, instead of once per past line (src/handicap). Empty outside a run.
     std::optional<model::TrackTableOnce> runTrackTable_;
+    // The card's races as the Start run reads them, once for the whole run (src/handicap).
+    // Empty outside a run. (Held by a shared pointer, which the window can destroy without
+    // knowing the type.)
+    std::shared_ptr<const handicap::CardRaces> runCardRaces_;
     // Per record of the entry table (from 0), whether the Start run leaves it out because its
     // race is no race of the card (src/handicap). Empty outside a run: every record counts.
     std::vector<bool> runEntryLeftOut_;

@@ -16,6 +16,7 @@
 // called procedure that fails is abandoned while the run goes on after the call.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,12 +60,14 @@ void Form1::Command1_Click() {
     // What the run keeps for itself while it runs is let go when it ends, however it ends.
     struct EndOfRun {
         std::optional<model::TrackTableOnce>& table;
+        std::shared_ptr<const handicap::CardRaces>& cardRaces;
         std::vector<bool>& entriesLeftOut;
         ~EndOfRun() {
             table.reset();
+            cardRaces.reset();
             entriesLeftOut.clear();
         }
-    } endOfRun{runTrackTable_, runEntryLeftOut_};
+    } endOfRun{runTrackTable_, runCardRaces_, runEntryLeftOut_};
 
     // Before anything changes: the card's tables must be usable and its date readable, the
     // user learns which entries are left out, and decides whether to go on without a track
@@ -73,6 +76,10 @@ void Form1::Command1_Click() {
     const bool rating = Command1.Caption != "View Races";
     if (!rating && !StartRun_TablesHoldTheLoadedCard()) return;
     if (!StartRun_CardTablesReady()) return;
+    // The card's races are read once: the checks and the phases all number the races by this
+    // one reading.
+    runCardRaces_ = std::make_shared<const handicap::CardRaces>(
+        handicap::cardRacesOf(Data4, Data1, RaceOffset));
     if (rating && !StartRun_CardDateReadable()) return;
     if (rating && !StartRun_EntriesPlaced()) return;
     if (rating) StartRun_EntriesLeftOut();
@@ -100,6 +107,10 @@ void Form1::Command1_Click() {
     ReportUnwrittenFiles();
 }
 
+handicap::CardRaces Form1::StartRun_CardRaces() const {
+    return runCardRaces_ ? *runCardRaces_ : handicap::cardRacesOf(Data4, Data1, RaceOffset);
+}
+
 bool Form1::StartRun_TablesHoldTheLoadedCard() {
     // The race table's first record names its card as the Start run names a card.
     bool same = false;
@@ -125,15 +136,14 @@ void Form1::StartRun_RaceList() {
     }
     LetterCardCount = I;
 
-    // The race offset from the first running line. An offset beyond the races the model holds
-    // is not taken, and that line is a bad line the run skips.
-    Data1.MoveFirst();
-    if (const auto offset = handicap::raceOffsetOf(vb::Val(Text63.Text), vb::Val(Text62.Text)))
-        RaceOffset = *offset;
+    // The race offset from the first running line (handicap::cardRacesOf: an offset beyond the
+    // races the model holds is not taken, and that line is a bad line the run skips).
+    const handicap::CardRaces cardRaces = StartRun_CardRaces();
+    RaceOffset = static_cast<std::int16_t>(cardRaces.offset);
 
     // The other races are labelled with their plain race numbers, each from its own record,
     // up to the last race of a running line that the model holds.
-    const std::int16_t lastIndex = handicap::lastLineRace(Data1, RaceOffset, model::kLastRace);
+    const int lastIndex = cardRaces.count;
     bool onRecord = false;
     for (I = static_cast<std::int16_t>(LetterCardCount + 1); I <= lastIndex;
          I = static_cast<std::int16_t>(I + 1)) {
@@ -175,7 +185,7 @@ void Form1::StartRun_CardFileName() {
 }
 
 void Form1::StartRun_RaceTracks() {
-    RaceCount = handicap::lastLineRace(Data1, RaceOffset, model::kLastRace);
+    RaceCount = static_cast<std::int16_t>(StartRun_CardRaces().count);
 
     bool onRecord = false;
     for (I = 1; I <= RaceCount; I = static_cast<std::int16_t>(I + 1)) {

@@ -122,7 +122,7 @@ bool Form1::StartRun_CardDateReadable() {
 bool Form1::StartRun_EntriesPlaced() {
     // An entry is placed when the run gives it a race of the card and its post is one a race
     // shows, as the run stores it.
-    const handicap::CardRaces races = handicap::cardRacesOf(Data4, Data1, RaceOffset);
+    const handicap::CardRaces races = StartRun_CardRaces();
     const auto raceField = Data3.table().findField("RACE");
     const auto postField = Data3.table().findField("PP");
     for (long record = 1; record <= Data3.RecordCount(); ++record)
@@ -145,7 +145,7 @@ void Form1::StartRun_EntriesLeftOut() {
     // Without a race field there is nothing to judge by, and no record is left out.
     const auto raceField = Data3.table().findField("RACE");
     if (!raceField) return;
-    const handicap::CardRaces races = handicap::cardRacesOf(Data4, Data1, RaceOffset);
+    const handicap::CardRaces races = StartRun_CardRaces();
 
     runEntryLeftOut_.assign(static_cast<std::size_t>(Data3.RecordCount()), false);
     long count = 0;
@@ -179,7 +179,7 @@ bool Form1::StartRun_EntryLeftOut(long record) const {
 void Form1::StartRun_RaceCountNotice() {
     // The card's races as the run numbers them, up to its last running line of a race the
     // race table holds (a line of a race without a record is a bad line, not a race).
-    const int races = handicap::cardRacesOf(Data4, Data1, RaceOffset).last;
+    const int races = StartRun_CardRaces().last;
     if (races <= model::kLastRace) return;
 
     const std::string count = std::to_string(races);

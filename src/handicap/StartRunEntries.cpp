@@ -62,9 +62,7 @@ void Form1::StartRun_Entries() {
     // (post 99 is entry 0). The others are passed over, and the entries after them still
     // load: the records the run leaves out, the races before the card's first race index
     // (their lines are not on the card) and the races past its last.
-    const handicap::CardRaces races{.offset = RaceOffset,
-                                    .count = RaceCount,
-                                    .listed = static_cast<int>(Data4.RecordCount()) - RaceOffset};
+    const handicap::CardRaces races = StartRun_CardRaces();
     vb::skip([&] { Data3.MoveFirst(); });
     while (!Data3.Eof()) {
         std::optional<std::int16_t> race;

@@ -16,6 +16,8 @@
 #include "fixtures/CardBuilder.h"
 #include "fixtures/SampleCards.h"
 #include "handicap/CardRaces.h"
+#include "support/WindowHarness.h"
+#include "vb/Text.h"
 
 namespace {
 
@@ -148,5 +150,54 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {.offset = 0, .count = 2, .listed = 2, .last = 2}}),
     [](const auto& info) { return info.param.what; });
+
+// ---- The run and its checks ----
+
+// The Start run numbers the card's races by one reading, which its checks take too: the race
+// offset it runs with, and the race under which it stores each entry record, are those of the
+// reading the checks make before the run, on every kind of card.
+TEST(CardRacesOfTheRun, AreThoseTheChecksTake) {
+    fixtures::CardBuilder firstTimersLast = fixtures::CardBuilder::typical({.races = 2});
+    firstTimersLast.race();
+    firstTimersLast.entry({{"HORSE_NAME", "FIRST TIMER"}});
+    const struct {
+        const char* what;
+        fixtures::CardBuilder card;
+    } cases[] = {
+        {"lettered", fixtures::letteredSample()},
+        {"offset", fixtures::offsetSample()},
+        {"23 races", fixtures::CardBuilder::typical({.races = 23, .entries = 2, .lines = 2})},
+        {"30 races", fixtures::CardBuilder::typical({.races = 30, .entries = 2, .lines = 2})},
+        {"lettered, 25 races",
+         badinput::lettered(fixtures::CardBuilder::typical({.races = 25, .entries = 2}))},
+        {"first-time starters in the last race", firstTimersLast},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::WindowHarness h;
+        app::Form1& w = badinput::load(h, c.card);
+        const CardRaces checked = handicap::cardRacesOf(w.Data4, w.Data1, w.RaceOffset);
+
+        w.Command1_Click();
+
+        ASSERT_EQ(w.Command1.Caption.get(), "Select Race");
+        EXPECT_EQ(w.RaceOffset, checked.offset);
+        const fixtures::TableBuilder& entries = c.card.entries();
+        int stored = 0;
+        for (std::size_t r = 0; r < entries.size(); ++r) {
+            const auto race = checked.raceOf(std::stod(entries.value(r, "RACE")));
+            if (!race) continue;
+            ++stored;
+            // The name as the table stores it, padded to its field's width.
+            EXPECT_EQ(vb::RTrim(w.HorseName(*race, std::stoi(entries.value(r, "PP"))).str()),
+                      entries.value(r, "HORSE_NAME"))
+                << "entry record " << r + 1;
+        }
+        int shown = 0;
+        for (int race = 1; race <= 23; ++race)
+            for (int post = 1; post <= 12; ++post) shown += w.HorseName(race, post) == "" ? 0 : 1;
+        EXPECT_EQ(shown, stored);
+    }
+}
 
 }  // namespace
