@@ -49,9 +49,18 @@ void takeFields(std::string_view line) {
     const std::string info = t::infoFrom11(line) + t::info53(line);
     const std::string par = t::par(line);
     const std::string gate = t::gateWidth(line);
-    vb::skip([&] { static_cast<void>(vb::CInt(t::number42(line))); });
+    vb::skip([&] { static_cast<void>(t::convertNumber42(t::number42(line))); });
     static_cast<void>(vb::Val(par) + vb::Val(gate) + vb::Val(size) + vb::Val(info));
     if (size.size() > 3 || par.size() > 4 || gate.size() > 2) __builtin_trap();
+}
+
+// Whether TrackData and Tracks get through their conversion of the line's columns 42-45.
+bool readersConvert42(std::string_view line) {
+    namespace t = model::trackline;
+    return vb::skip([&] {
+        static_cast<void>(t::convertNumber42(t::number42(line)));
+        static_cast<void>(t::convertNumber42(t::asTracksReads(line).number42));
+    });
 }
 
 }  // namespace
@@ -89,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A line the Start run names has something to name; a line of blanks never has.
             const auto damage = model::trackLineDamage(line);
             if (damage && line.find_first_not_of(' ') == std::string_view::npos) __builtin_trap();
+            // A track line it passes is one TrackData and Tracks read through.
+            if (!damage && TrackTable::isCode(TrackTable::key(line)) && !readersConvert42(line))
+                __builtin_trap();
             return true;
         });
         if (beforeEmpty > lines) __builtin_trap();

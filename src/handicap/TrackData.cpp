@@ -53,8 +53,9 @@ void Form1::TrackData() {
     if (const auto line = table.firstMatch(code)) {
         TodayTrackSize = model::trackline::size(*line);
         // Converted as the program always did; nothing uses the value, but a line whose
-        // columns 42-45 hold no number ends the procedure here.
-        static_cast<void>(vb::CInt(model::trackline::number42(*line)));
+        // columns 42-45 hold no number ends the procedure here (the Start run's check of the
+        // table names such a line).
+        static_cast<void>(model::trackline::convertNumber42(model::trackline::number42(*line)));
         GateWidth = vb::CInt(vb::Val(model::trackline::gateWidth(*line)));
         if (GateWidth <= 0) GateWidth = 12;
         if (RaceCount == 0) RaceCount = 1;
@@ -79,7 +80,7 @@ void Form1::Tracks() {
     // The columns count on the line without blanks at both ends (trackline::asTracksReads).
     const auto take = [&](const model::TrackLineFields& line) {
         LineTrackSize = line.size;
-        static_cast<void>(vb::CInt(line.number42));
+        static_cast<void>(model::trackline::convertNumber42(line.number42));
         LinePar = line.par;
         if (code == Label1.Caption.get()) {
             RaceTrackInfo(CurrentRace) = Label13.Caption.get();

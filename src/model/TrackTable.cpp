@@ -113,6 +113,11 @@ bool isBlankOrNumber(std::string_view par) {
     return vb::TrimmedView(par).empty() || vb::IsNumeric(par);
 }
 
+// Whether TrackData and Tracks get through their conversion of this field of columns 42-45.
+bool converts42(std::string_view field) {
+    return vb::skip([&] { static_cast<void>(trackline::convertNumber42(field)); });
+}
+
 }  // namespace
 
 std::optional<TrackLineDamage> trackLineDamage(std::string_view line) {
@@ -125,6 +130,11 @@ std::optional<TrackLineDamage> trackLineDamage(std::string_view line) {
     TrackLineFields tracks = trackline::asTracksReads(line);
     if (!isKnownSize(tracks.size)) return TrackLineDamage{Kind::Size, std::move(tracks.size)};
     if (!isBlankOrNumber(tracks.par)) return TrackLineDamage{Kind::Par, std::move(tracks.par)};
+    // Columns 42-45 as TrackData takes them (the line as it stands), then as Tracks does.
+    if (std::string number = trackline::number42(line); !converts42(number))
+        return TrackLineDamage{Kind::Number42, std::move(number)};
+    if (!converts42(tracks.number42))
+        return TrackLineDamage{Kind::Number42, std::move(tracks.number42)};
     return std::nullopt;
 }
 
@@ -157,6 +167,9 @@ std::string gateWidth(std::string_view line) {
 TrackLineFields asTracksReads(std::string_view line) {
     const std::string trimmed = vb::Trim(line);
     return {trackline::size(trimmed), trackline::number42(trimmed), trackline::par(trimmed)};
+}
+std::int16_t convertNumber42(std::string_view field) {
+    return vb::CInt(field);
 }
 
 }  // namespace trackline

@@ -6,7 +6,8 @@
 //   11 to end   track information as the Start run takes it
 //   13-65       track information as TrackData takes it (53 characters)
 //   37-39       track size ("1/2", "5/8", "3/4", "7/8", "1.M", "1.Q"), taken as it stands
-//   42-45       a whole number; readers convert it and use nothing of it
+//   42-45       a whole number; TrackData and Tracks convert it (trackline::convertNumber42)
+//               and use nothing of it, but a field that does not convert stops them there
 //   46          one character, not used
 //   50-53       par time in seconds within the minute
 //   last two    gate width: posts in the front tier behind the gate
@@ -20,16 +21,19 @@
 // without a code gives no track to any reader.
 //
 // A line looks damaged (trackLineDamage) when it has no code, holds a control character, or
-// gives a size that is neither blank nor a size the readers know, or a par that is neither
-// blank nor a number, each field taken by the very functions its readers take it with: the
-// size as the Start run, TrackData and the profiles take it (trackline::size) and as Tracks
-// takes it (trackline::asTracksReads, on the line without blanks at both ends); the par as
-// Tracks takes it. The Start run names such lines to the user and goes on reading them as
-// they stand.
+// gives a size that is neither blank nor a size the readers know, a par that is neither blank
+// nor a number, or columns 42-45 that TrackData's and Tracks' conversion refuses, each field
+// taken by the very functions its readers take it with: the size as the Start run, TrackData
+// and the profiles take it (trackline::size) and as Tracks takes it (trackline::asTracksReads,
+// on the line without blanks at both ends); the par as Tracks takes it; columns 42-45 as
+// TrackData and as Tracks take them. The Start run names such lines to the user and goes on
+// reading them as they stand.
 //
 // Lines are split by the file layer's one line rule (vb::NextTextLine): a line ends at CR LF,
-// at a LF alone or at a CR alone. The Start run, TrackData and Tracks stop at the first empty
-// line, so the tracks after it are never seen by them; the profiles read every line.
+// at a LF alone or at a CR alone, so CR CR LF is a line end and then an empty line. The Start
+// run, TrackData and Tracks stop at the first empty line, so the tracks after it are never
+// seen by them (the Start run names such an empty line to the user); the profiles read every
+// line.
 //
 // A TrackTable holds one reading of the file and nothing else: its readers make one per
 // lookup, so that an edit of the file is seen by the next lookup. (The reading of an unchanged
@@ -38,6 +42,7 @@
 // reads it once for the whole run (TrackTableOnce): an edit between two runs is seen by the
 // next run.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -103,7 +108,7 @@ struct TrackLineFields {
 // What makes a line of the table look damaged (see above), with the field as its reader took
 // it ("" for a line without a code).
 struct TrackLineDamage {
-    enum class Kind { NoCode, ControlCharacter, Size, Par };
+    enum class Kind { NoCode, ControlCharacter, Size, Par, Number42 };
     Kind kind;
     std::string read;
 };
@@ -148,6 +153,11 @@ std::string par(std::string_view line);         // 50-53
 std::string gateWidth(std::string_view line);   // the last two characters
 // Size, number and par as Tracks takes them: counted on the line without blanks at both ends.
 TrackLineFields asTracksReads(std::string_view line);
+// The field of columns 42-45 (number42, or TrackLineFields::number42) converted as TrackData
+// and Tracks convert it: vb::CInt of the field. Raises as that conversion raises: TypeMismatch
+// for a field that is no number (blanks, letters, nothing), Overflow for a number beyond 16
+// bits.
+std::int16_t convertNumber42(std::string_view field);
 }  // namespace trackline
 
 // ---- templates ----

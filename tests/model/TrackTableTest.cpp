@@ -173,15 +173,15 @@ TEST(TrackLineDamage, NamesWhatTheReadersWouldReadWrongAndPassesSoundLines) {
     const std::vector<Case> cases = {
         // Sound lines.
         {"a full line", nfld, {}, ""},
-        {"a line that ends with the size 1",
-         "mea  Meadowlands" + std::string(20, ' ') + "1",
-         {},
-         ""},
         {"a par with a decimal", line({.code = "M1", .size = "1.M", .par = "57.0"}), {}, ""},
         {"a code in lower case", line({.code = "nfld"}), {}, ""},
         {"a blank size", line({.code = "NFLD", .size = ""}), {}, ""},
-        {"a line that ends before its size", "NFLD      NORTHFIELD", {}, ""},
         {"a blank par", line({.code = "NFLD", .par = ""}), {}, ""},
+        // Lines that end before column 42: their size is sound, but TrackData and Tracks stop
+        // at their columns 42-45, which hold nothing.
+        {"a line that ends with the size 1", "mea  Meadowlands" + std::string(20, ' ') + "1",
+         Kind::Number42, ""},
+        {"a line that ends before its size", "NFLD      NORTHFIELD", Kind::Number42, ""},
         {"blanks only", std::string(56, ' '), {}, ""},
         // A line with a blank before its code, its other columns where they belong: the Start
         // run reads its size 1/2, but Tracks, which counts the columns on the line without its
@@ -218,6 +218,80 @@ TEST(TrackLineDamage, NamesWhatTheReadersWouldReadWrongAndPassesSoundLines) {
     // Every size the readers know is sound.
     for (const char* size : {"1/2", "5/8", "3/4", "7/8", "1.M", "1.Q", "3/1", "5/6"})
         EXPECT_FALSE(model::trackLineDamage(line({.code = "X", .size = size}))) << size;
+}
+
+// Columns 42-45 are named when TrackData's or Tracks' conversion of them raises: as TrackData
+// takes them (the line as it stands) and as Tracks takes them (the line without blanks at both
+// ends, so a line with a blank before its code gives Tracks other columns).
+TEST(TrackLineDamage, NamesColumns42To45ThatTheReadersCannotConvert) {
+    using fixtures::TrackLine;
+    using Kind = model::TrackLineDamage::Kind;
+    const auto line = [](const TrackLine& track) { return fixtures::TrackTable::line(track); };
+    struct Case {
+        const char* what;
+        std::string line;
+        std::optional<std::string> read;  // none: the line is sound
+    };
+    const std::vector<Case> cases = {
+        {"a number", line({.code = "NFLD", .number = "35"}), {}},
+        {"a negative number", line({.code = "NFLD", .number = "-5"}), {}},
+        {"a number with a decimal", line({.code = "NFLD", .number = "1.5"}), {}},
+        {"four digits", line({.code = "NFLD", .number = "9999"}), {}},
+        {"a line that ends within the number",
+         line({.code = "NFLD", .number = "35"}).substr(0, 44),
+         {}},
+        {"blanks", line({.code = "NFLD", .number = ""}), "    "},
+        {"letters", line({.code = "NFLD", .number = "AB"}), "  AB"},
+        {"a number and letters", line({.code = "NFLD", .number = "3 X"}), " 3 X"},
+        {"a number too big for 16 bits", line({.code = "NFLD", .number = "1e10"}), "1e10"},
+        {"a line that ends before column 42", line({.code = "NFLD"}).substr(0, 41), ""},
+        {"a line that ends in blanks before column 46", line({.code = "NFLD"}).substr(0, 44),
+         "   "},
+        // A blank before the line: TrackData reads columns 41-44 of the line as written, blank,
+        // while Tracks reads "   5".
+        {"blank as TrackData reads it", " " + line({.code = "NFLD", .size = "", .number = "5"}),
+         "    "},
+        // The same: TrackData reads "   5", Tracks "  5X".
+        {"letters as Tracks reads them", " " + line({.code = "NFLD", .size = "", .number = "5X"}),
+         "  5X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto damage = model::trackLineDamage(c.line);
+        ASSERT_EQ(damage.has_value(), c.read.has_value());
+        if (!damage) continue;
+        EXPECT_EQ(damage->kind, Kind::Number42);
+        EXPECT_EQ(damage->read, *c.read);
+    }
+}
+
+// The conversion TrackData and Tracks make of columns 42-45: a whole 16-bit number, or the
+// error that stops them.
+TEST(TrackLineFields, Number42ConvertsAsTheReadersConvertIt) {
+    const struct {
+        const char* field;
+        int value;
+    } numbers[] = {{"  35", 35}, {"35  ", 35},   {"-5", -5},
+                   {" 2.5", 2},  {"9999", 9999}, {"1e4", 10000}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(model::trackline::convertNumber42(n.field), n.value) << n.field;
+    const struct {
+        const char* field;
+        vb::ErrorCode code;
+    } refused[] = {{"", vb::ErrorCode::TypeMismatch},
+                   {"    ", vb::ErrorCode::TypeMismatch},
+                   {"  AB", vb::ErrorCode::TypeMismatch},
+                   {"1e10", vb::ErrorCode::Overflow},
+                   {"-1e5", vb::ErrorCode::Overflow}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.field);
+        try {
+            static_cast<void>(model::trackline::convertNumber42(r.field));
+            ADD_FAILURE() << "converted";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.code(), r.code);
+        }
+    }
 }
 
 TEST_F(TrackTableFile, AMissingFileFailsLikeOpeningItForInput) {
