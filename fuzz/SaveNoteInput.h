@@ -78,12 +78,15 @@ inline void layOut(const model::Paths& root) {
 
 // A file that a note names: the name of the temporary file beside it that is to take its place
 // (empty: the file is to be removed, the take-back of a card that was not there), and the
-// length and checksum of the bytes the file is to hold (or, to be removed, holds).
+// length and checksum of the bytes the file is to hold (or, to be removed, holds). A kept file
+// (the past lines that a take-back leaves) stays as it is: no temporary file, length or
+// checksum.
 struct NoteEntry {
     std::filesystem::path file;
     std::string scratch;
     std::uintmax_t length = 0;
     std::uint32_t checksum = 0;
+    bool kept = false;
     bool operator==(const NoteEntry&) const = default;
 };
 
@@ -94,7 +97,7 @@ inline std::optional<std::vector<NoteEntry>> readNote(const model::Paths& root,
     if (!read) return std::nullopt;
     std::vector<NoteEntry> files;
     for (const vb::NotedReplacement& noted : *read)
-        files.push_back({noted.file, noted.scratch, noted.length, noted.checksum});
+        files.push_back({noted.file, noted.scratch, noted.length, noted.checksum, noted.kept});
     return files;
 }
 
@@ -114,11 +117,16 @@ inline NoteEntry laidOutEntry(const std::filesystem::path& file, const std::stri
     return {file, scratch, bytes.size(), vb::Crc32(bytes)};
 }
 
+// The entry of `file` kept as it is.
+inline NoteEntry keptEntry(const std::filesystem::path& file) {
+    return {file, "", 0, 0, true};
+}
+
 // The note of `entries` as a Save's writer writes it.
 inline std::string noteBytes(const model::Paths& root, const std::vector<NoteEntry>& entries) {
     std::vector<vb::NotedReplacement> noted;
     for (const NoteEntry& entry : entries)
-        noted.push_back({entry.file, entry.scratch, entry.length, entry.checksum});
+        noted.push_back({entry.file, entry.scratch, entry.length, entry.checksum, entry.kept});
     return vb::ReplacementNoteBytes(noteFile(root).parent_path(), noted);
 }
 

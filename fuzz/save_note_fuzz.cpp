@@ -5,8 +5,8 @@
 // start-up does. A note of any bytes must never crash, hang or read out of bounds, and its
 // completion must:
 //   - change no file that the note does not name (nor the temporary file of one it names),
-//     and no file outside the Race Cards and Archives folders: a note the start-up refuses
-//     changes nothing;
+//     nor one that it keeps as it is, and no file outside the Race Cards and Archives
+//     folders: a note the start-up refuses changes nothing;
 //   - only move files into place or remove them: every file it leaves holds bytes that a file
 //     held before;
 //   - put every file in place or none: once it changes a file, each file the note names holds
@@ -28,11 +28,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files a note names and their temporary files, relative to the scratch folder.
+// The files a note names and their temporary files, relative to the scratch folder: those that
+// its completion may change (not the files it keeps as they are).
 std::set<fs::path> namedFiles(const std::vector<fuzzsavenote::NoteEntry>& files) {
     const fs::path& scratch = fuzzsavenote::scratchFolder();
     std::set<fs::path> named;
     for (const fuzzsavenote::NoteEntry& noted : files) {
+        if (noted.kept) continue;
         named.insert(noted.file.lexically_relative(scratch));
         if (!noted.scratch.empty())
             named.insert((noted.file.parent_path() / noted.scratch).lexically_relative(scratch));
@@ -74,8 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const fs::path& file : changed)
         if (!named.contains(file) || !inCardFolders(file)) __builtin_trap();
     if (!changed.empty()) {
-        // Every file is as the note makes it: the noted bytes, or removed.
+        // Every file is as the note makes it: the noted bytes, or removed (a kept file is
+        // unchanged, as every file that `named` lacks).
         for (const fuzzsavenote::NoteEntry& entry : *read) {
+            if (entry.kept) continue;
             const auto is = after.find(entry.file.lexically_relative(scratch));
             const bool asNoted =
                 entry.scratch.empty()

@@ -1,14 +1,17 @@
 // Writes a starting corpus for save_note_fuzz into the folder given as the only argument: the
 // notes that a Save's writer writes for the files of the target's root (SaveNoteInput.h): the
 // card and its past lines, a new card's past lines taken back, a new card taken back, the card
-// alone, temporary files that took their places already, a note of a file that no Save
-// replaces, another card taken back, a name that holds a NUL byte; and the note that a Save of a
-// card of the card builder writes, as it stands on the disk while the files take their places.
+// taken back beside its past lines kept as they are, the card alone, the past lines alone, the
+// card beside the past lines of another card, temporary files that took their places already, a
+// note of a file that no Save replaces, another card taken back, a name that holds a NUL byte;
+// and the note that a Save of a card of the card builder writes, as it stands on the disk while
+// the files take their places.
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -58,15 +61,21 @@ int main(int argc, char** argv) {
     const fs::path pastLines = archives / "NFLD_20191018.pmx";
     const std::string cardScratch = ".NFLD_20191018.pmd.part-1-0";
     const std::string pastLinesScratch = ".NFLD_20191018.pmx.part-1-0";
+    // Each file's temporary file, "" for its removal, or none: the file is kept as it is.
+    const std::optional<std::string> kept;
 
     const struct {
         const char* name;
-        std::vector<std::pair<fs::path, std::string>> files;
+        std::vector<std::pair<fs::path, std::optional<std::string>>> files;
     } notes[] = {
         {"card-and-past-lines", {{card, cardScratch}, {pastLines, pastLinesScratch}}},
         {"past-lines-of-a-new-card-taken-back", {{card, cardScratch}, {pastLines, ""}}},
         {"new-card-taken-back", {{card, ""}, {pastLines, ""}}},
+        {"card-taken-back-past-lines-kept", {{card, cardScratch}, {pastLines, kept}}},
         {"card-alone", {{card, cardScratch}}},
+        {"past-lines-alone", {{pastLines, pastLinesScratch}}},
+        {"card-and-past-lines-of-another-card",
+         {{card, cardScratch}, {archives / "YR_20191019.pmx", ""}}},
         {"in-place-already",
          {{card, ".NFLD_20191018.pmd.part-2-0"}, {pastLines, ".NFLD_20191018.pmx.part-2-0"}}},
         {"results-archive", {{root.workFile("HRA.ini"), ".HRA.ini.part-1-0"}}},
@@ -77,7 +86,8 @@ int main(int argc, char** argv) {
     for (const auto& note : notes) {
         std::vector<fuzzsavenote::NoteEntry> entries;
         for (const auto& [file, scratch] : note.files)
-            entries.push_back(fuzzsavenote::laidOutEntry(file, scratch));
+            entries.push_back(scratch ? fuzzsavenote::laidOutEntry(file, *scratch)
+                                      : fuzzsavenote::keptEntry(file));
         folder.write(note.name, fuzzsavenote::noteBytes(root, entries));
     }
 

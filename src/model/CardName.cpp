@@ -19,12 +19,25 @@ std::string cardBaseName(std::string_view track, std::string_view date) {
 
 namespace {
 
+// A card file's name up to its first ".", which its race card and its past lines share.
+std::string_view cardFileBase(std::string_view name) {
+    return name.substr(0, name.find('.'));
+}
+
 bool isControlCharacter(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 32 || byte == 127;
 }
 
 }  // namespace
+
+std::string pastLinesFileName(std::string_view cardFileName) {
+    return std::string(cardFileBase(cardFileName)) + ".pmx";
+}
+
+std::string raceCardFileName(std::string_view archiveFileName) {
+    return std::string(cardFileBase(archiveFileName)) + ".pmd";
+}
 
 bool holdsControlCharacter(std::string_view name) {
     for (const char c : name)

@@ -13,6 +13,14 @@ namespace model {
 // can reach a file path this way.
 std::string cardBaseName(std::string_view track, std::string_view date);
 
+// The name of a race card's past-line archive (in the Archives folder): the card file's name up
+// to its first "." (all of it when there is none), then ".pmx". A save writes the two together,
+// and a recall reads them together.
+std::string pastLinesFileName(std::string_view cardFileName);
+// The name of the race card (in the Race Cards folder) whose past lines the archive
+// `archiveFileName` holds, by the same rule: its name up to its first ".", then ".pmd".
+std::string raceCardFileName(std::string_view archiveFileName);
+
 // Whether a card's name holds a control character (a byte below 32, or 127): a line end or a
 // tab in a name would split or shift the lines of the archives that keep card names, so such
 // a name is never recalled or recorded.

@@ -16,13 +16,6 @@ char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    return true;
-}
-
 fs::path absoluteFolder(const std::string& folder) {
     std::error_code error;
     fs::path path = fs::absolute(fs::path(folder), error);
@@ -119,6 +112,13 @@ bool Paths::isPlainFileName(std::string_view name) {
     return name.find("..") == std::string_view::npos;
 }
 
+bool Paths::namesOneFile(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    return true;
+}
+
 void Paths::checkFileName(std::string_view name) {
     if (!isPlainFileName(name))
         throw vb::Error(vb::ErrorCode::PathNotFound,
@@ -137,7 +137,7 @@ fs::path Paths::fileIn(const fs::path& folder, std::string_view name) {
     fs::directory_iterator entry(folder, error);
     for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         std::string entryName = entry->path().filename().string();
-        if (equalIgnoringAsciiCase(entryName, name) && (!found || entryName < *found))
+        if (namesOneFile(entryName, name) && (!found || entryName < *found))
             found = std::move(entryName);
     }
     return found ? folder / *found : exact;

@@ -84,6 +84,9 @@ class Paths {
     // Raises vb::Error (PathNotFound) for a name that is not plain, so that a statement that
     // would open such a file fails like any other failing file statement.
     static void checkFileName(std::string_view name);
+    // Whether two names in one folder name one file as cardFile and workFile take them: they
+    // differ in the case of ASCII letters at most.
+    static bool namesOneFile(std::string_view a, std::string_view b);
 
   private:
     // name inside folder. The old platform did not tell file names apart by case ("HRA.TXT"

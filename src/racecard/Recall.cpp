@@ -195,8 +195,7 @@ bool Form1::Recall_ReadCard(const fs::path& cardFile, const std::string& cardNam
         return incomplete("none of its " + std::to_string(racecard::kRaceCardLines) +
                           " lines holds a value.");
 
-    // The archive: the card's name up to and including its first "." and "pmx".
-    const std::string archiveName = cardName.substr(0, cardName.find('.')) + ".pmx";
+    const std::string archiveName = model::pastLinesFileName(cardName);
     std::vector<std::string> archiveLines;
     fs::path archiveFile = paths().cardFolder(model::CardFolder::Archives) / archiveName;
     const bool archiveRead =

@@ -8,10 +8,12 @@
 // places leaves the note, and the next start-up (or Save) puts both new files in place, so the
 // card is never recalled beside the past lines of another save. The note keeps each new file's
 // length and checksum: a note whose files are not the ones it names is removed with a message,
-// and no file is touched. A save that fails leaves the card and the past lines saved before as
-// they were, and one message names each file that could not be written (or flushed to the
-// disk) and why. One window at a time puts a card's files in place: the Save holds a lock on
-// the Race Cards folder meanwhile.
+// and no file is touched; so is a note that does not name both a race card and its past lines
+// (the note that takes a card back when its past lines cannot follow names them both as well,
+// the past lines as a file that stays as it is). A save that fails leaves the card and the past
+// lines saved before as they were, and one message names each file that could not be written (or
+// flushed to the disk) and why. One window at a time puts a card's files in place: the Save holds a
+// lock on the Race Cards folder meanwhile.
 
 #include <algorithm>
 #include <array>
@@ -25,6 +27,7 @@
 #include "app/Form1.h"
 #include "model/CardLimits.h"
 #include "model/CardName.h"
+#include "model/Paths.h"
 #include "racecard/LineArchiveFile.h"
 #include "racecard/RaceCardFile.h"
 #include "racecard/RaceCardLayout.h"
@@ -79,17 +82,45 @@ const vb::NoteWords kSaveNoteWords = {
     "These files cannot take their places now",
     "They take their places when the program next starts or a card is saved."};
 
+// The files that a Save replaces together with the files `named`: the past lines of each race
+// card (in `cards`), and the race card of each past lines (in `archives`). A file named that
+// differs from one of them in the case of its letters alone stands for it, as the Save wrote
+// over the file the folder held under any case.
+std::vector<fs::path> savedTogetherWith(const std::vector<fs::path>& named, const fs::path& cards,
+                                        const fs::path& archives) {
+    std::vector<fs::path> partners;
+    for (const fs::path& file : named) {
+        const std::string name = file.filename().string();
+        const bool card = file.parent_path() == cards;
+        if (!card && file.parent_path() != archives) continue;
+        const fs::path folder = card ? archives : cards;
+        const std::string partner =
+            card ? model::pastLinesFileName(name) : model::raceCardFileName(name);
+        const auto same = std::find_if(named.begin(), named.end(), [&](const fs::path& other) {
+            return other.parent_path() == folder &&
+                   model::Paths::namesOneFile(other.filename().string(), partner);
+        });
+        partners.push_back(same != named.end() ? *same : folder / partner);
+    }
+    return partners;
+}
+
 // Finishes the Save that the note shows was stopped part-way, when there is one: each of its
 // files takes its place. A note that names a file outside the Race Cards and Archives folders,
-// or a file that is not as the Save left it, is removed with a message, and no file is
-// touched. The caller holds the lock on the Race Cards folder.
+// that does not name the past lines of each race card it names and the race card of each past
+// lines, or that names a file that is not as the Save left it, is removed with a message, and
+// no file is touched. The caller holds the lock on the Race Cards folder.
 InterruptedSave finishInterruptedSave(const model::Paths& paths) {
     const fs::path note = saveNoteOf(paths);
     const fs::path cards = paths.cardFolder(model::CardFolder::RaceCards).lexically_normal();
     const fs::path archives = paths.cardFolder(model::CardFolder::Archives).lexically_normal();
-    const vb::NoteCompletion completion =
-        vb::CompleteNotedReplacements(note, [&](const fs::path& file) {
+    const vb::NoteCompletion completion = vb::CompleteNotedReplacements(
+        note,
+        [&](const fs::path& file) {
             return file.parent_path() == cards || file.parent_path() == archives;
+        },
+        [&](const std::vector<fs::path>& named) {
+            return savedTogetherWith(named, cards, archives);
         });
     InterruptedSave finished{vb::DescribeNoteCompletion(completion, note, kSaveNoteWords),
                              completion.pending};
@@ -133,9 +164,8 @@ void Form1::Save_It() {
     SaveIt_RenameCard();
 
     const fs::path cardFile = paths().cardFile(model::CardFolder::RaceCards, CardFileName);
-    // The archive's name: the card's name up to and including its first "." and "pmx".
-    const std::string archiveName = CardFileName.substr(0, CardFileName.find('.')) + ".pmx";
-    const fs::path archiveFile = paths().cardFile(model::CardFolder::Archives, archiveName);
+    const fs::path archiveFile =
+        paths().cardFile(model::CardFolder::Archives, model::pastLinesFileName(CardFileName));
     const std::array<SavedFile, 2> saved = {
         SavedFile{cardFile, kRaceCardSlot, racecard::raceCardBytes(*this)},
         SavedFile{archiveFile, kArchiveSlot, racecard::lineArchiveBytes(*this)}};

@@ -145,11 +145,14 @@ void RemoveAppendJournal(const fs::path& journal) {
 NoteCompletion CompleteJournaledAppends(const fs::path& journal,
                                         std::span<const std::string> files) {
     const fs::path folder = journal.parent_path();
-    NotedFilesRule rule;
-    for (const std::string& name : files) rule.mustName.push_back(folder / name);
-    rule.mayName = [&rule](const fs::path& file) {
-        return std::find(rule.mustName.begin(), rule.mustName.end(), file) != rule.mustName.end();
-    };
+    std::vector<fs::path> archives;
+    for (const std::string& name : files) archives.push_back(folder / name);
+    // The journal names each of the files, and no other.
+    const NotedFilesRule rule = {[&archives](const fs::path& file) {
+                                     return std::find(archives.begin(), archives.end(), file) !=
+                                            archives.end();
+                                 },
+                                 [&archives](const std::vector<fs::path>&) { return archives; }};
     AppendsNote note(folder);
     return CompleteNote(journal, note, rule);
 }

@@ -31,7 +31,8 @@ void checkNames(const std::vector<fs::path>& named, const NotedFilesRule& rule,
             return;
         }
     }
-    for (const fs::path& file : rule.mustName) {
+    if (!rule.mustName) return;
+    for (const fs::path& file : rule.mustName(named)) {
         if (std::find(named.begin(), named.end(), file) == named.end()) {
             completion.missingFile = file;
             return;
@@ -113,6 +114,8 @@ std::vector<std::string> DescribeNoteCompletion(const NoteCompletion& completion
             list += file.file.string() + ": ";
             if (file.outcome == Outcome::Differs)
                 list += file.reason.empty() ? "it has changed since" : file.reason;
+            else if (!file.reason.empty())
+                list += file.reason;
             else
                 list +=
                     (file.outcome == Outcome::Unfinished ? "it does not yet hold " : "it holds ") +

@@ -34,8 +34,9 @@ struct NotedFile {
     };
     std::filesystem::path file;
     Outcome outcome = Outcome::Whole;
-    // Differs: why, when it is not that the file changed (it cannot be read); Failed: why. In a
-    // user's words.
+    // Differs: why, when it is not that the file changed (it cannot be read); Failed: why;
+    // Whole: how it stands, when the note leaves it as it is whatever it holds. In a user's
+    // words.
     std::string reason;
 };
 
@@ -65,10 +66,16 @@ class NoteKind {
     virtual std::optional<std::string> settle(std::size_t k) = 0;
 };
 
-// The files a note may name (`mayName` tells of each) and the files it must name.
+// The files a note must name, given the files it names (in the note's order): those that its
+// command writes together with them.
+using MustNameFiles = std::function<std::vector<std::filesystem::path>(
+    const std::vector<std::filesystem::path>& named)>;
+
+// The files a note may name (`mayName` tells of each) and the files it must name (none when
+// `mustName` is empty).
 struct NotedFilesRule {
     std::function<bool(const std::filesystem::path&)> mayName;
-    std::vector<std::filesystem::path> mustName;
+    MustNameFiles mustName;
 };
 
 // Finishes the note `note` of the kind `kind`, when there is one.

@@ -21,6 +21,12 @@ using Outcome = NotedFile::Outcome;
 // The note's first line: what the file is, and the layout's version. Version 1 kept no length
 // or checksum: a note of that version is not read, since its files cannot be told from others.
 constexpr std::string_view kNoteHeader = "Trotwise note of files put in place together 2";
+// The temporary file line of a kept file: no temporary file's name is "=", nor is a removal's.
+constexpr std::string_view kKeptMark = "=";
+
+NotedReplacement keptAsItIs(const fs::path& file) {
+    return {file, "", 0, 0, true};
+}
 
 fs::path scratchOf(const NotedReplacement& replacement) {
     return replacement.file.parent_path() / replacement.scratch;
@@ -48,9 +54,10 @@ Match matchOf(const fs::path& file, const NotedReplacement& noted) {
                                                                           : Match::Other;
 }
 
-// Puts one file in its place: its temporary file renamed over it, or the file removed. The
-// system's error number, 0 when done.
+// Puts one file in its place: its temporary file renamed over it, or the file removed; a kept
+// file stays as it is. The system's error number, 0 when done.
 int putInPlace(const NotedReplacement& replacement) {
+    if (replacement.kept) return 0;
     if (replacement.scratch.empty()) {
         if (::unlink(replacement.file.c_str()) == 0 || errno == ENOENT) return 0;
         return errno;
@@ -66,9 +73,11 @@ struct Refused {
 };
 
 // Puts the files in their places in order, stopping at the first that cannot take its place.
+// A kept file is passed over.
 std::optional<Refused> putEachInPlace(const std::vector<NotedReplacement>& files,
                                       const FileSlots& seams) {
     for (std::size_t k = 0; k < files.size(); ++k) {
+        if (files[k].kept) continue;
         if (seams.beforePutInPlace) seams.beforePutInPlace(files[k].file);
         if (const int error = putInPlace(files[k])) return Refused{k, error};
     }
@@ -76,11 +85,11 @@ std::optional<Refused> putEachInPlace(const std::vector<NotedReplacement>& files
 }
 
 // The folders that hold the files (each once), or only those of the files that have a
-// temporary file.
+// temporary file. A kept file's folder is not one of them: nothing in it changes.
 std::vector<fs::path> foldersOf(const std::vector<NotedReplacement>& files, bool scratchesOnly) {
     std::vector<fs::path> folders;
     for (const NotedReplacement& file : files) {
-        if (scratchesOnly && file.scratch.empty()) continue;
+        if (file.kept || (scratchesOnly && file.scratch.empty())) continue;
         if (std::find(folders.begin(), folders.end(), file.file.parent_path()) == folders.end())
             folders.push_back(file.file.parent_path());
     }
@@ -184,11 +193,15 @@ std::optional<std::vector<NotedReplacement>> earlierBytesBeside(
 }
 
 // Gives the files before `refusedAt` their earlier bytes back, through a note of their own that
-// takes the first note's place: from then on a stop part-way ends with the earlier files.
+// takes the first note's place: from then on a stop part-way ends with the earlier files. The
+// note names the refused file and those after it too, as kept: a note names every file that
+// its command writes together.
 TakenBack takeBack(const std::vector<NotedReplacement>& files, std::size_t refusedAt,
                    const EarlierFiles& earlier, const fs::path& note, const FileSlots& seams) {
-    const auto back = earlierBytesBeside(files, refusedAt, earlier);
+    auto back = earlierBytesBeside(files, refusedAt, earlier);
     if (!back) return TakenBack::FirstNoteStays;
+    for (std::size_t k = refusedAt; k < files.size(); ++k)
+        back->push_back(keptAsItIs(files[k].file));
     if (writeNote(*back, note)) {
         removeScratches(*back);
         return TakenBack::FirstNoteStays;
@@ -228,8 +241,10 @@ class ReplacementsNote : public NoteKind {
 
     // A temporary file that is the one noted is still to take its place; one that is gone took
     // it, so the file must be the one noted. A file to be removed must be the one noted, or gone.
+    // A kept file is whole, whatever it holds.
     NotedFile look(std::size_t k) override {
         const NotedReplacement& noted = files_[k];
+        if (noted.kept) return {noted.file, Outcome::Whole, "it stays as it is"};
         NotedFile state{noted.file, Outcome::Whole, {}};
         Match match = Match::Missing;
         std::string unreadable = "it cannot be read";
@@ -256,8 +271,9 @@ class ReplacementsNote : public NoteKind {
         return std::nullopt;
     }
 
-    // Each folder is flushed once.
+    // Each folder is flushed once, for the files that change in it: not for a kept file.
     std::optional<std::string> settle(std::size_t k) override {
+        if (files_[k].kept) return std::nullopt;
         const fs::path folder = files_[k].file.parent_path();
         if (std::find(synced_.begin(), synced_.end(), folder) != synced_.end()) return std::nullopt;
         if (const int error = SyncFolder(folder)) return FailureReason(error);
@@ -278,9 +294,9 @@ std::string ReplacementNoteBytes(const fs::path& folder,
     return WriteNote(kNoteHeader, files, [&folder](NoteWriter& note, const NotedReplacement& file) {
         const fs::path relative = file.file.lexically_relative(folder);
         note.line((relative.empty() ? file.file : relative).string());
-        note.line(file.scratch);
-        note.number(file.length);
-        note.number(file.checksum);
+        note.line(file.kept ? kKeptMark : file.scratch);
+        note.number(file.kept ? 0 : file.length);
+        note.number(file.kept ? 0 : file.checksum);
     });
 }
 
@@ -299,6 +315,10 @@ std::optional<std::vector<NotedReplacement>> ParseReplacementNote(const fs::path
             const fs::path file = (folder / *name).lexically_normal();
             const std::string fileName = file.filename().string();
             if (fileName.empty() || fileName == "." || fileName == "..") return std::nullopt;
+            if (*scratch == kKeptMark) {
+                if (*length != 0 || *checksum != 0) return std::nullopt;
+                return keptAsItIs(file);
+            }
             if (!scratch->empty() && !IsScratchNameOf(*scratch, fileName)) return std::nullopt;
             return NotedReplacement{file, std::string(*scratch), *length,
                                     static_cast<std::uint32_t>(*checksum)};
@@ -335,9 +355,10 @@ PlacedTogether PutInPlaceTogether(std::vector<NotedReplacement> files, const fs:
 }
 
 NoteCompletion CompleteNotedReplacements(const fs::path& note,
-                                         const std::function<bool(const fs::path&)>& mayReplace) {
+                                         const std::function<bool(const fs::path&)>& mayReplace,
+                                         const MustNameFiles& mustName) {
     ReplacementsNote kind(note.parent_path());
-    return CompleteNote(note, kind, {mayReplace, {}});
+    return CompleteNote(note, kind, {mayReplace, mustName});
 }
 
 }  // namespace vb

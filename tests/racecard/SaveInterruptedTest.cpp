@@ -22,6 +22,7 @@
 #include "support/WindowHarness.h"
 #include "vb/Crc32.h"
 #include "vb/Files.h"
+#include "vb/ReplaceTogether.h"
 
 namespace {
 
@@ -343,12 +344,14 @@ TEST(SaveInterrupted, ANoteThatIsNotTheSavesOwnLeavesEveryFileAsItIs) {
         std::string scratch;  // a temporary file of the card it finds, "" for none
         std::function<std::string(const SavedCard&)> message;
     } cases[] = {
-        {"the saved card with an empty temporary name, which removes a file the save wrote",
-         "Trotwise note of files put in place together 2\r\n1\r\nNFLD_20191018.pmd\r\n\r\n0\r\n"
-         "0\r\n",
+        {"the saved card and past lines with empty temporary names, which remove files the save "
+         "wrote",
+         "Trotwise note of files put in place together 2\r\n2\r\nNFLD_20191018.pmd\r\n\r\n0\r\n"
+         "0\r\n../Archives/NFLD_20191018.pmx\r\n\r\n0\r\n0\r\n",
          "",
          [](const SavedCard& s) {
-             return notTheSavesFiles(s.note(), s.card.string() + ": it has changed since\n");
+             return notTheSavesFiles(s.note(), s.card.string() + ": it has changed since\n" +
+                                                   s.archive.string() + ": it has changed since\n");
          }},
         {"the saved card with an empty temporary name, in the earlier layout",
          "Trotwise note of files put in place together 1\r\n1\r\nNFLD_20191018.pmd\r\n\r\n", "",
@@ -356,13 +359,15 @@ TEST(SaveInterrupted, ANoteThatIsNotTheSavesOwnLeavesEveryFileAsItIs) {
              return kSaveStopped + " What it was doing cannot be read from\n" + s.note().string() +
                     "\nwhich was removed.\n\n" + kRecallAndSave;
          }},
-        {"a temporary file of other bytes than noted",
-         "Trotwise note of files put in place together 2\r\n1\r\nNFLD_20191018.pmd\r\n"
+        {"a temporary file of other bytes than noted, beside the past lines kept as they are",
+         "Trotwise note of files put in place together 2\r\n2\r\nNFLD_20191018.pmd\r\n"
          ".NFLD_20191018.pmd.part-" +
-             ended + "-0\r\n8\r\n" + std::to_string(vb::Crc32("NEW CARD")) + "\r\n",
+             ended + "-0\r\n8\r\n" + std::to_string(vb::Crc32("NEW CARD")) +
+             "\r\n../Archives/NFLD_20191018.pmx\r\n=\r\n0\r\n0\r\n",
          "NEW CARE",
          [](const SavedCard& s) {
-             return notTheSavesFiles(s.note(), s.card.string() + ": it has changed since\n");
+             return notTheSavesFiles(s.note(), s.card.string() + ": it has changed since\n" +
+                                                   s.archive.string() + ": it stays as it is\n");
          }},
     };
     for (const auto& c : cases) {
@@ -378,6 +383,57 @@ TEST(SaveInterrupted, ANoteThatIsNotTheSavesOwnLeavesEveryFileAsItIs) {
                   std::vector<std::string>{c.message(saved)});
         EXPECT_TRUE(saved.cardText() == saved.oldCard) << "the saved card is not kept";
         EXPECT_TRUE(saved.archiveText() == saved.oldArchive) << "the past lines are not kept";
+        EXPECT_FALSE(fs::exists(saved.note()));
+    }
+}
+
+// The message of a note that does not name `missing`, a file that a Save replaces together
+// with one the note names: it was removed, and no file was touched.
+std::string doesNotName(const fs::path& note, const fs::path& missing) {
+    return kSaveStopped + " What it was doing does not name\n\n" + missing.string() +
+           "\n\nNo file was changed, and\n" + note.string() + "\nwas removed.\n\n" + kRecallAndSave;
+}
+
+// A Save replaces a race card and its past lines together, so its note names both: a note of
+// the race card alone, of the past lines alone, or of a race card beside the past lines of
+// another card is removed with a message that names the file it lacks, and every file stays as
+// it is, though each file it names has the new bytes it notes beside it.
+TEST(SaveInterrupted, ANoteThatDoesNotNameBothTheCardAndItsPastLinesLeavesEveryFileAsItIs) {
+    const std::string ended = testsupport::endedProcessId();
+    const struct {
+        const char* what;
+        bool card, archive, otherArchive;  // the files it names
+        bool lacksCard;                    // the file it lacks: the race card, else its past lines
+    } cases[] = {
+        {"the race card alone", true, false, false, false},
+        {"the past lines alone", false, true, false, true},
+        {"the race card and the past lines of another card", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedCard saved;
+        const fs::path otherArchive = saved.archive.parent_path() / "YR_20191019.pmx";
+        const std::string otherLines = "\"the past lines of another card\"\r\n";
+        std::ofstream(otherArchive, std::ios::binary) << otherLines;
+        std::vector<vb::NotedReplacement> noted;
+        const auto newBytesBeside = [&](const fs::path& file, const std::string& bytes) {
+            const std::string scratch = "." + file.filename().string() + ".part-" + ended + "-0";
+            std::ofstream(file.parent_path() / scratch, std::ios::binary) << bytes;
+            noted.push_back({file, scratch, bytes.size(), vb::Crc32(bytes)});
+        };
+        if (c.card) newBytesBeside(saved.card, "\"a new race card\"\r\n");
+        if (c.archive) newBytesBeside(saved.archive, "\"new past lines\"\r\n");
+        if (c.otherArchive) newBytesBeside(otherArchive, "\"new past lines of another card\"\r\n");
+        std::ofstream(saved.note(), std::ios::binary)
+            << vb::ReplacementNoteBytes(saved.note().parent_path(), noted);
+        saved.restart();
+
+        EXPECT_EQ(saved.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{
+                      doesNotName(saved.note(), c.lacksCard ? saved.card : saved.archive)});
+        EXPECT_TRUE(saved.cardText() == saved.oldCard) << "the saved card is not kept";
+        EXPECT_TRUE(saved.archiveText() == saved.oldArchive) << "the past lines are not kept";
+        EXPECT_EQ(saved.h.readFile(otherArchive), otherLines);
         EXPECT_FALSE(fs::exists(saved.note()));
     }
 }
@@ -422,6 +478,34 @@ TEST(SaveKilledDeathTest, ASaveKilledWhileItTakesBackTheRaceCardEndsWithTheEarli
         EXPECT_EQ(fs::exists(saved.card), savedBefore);
         EXPECT_TRUE(saved.cardText() == saved.oldCard) << "the race card is not the old one";
         EXPECT_FALSE(fs::exists(saved.note()));
+    }
+}
+
+// A Save writes over the race card or the past lines that its folder holds under another case
+// of the name: its note names that file, which stands for the card's own, and a restart after a
+// kill between the two renames puts both new files in place.
+TEST(SaveKilledDeathTest, AFileNamedInAnotherCaseIsCompletedWithTheOtherFile) {
+    for (const bool cardRenamed : {true, false}) {
+        SCOPED_TRACE(cardRenamed ? "the race card" : "the past lines");
+        SavedCard saved;
+        fs::path& renamed = cardRenamed ? saved.card : saved.archive;
+        const fs::path named = renamed;
+        const fs::path otherCase =
+            renamed.parent_path() / (cardRenamed ? "nfld_20191018.PMD" : "nfld_20191018.PMX");
+        fs::rename(renamed, otherCase);
+        renamed = otherCase;
+        saved.saveKilled([](SavedCard& s) {
+            s.w().files().beforePutInPlace = [&s](const fs::path& p) { killAt(s.archive, p); };
+        });
+        saved.restart();
+        EXPECT_TRUE(saved.h.services.dialogs.messages().empty());
+        EXPECT_FALSE(fs::exists(saved.note()));
+        EXPECT_FALSE(fs::exists(named));
+        const std::string card = saved.cardText();
+        const std::string archive = saved.archiveText();
+        const auto [newCard, newArchive] = saved.savedNew();
+        EXPECT_EQ(versionOf(card, saved.oldCard, newCard), "new");
+        EXPECT_EQ(versionOf(archive, saved.oldArchive, newArchive), "new");
     }
 }
 

@@ -100,6 +100,54 @@ TEST(ReplacementNote, BytesThatAreNotAWholeNoteAreRefused) {
     for (const auto& c : cases) EXPECT_FALSE(vb::ParseReplacementNote("/cards", c.bytes)) << c.what;
 }
 
+// A file that a note keeps as it is: its temporary file line is "=", with 0 for its length and
+// checksum. No other line or value reads as a kept file.
+TEST(ReplacementNote, AKeptFileIsAnEqualsSignWithNoLengthOrChecksum) {
+    const fs::path root = "/cards";
+    const std::vector<vb::NotedReplacement> files = {
+        {root / "Race Cards" / "AB_20191018.pmd", ".AB_20191018.pmd.part-12-0", 8, 77},
+        {root / "Archives" / "AB_20191018.pmx", "", 0, 0, true}};
+    const std::string bytes = vb::ReplacementNoteBytes(root / "Race Cards", files);
+    EXPECT_EQ(bytes, kHead +
+                         "2\r\n"
+                         "AB_20191018.pmd\r\n.AB_20191018.pmd.part-12-0\r\n8\r\n77\r\n"
+                         "../Archives/AB_20191018.pmx\r\n=\r\n0\r\n0\r\n");
+    const auto read = vb::ParseReplacementNote(root / "Race Cards", bytes);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_FALSE((*read)[0].kept);
+    EXPECT_EQ((*read)[0].scratch, files[0].scratch);
+    EXPECT_TRUE((*read)[1].kept);
+    EXPECT_EQ((*read)[1].file, files[1].file);
+    EXPECT_EQ((*read)[1].scratch, "");
+
+    const struct {
+        const char* what;
+        std::string entry;  // the lines after the file's name
+        bool kept;          // read as a kept file; else the note is refused
+    } entries[] = {
+        {"the mark", "=\r\n0\r\n0\r\n", true},
+        {"the mark with a length", "=\r\n1\r\n0\r\n", false},
+        {"the mark with a checksum", "=\r\n0\r\n7\r\n", false},
+        {"the mark twice", "==\r\n0\r\n0\r\n", false},
+        {"the mark and a blank", "= \r\n0\r\n0\r\n", false},
+        {"a blank and the mark", " =\r\n0\r\n0\r\n", false},
+        {"the mark before a temporary file's name", "=.A.part-1-0\r\n0\r\n0\r\n", false},
+        {"the mark without a length or checksum", "=\r\n", false},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.what);
+        const auto entry = vb::ParseReplacementNote("/cards", kHead + "1\r\nA\r\n" + e.entry);
+        ASSERT_EQ(entry.has_value(), e.kept);
+        if (entry) {
+            ASSERT_EQ(entry->size(), 1u);
+            EXPECT_EQ((*entry)[0].file, fs::path("/cards/A"));
+            EXPECT_TRUE((*entry)[0].kept);
+            EXPECT_EQ((*entry)[0].scratch, "");
+        }
+    }
+}
+
 // Two output slots closed together: both files take their places, and nothing else is left.
 TEST(ReplaceTogether, SlotsClosedTogetherTakeTheirPlacesAndLeaveNoNote) {
     const fixtures::TempFolder folder;
@@ -240,6 +288,47 @@ TEST(ReplaceTogetherOnDisk, TakingBackAFileNotesOnlyWhatIsOnTheDisk) {
     EXPECT_EQ(bytesOf(together.card), "old card");
     EXPECT_FALSE(fs::exists(together.note));
     EXPECT_TRUE(together.temporaryFiles().empty());
+}
+
+// The note that gives the card its earlier bytes back, once the lines could not take their
+// place, names the lines too, as a file that stays as it is: it names every file that the first
+// note names.
+TEST(ReplaceTogether, TheNoteThatTakesAFileBackKeepsTheFileThatCouldNotTakeItsPlace) {
+    const fixtures::TempFolder folder;
+    fs::create_directories(folder / "other");
+    const fs::path card = folder / "card.pmd";
+    const fs::path lines = folder / "other" / "card.pmx";
+    const fs::path note = folder / ".note";
+    put(card, "old card");
+    put(lines, "old lines");
+    vb::FileSlots files;
+    files.Open(card, vb::OpenMode::Output, 1);
+    files.Open(lines, vb::OpenMode::Output, 2);
+    files.PrintPartial(1, "new card");
+    files.PrintPartial(2, "new lines");
+    std::string takingBack;
+    int cardRenames = 0;
+    files.beforePutInPlace = [&](const fs::path& file) {
+        if (file == lines) {
+            fs::remove(lines);
+            fs::create_directories(lines / "in the way");
+        }
+        if (file == card && ++cardRenames == 2) takingBack = bytesOf(note);
+    };
+    const int slots[] = {1, 2};
+    EXPECT_FALSE(vb::skip([&] { files.CloseTogether(slots, note); }));
+
+    const auto read = vb::ParseReplacementNote(folder.path(), takingBack);
+    ASSERT_TRUE(read) << takingBack;
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ((*read)[0].file, card);
+    EXPECT_FALSE((*read)[0].kept);
+    EXPECT_EQ((*read)[0].length, 8u);
+    EXPECT_EQ((*read)[0].checksum, vb::Crc32("old card"));
+    EXPECT_EQ((*read)[1].file, lines);
+    EXPECT_TRUE((*read)[1].kept);
+    EXPECT_EQ(bytesOf(card), "old card");
+    EXPECT_FALSE(fs::exists(note));
 }
 
 // A sync with the disk that fails is a write failure: before the renames, the file (or folder,
@@ -385,6 +474,117 @@ TEST(ReplaceTogether, AFileThatIsNotTheOneNotedLeavesEveryFileAsItIs) {
         EXPECT_EQ(bytesOf(folder / "card.pmx"), c.lines);
         EXPECT_FALSE(fs::exists(folder / ".note"));
     }
+}
+
+// A kept file is never looked at, renamed, removed or flushed: it is whole whatever stands in
+// its place, and its folder is not flushed for it.
+TEST(ReplaceTogether, AKeptFileStaysAsItIs) {
+    const struct {
+        const char* what;
+        std::optional<std::string> lines;  // "": no file; nullopt: a folder stands in its place
+    } cases[] = {
+        {"the lines", "old lines"},
+        {"no lines", ""},
+        {"a folder in the lines' place", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fixtures::TempFolder folder;
+        fs::create_directories(folder / "other");
+        const fs::path lines = folder / "other" / "card.pmx";
+        const std::string scratch = ".card.pmd.part-" + testsupport::endedProcessId() + "-0";
+        put(folder / "card.pmd", "new card");
+        put(folder / scratch, "old card");
+        if (!c.lines) {
+            fs::create_directories(lines / "in the way");
+        } else if (!c.lines->empty()) {
+            put(lines, *c.lines);
+        }
+        put(folder / ".note", vb::ReplacementNoteBytes(
+                                  folder.path(), {noted(folder / "card.pmd", scratch, "old card"),
+                                                  {lines, "", 0, 0, true}}));
+        vb::NoteCompletion done;
+        std::vector<std::string> seen;
+        {
+            const testsupport::DiskSyncs syncs([&](const fs::path& synced) {
+                return synced.lexically_relative(folder.path()).string();
+            });
+            done = vb::CompleteNotedReplacements(folder / ".note",
+                                                 [](const fs::path&) { return true; });
+            seen = syncs.seen();
+        }
+        EXPECT_EQ(seen, std::vector<std::string>{"."});
+        EXPECT_FALSE(done.pending);
+        ASSERT_EQ(done.files.size(), 2u);
+        EXPECT_EQ(done.files[0].outcome, Outcome::Completed);
+        EXPECT_EQ(done.files[1].file, lines);
+        EXPECT_EQ(done.files[1].outcome, Outcome::Whole);
+        EXPECT_EQ(bytesOf(folder / "card.pmd"), "old card");
+        if (!c.lines) {
+            EXPECT_TRUE(fs::is_directory(lines / "in the way"));
+        } else if (c.lines->empty()) {
+            EXPECT_FALSE(fs::exists(lines));
+        } else {
+            EXPECT_EQ(bytesOf(lines), *c.lines);
+        }
+        EXPECT_FALSE(fs::exists(folder / ".note"));
+    }
+}
+
+// When another file differs, the message tells of a kept file that it stays as it is, not that
+// it holds what the note wrote.
+TEST(ReplaceTogether, AKeptFileBesideAFileThatDiffersIsNamedAsStaying) {
+    const fixtures::TempFolder folder;
+    const fs::path note = folder / ".note";
+    put(folder / "card.pmd", "new card");
+    put(folder / "card.pmx", "old lines");
+    // The card's temporary file is gone, and the card is not the one noted.
+    put(note, vb::ReplacementNoteBytes(
+                  folder.path(),
+                  {noted(folder / "card.pmd",
+                         ".card.pmd.part-" + testsupport::endedProcessId() + "-0", "old card"),
+                   {folder / "card.pmx", "", 0, 0, true}}));
+    const vb::NoteCompletion done =
+        vb::CompleteNotedReplacements(note, [](const fs::path&) { return true; });
+    const vb::NoteWords words = {"Stopped.",    "names another file", "the bytes written",
+                                 "Check them.", "They cannot now",    "Later."};
+    EXPECT_EQ(vb::DescribeNoteCompletion(done, note, words),
+              std::vector<std::string>{
+                  "Stopped. A file has changed since, so nothing was completed; each file is left "
+                  "as it is:\n\n" +
+                  (folder / "card.pmd").string() + ": it has changed since\n" +
+                  (folder / "card.pmx").string() +
+                  ": it stays as it is\n\nNo file was changed, "
+                  "and\n" +
+                  note.string() + "\nwas removed.\n\nCheck them."});
+    EXPECT_EQ(bytesOf(folder / "card.pmd"), "new card");
+    EXPECT_EQ(bytesOf(folder / "card.pmx"), "old lines");
+}
+
+// A note that does not name each file that the must-name rule gives for the files it names is
+// removed, and no file is touched; the rule is given the named files in the note's order.
+TEST(ReplaceTogether, ANoteThatLacksAFileItMustNameIsRemoved) {
+    const fixtures::TempFolder folder;
+    const std::string scratch = ".card.pmd.part-" + testsupport::endedProcessId() + "-0";
+    put(folder / "card.pmd", "old card");
+    put(folder / scratch, "new card");
+    put(folder / ".note",
+        vb::ReplacementNoteBytes(folder.path(), {noted(folder / "card.pmd", scratch, "new card")}));
+    std::vector<fs::path> given;
+    const vb::NoteCompletion done = vb::CompleteNotedReplacements(
+        folder / ".note", [](const fs::path&) { return true; },
+        [&](const std::vector<fs::path>& named) {
+            given = named;
+            return std::vector<fs::path>{folder / "card.pmd", folder / "card.pmx"};
+        });
+    EXPECT_EQ(given, std::vector<fs::path>{folder / "card.pmd"});
+    EXPECT_TRUE(done.found);
+    EXPECT_TRUE(done.readable);
+    EXPECT_EQ(done.missingFile, folder / "card.pmx");
+    EXPECT_TRUE(done.files.empty());
+    EXPECT_EQ(bytesOf(folder / "card.pmd"), "old card");
+    EXPECT_EQ(bytesOf(folder / scratch), "new card");
+    EXPECT_FALSE(fs::exists(folder / ".note"));
 }
 
 // A file that cannot take its place now keeps the note and its temporary file for a next try;
