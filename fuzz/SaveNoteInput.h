@@ -76,29 +76,17 @@ inline void layOut(const model::Paths& root) {
 // ---------------------------------------------------------------------------------------------
 // The calls into the note's reader and writer.
 
-// A file that a note names: the name of the temporary file beside it that is to take its place
-// (empty: the file is to be removed, the take-back of a card that was not there), and the
-// length and checksum of the bytes the file is to hold (or, to be removed, holds). A kept file
-// (the past lines that a take-back leaves) stays as it is: no temporary file, length or
-// checksum.
-struct NoteEntry {
-    std::filesystem::path file;
-    std::string scratch;
-    std::uintmax_t length = 0;
-    std::uint32_t checksum = 0;
-    bool kept = false;
-    bool operator==(const NoteEntry&) const = default;
-};
+// A file that a note names, as the note's reader gives it (vb::NotedReplacement): the name of
+// the temporary file beside it that is to take its place (empty: the file is to be removed, the
+// take-back of a card that was not there), and the length and checksum of the bytes the file is
+// to hold (or, to be removed, holds); or a kept file (the past lines that a take-back leaves),
+// which stays as it is.
+using NoteEntry = vb::NotedReplacement;
 
 // The files of a note of `root`, as the start-up reads them; none when it refuses the bytes.
 inline std::optional<std::vector<NoteEntry>> readNote(const model::Paths& root,
                                                       std::string_view bytes) {
-    const auto read = vb::ParseReplacementNote(noteFile(root).parent_path(), bytes);
-    if (!read) return std::nullopt;
-    std::vector<NoteEntry> files;
-    for (const vb::NotedReplacement& noted : *read)
-        files.push_back({noted.file, noted.scratch, noted.length, noted.checksum, noted.kept});
-    return files;
+    return vb::ParseReplacementNote(noteFile(root).parent_path(), bytes);
 }
 
 // Whether `bytes` are the ones the note gives its file.
@@ -124,10 +112,7 @@ inline NoteEntry keptEntry(const std::filesystem::path& file) {
 
 // The note of `entries` as a Save's writer writes it.
 inline std::string noteBytes(const model::Paths& root, const std::vector<NoteEntry>& entries) {
-    std::vector<vb::NotedReplacement> noted;
-    for (const NoteEntry& entry : entries)
-        noted.push_back({entry.file, entry.scratch, entry.length, entry.checksum, entry.kept});
-    return vb::ReplacementNoteBytes(noteFile(root).parent_path(), noted);
+    return vb::ReplacementNoteBytes(noteFile(root).parent_path(), entries);
 }
 
 // Completes the note as the start-up does; false when the note stays for a later try.

@@ -49,6 +49,7 @@ struct NotedReplacement {
     std::uintmax_t length = 0;
     std::uint32_t checksum = 0;
     bool kept = false;
+    bool operator==(const NotedReplacement&) const = default;
 };
 
 // The note's bytes, each file named relative to the note's folder `folder`, and the files
