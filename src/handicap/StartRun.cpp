@@ -120,7 +120,7 @@ bool Form1::StartRun_TablesHoldTheLoadedCard() {
         if (!track || !date || Data4.RecordCount() < 1) return;
         const std::string base = model::cardBaseName(Data4.cell(1, static_cast<long>(*track) + 1),
                                                      Data4.cell(1, static_cast<long>(*date) + 1));
-        same = base == CardFileName.substr(0, CardFileName.find('.'));
+        same = base == model::cardFileBase(CardFileName);
     });
     return same;
 }

@@ -19,11 +19,6 @@ std::string cardBaseName(std::string_view track, std::string_view date) {
 
 namespace {
 
-// A card file's name up to its first ".", which its race card and its past lines share.
-std::string_view cardFileBase(std::string_view name) {
-    return name.substr(0, name.find('.'));
-}
-
 bool isControlCharacter(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 32 || byte == 127;
@@ -31,12 +26,16 @@ bool isControlCharacter(char c) {
 
 }  // namespace
 
+std::string cardFileBase(std::string_view fileName) {
+    return std::string(fileName.substr(0, fileName.find('.')));
+}
+
 std::string pastLinesFileName(std::string_view cardFileName) {
-    return std::string(cardFileBase(cardFileName)) + ".pmx";
+    return cardFileBase(cardFileName) + ".pmx";
 }
 
 std::string raceCardFileName(std::string_view archiveFileName) {
-    return std::string(cardFileBase(archiveFileName)) + ".pmd";
+    return cardFileBase(archiveFileName) + ".pmd";
 }
 
 bool holdsControlCharacter(std::string_view name) {

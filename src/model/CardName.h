@@ -13,6 +13,10 @@ namespace model {
 // can reach a file path this way.
 std::string cardBaseName(std::string_view track, std::string_view date);
 
+// The base name of a card's file (its race card, past lines or any per-card file): the name up
+// to its first "." (all of it when there is none), which every file of the card shares.
+std::string cardFileBase(std::string_view fileName);
+
 // The name of a race card's past-line archive (in the Archives folder): the card file's name up
 // to its first "." (all of it when there is none), then ".pmx". A save writes the two together,
 // and a recall reads them together.

@@ -262,8 +262,7 @@ void Form1::SaveIt_RenameCard() {
     // caption without a track or a date would give a name that belongs to no card: the card
     // then keeps its own base name.
     std::string base = model::cardBaseName(Label1.Caption.get(), Label8.Caption.get());
-    if (base.front() == '_' || base.back() == '_')
-        base = CardFileName.substr(0, CardFileName.find('.'));
+    if (base.front() == '_' || base.back() == '_') base = model::cardFileBase(CardFileName);
     CardFileName = base + ".pmd";
 }
 

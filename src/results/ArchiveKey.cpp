@@ -40,7 +40,7 @@ bool archiveHoldsLine(Form1& w, const std::filesystem::path& file,
 
 std::string Form1::CardArchiveKey() const {
     constexpr std::size_t kKeyWidth = 14;
-    const std::string base = CardFileName.substr(0, CardFileName.find('.'));
+    const std::string base = model::cardFileBase(CardFileName);
     if (base.empty() || base.size() > kKeyWidth || model::holdsControlCharacter(base)) return {};
     return vb::AlignRight(base, static_cast<long>(kKeyWidth));
 }
