@@ -24,12 +24,10 @@
 
 #include "app/Form1.h"
 #include "handicap/CardRaces.h"
-#include "handicap/RaceIndex.h"
 #include "model/CardLimits.h"
 #include "model/CardName.h"
 #include "model/TrackTable.h"
 #include "vb/Error.h"
-#include "vb/Number.h"
 #include "vb/Text.h"
 
 namespace app {

@@ -117,15 +117,15 @@ bool Form1::StartRun_TrackTableAnswer() {
         // counted, for the tracks that empty line hides.
         bool holdsTracks = false;
         std::vector<DamagedLine> damaged;
-        EmptyLine empty{0, 0};
+        std::optional<EmptyLine> empty;
         long number = 0;
         table.forEachLine([&](std::string_view line) {
             ++number;
             const bool hasCode = model::TrackTable::isCode(model::TrackTable::key(line));
-            if (empty.number > 0) {
-                if (hasCode) ++empty.tracksAfter;
+            if (empty) {
+                if (hasCode) ++empty->tracksAfter;
             } else if (line.empty()) {
-                empty.number = number;
+                empty = EmptyLine{number, 0};
             } else {
                 holdsTracks = holdsTracks || hasCode;
                 if (auto damage = model::trackLineDamage(line))
@@ -135,10 +135,9 @@ bool Form1::StartRun_TrackTableAnswer() {
         });
         if (holdsTracks) {
             // Empty lines with no track after them lose nothing.
-            std::optional<EmptyLine> hiding;
-            if (empty.tracksAfter > 0) hiding = empty;
-            if (!damaged.empty() || hiding)
-                services().dialogs.MsgBox(damagedTrackLines(file, damaged, hiding),
+            if (empty && empty->tracksAfter == 0) empty.reset();
+            if (!damaged.empty() || empty)
+                services().dialogs.MsgBox(damagedTrackLines(file, damaged, empty),
                                           forms::kOKOnly | forms::kExclamation);
             return true;
         }

@@ -65,6 +65,17 @@ struct SmallCardRun {
     testsupport::WindowHarness h;
 };
 
+// A run with the track table `table` gets the one message that names `named` (with `more`
+// after its explanation), then the run's hint, and writes what the run `clean` of the standard
+// tracks writes.
+void expectNamedAndRunAsClean(const SmallCardRun& clean, const std::string& table,
+                              const std::string& named, const std::string& more = "") {
+    SmallCardRun run(table);
+    EXPECT_EQ(run.prompts(),
+              (std::vector<std::string>{damagedLinesNotice(run.h, named, more), kHint}));
+    EXPECT_EQ(run.runFiles(), clean.runFiles());
+}
+
 std::string line(const fixtures::TrackLine& track) {
     return fixtures::TrackTable::line(track);
 }
@@ -112,10 +123,7 @@ TEST(TrackTableLines, ThatLookDamagedAreNamedAndTheRunGoesOn) {
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SmallCardRun run(tableText(c.lines));
-        EXPECT_EQ(run.prompts(),
-                  (std::vector<std::string>{damagedLinesNotice(run.h, c.named), kHint}));
-        EXPECT_EQ(run.runFiles(), clean.runFiles());
+        expectNamedAndRunAsClean(clean, tableText(c.lines), c.named);
     }
 }
 
@@ -161,10 +169,7 @@ TEST(TrackTableLines, WhoseColumns42To45HoldNoWholeNumberAreNamedAndTheRunGoesOn
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SmallCardRun run(tableText(c.lines));
-        EXPECT_EQ(run.prompts(),
-                  (std::vector<std::string>{damagedLinesNotice(run.h, c.named, c.more), kHint}));
-        EXPECT_EQ(run.runFiles(), clean.runFiles());
+        expectNamedAndRunAsClean(clean, tableText(c.lines), c.named, c.more);
     }
 }
 
@@ -222,10 +227,7 @@ TEST(TrackTableLines, AnEmptyLineBeforeTracksIsNamedWithTheTracksItHides) {
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SmallCardRun run(c.table);
-        EXPECT_EQ(run.prompts(),
-                  (std::vector<std::string>{damagedLinesNotice(run.h, c.named, c.more), kHint}));
-        EXPECT_EQ(run.runFiles(), clean.runFiles());
+        expectNamedAndRunAsClean(clean, c.table, c.named, c.more);
     }
 }
 
