@@ -180,14 +180,40 @@ std::string recordsPastTheCountFault(std::uint64_t counted, std::size_t uncounte
 
 }  // namespace
 
+// The first bytes of the tables laid out as parse() reads them: a 32-byte header with the
+// record count at 4, the header length at 8 and the record length at 10, 32-byte field
+// descriptions ended by 0x0D, and records of one length, each led by its deleted flag.
 bool isKnownDbfVersion(unsigned char version) {
     switch (version) {
+        // dBase III, III PLUS, IV and V, FoxBASE+ and FoxPro without memo; dBase III with memo.
         case 0x03:
         case 0x83:
+        // dBase III tables of the Visual Objects and Clipper drivers, without and with memo.
+        case 0x07:
+        case 0x87:
+        // dBase IV and V with memo.
+        case 0x7B:
+        case 0x8B:
+        // dBase IV SQL table and system files, which keep the dBase IV layout.
+        case 0x43:
+        case 0x63:
+        case 0x8E:
+        case 0xCB:
+        // FoxPro 2 with memo.
+        case 0xF5:
+        // Visual FoxPro, and with an autoincrement field: the dBase III layout with the
+        // backlink area after the field list.
         case 0x30:
         case 0x31:
-        case 0xF5:
             return true;
+        // Refused, laid out otherwise: dBase II (0x02: a header of its own); dBase 7 (0x04,
+        // 0x8C: a 68-byte header with a language driver, 48-byte field descriptions); Visual
+        // FoxPro with Varchar or Varbinary fields (0x32: a field's length kept in its last byte
+        // and the null flags); FlagShip (0xB3: fields of its own kept in a DBV file); Clipper's
+        // HiPer-SIx driver (0xE5: memos in an SMT file of its own; 0x06, 0x86, 0xE6, 0xF6:
+        // encrypted records). Refused as well: 0x05, which some lists give dBase 5 but no
+        // dBase 5 writes (it writes 0x03 and 0x8B), FoxBASE's 0xFB, which no published layout
+        // describes, and every byte no list of dBase and FoxPro versions names.
         default:
             return false;
     }

@@ -1,11 +1,11 @@
 #pragma once
-// One card table read whole from its DBF file (dBase III or FoxPro): the field descriptors
-// and the records that are not marked deleted, in file order. The table owns the file's
-// bytes. text() turns a field into its text the first time it is asked for and keeps it (a
-// numeric field's text costs a conversion, and the grid bound to the running-line table reads
-// the same records again); textInto() works a text out into the
-// caller's string and keeps nothing, for readers that take each text once (the bound boxes,
-// the Start run's running-line loop), so that a large table costs little more than its bytes.
+// One card table read whole from its DBF file (dBase III, IV or V, or FoxPro): the field
+// descriptors and the records that are not marked deleted, in file order. The table owns the
+// file's bytes. text() turns a field into its text the first time it is asked for and keeps
+// it (a numeric field's text costs a conversion, and the grid bound to the running-line table
+// reads the same records again); textInto() works a text out into the caller's string and
+// keeps nothing, for readers that take each text once (the bound boxes, the Start run's
+// running-line loop), so that a large table costs little more than its bytes.
 //
 // Reading validates every length and offset against the file: a short or malformed header,
 // descriptors that run past the header or a list of them without its end mark, a field of a
@@ -114,8 +114,10 @@ class DbfTable {
     mutable std::vector<RecordTexts> texts_;
 };
 
-// Whether a file holds a table version this reader knows: dBase III (0x03, 0x83 with memo)
-// and FoxPro (0x30, 0x31, 0xF5).
+// Whether a file's first byte names a table version laid out as this reader reads it: dBase
+// III, IV and V (0x03, 0x83 and 0x8B with memo, the Visual Objects and Clipper bytes 0x07 and
+// 0x87, dBase IV's 0x7B and its SQL files 0x43, 0x63, 0x8E, 0xCB) and FoxPro (0xF5 with memo,
+// Visual FoxPro 0x30 and 0x31). dBase II, dBase 7 and other layouts are not.
 bool isKnownDbfVersion(unsigned char version);
 
 }  // namespace data

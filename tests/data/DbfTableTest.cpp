@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,133 @@ TEST_P(DbfVersions, KeepsTheFieldDescriptors) {
 
 INSTANTIATE_TEST_SUITE_P(DBase3AndFoxPro, DbfVersions,
                          ::testing::Values(DbfVersion::DBase3, DbfVersion::FoxPro));
+
+// ---- The first byte: the writer and version of a table ----
+
+// First bytes of tables whose header, field list and records lie as dBase III lays them out.
+struct ReadVersion {
+    unsigned char byte;
+    const char* writer;
+};
+
+const ReadVersion kReadVersions[] = {
+    {0x03, "dBase III, IV or V, FoxBASE+ or FoxPro"},
+    {0x83, "dBase III with memo"},
+    {0x07, "Visual Objects or Clipper, dBase III"},
+    {0x87, "Visual Objects or Clipper, dBase III with memo"},
+    {0x7B, "dBase IV with memo"},
+    {0x8B, "dBase IV or V with memo"},
+    {0x43, "dBase IV SQL table"},
+    {0x63, "dBase IV SQL system file"},
+    {0x8E, "dBase IV SQL table"},
+    {0xCB, "dBase IV SQL table with memo"},
+    {0xF5, "FoxPro 2 with memo"},
+    {0x30, "Visual FoxPro"},
+    {0x31, "Visual FoxPro with an autoincrement field"},
+};
+
+// First bytes of writers whose tables are laid out otherwise, or of no layout published;
+// every byte neither here nor above is refused as well.
+const struct {
+    unsigned char byte;
+    const char* writer;
+    const char* reason;
+} kRefusedVersions[] = {
+    {0x02, "dBase II", "it is not a dBase or FoxPro table (its first byte is 0x02)"},
+    {0x04, "dBase 7", "it is not a dBase or FoxPro table (its first byte is 0x04)"},
+    {0x8C, "dBase 7 with memo", "it is not a dBase or FoxPro table (its first byte is 0x8C)"},
+    {0x32, "Visual FoxPro with Varchar fields",
+     "it is not a dBase or FoxPro table (its first byte is 0x32)"},
+    {0xB3, "FlagShip", "it is not a dBase or FoxPro table (its first byte is 0xB3)"},
+    {0xE5, "HiPer-SIx with SMT memo", "it is not a dBase or FoxPro table (its first byte is 0xE5)"},
+    {0x86, "HiPer-SIx, encrypted", "it is not a dBase or FoxPro table (its first byte is 0x86)"},
+    {0x05, "dBase 5 in some lists", "it is not a dBase or FoxPro table (its first byte is 0x05)"},
+    {0xFB, "FoxBASE", "it is not a dBase or FoxPro table (its first byte is 0xFB)"},
+    {0x00, "no writer", "it is not a dBase or FoxPro table (its first byte is 0x00)"},
+    {0xFF, "no writer", "it is not a dBase or FoxPro table (its first byte is 0xFF)"},
+};
+
+std::string hexOf(unsigned char byte) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(byte));
+    return hex;
+}
+
+// The reason a table whose first byte is `byte` is refused with.
+std::string refusal(unsigned char byte) {
+    return "it is not a dBase or FoxPro table (its first byte is " + hexOf(byte) + ")";
+}
+
+// `table` holds what `expected` holds: the same fields at the same places, the same records
+// counted and live, each with the same bytes and texts.
+void expectTheSameTable(const data::DbfTable& table, const data::DbfTable& expected) {
+    ASSERT_EQ(table.fieldCount(), expected.fieldCount());
+    for (std::size_t f = 0; f < expected.fieldCount(); ++f) {
+        const data::DbfField& got = table.fields()[f];
+        const data::DbfField& want = expected.fields()[f];
+        EXPECT_EQ(got.name, want.name);
+        EXPECT_EQ(got.type, want.type) << want.name;
+        EXPECT_EQ(got.length, want.length) << want.name;
+        EXPECT_EQ(got.decimals, want.decimals) << want.name;
+        EXPECT_EQ(got.offset, want.offset) << want.name;
+    }
+    EXPECT_EQ(table.storedRecordCount(), expected.storedRecordCount());
+    ASSERT_EQ(table.recordCount(), expected.recordCount());
+    for (std::size_t r = 0; r < expected.recordCount(); ++r) {
+        EXPECT_EQ(table.recordBytes(r), expected.recordBytes(r)) << "record " << r;
+        for (std::size_t f = 0; f < expected.fieldCount(); ++f)
+            EXPECT_EQ(table.text(r, f), expected.text(r, f))
+                << "record " << r << ", field " << expected.fields()[f].name;
+    }
+}
+
+// The same table with each first byte in turn: a byte of the dBase III layout reads the
+// fields and records the table holds with 0x03; any other byte is refused with a reason that
+// names it.
+TEST(DbfTableVersions, TheDBaseIIILayoutReadsAsWithItsOwnByteAndOtherBytesAreRefusedByName) {
+    TableBuilder builder = everyType();
+    builder.addDeleted({{"NAME", "GONE"}}).add({{"NAME", "LAST"}, {"COUNT", "7"}});
+    const std::string dBase3 = builder.bytes(DbfVersion::DBase3);
+    const data::DbfTable expected = data::DbfTable::parse(dBase3, "MIXED.DBF");
+    ASSERT_EQ(expected.recordCount(), 4u);
+
+    for (const ReadVersion& version : kReadVersions) {
+        SCOPED_TRACE(hexOf(version.byte) + ": " + version.writer);
+        std::string bytes = dBase3;
+        bytes[0] = static_cast<char>(version.byte);
+        try {
+            const data::DbfTable table = data::DbfTable::parse(bytes, "MIXED.DBF");
+            EXPECT_EQ(table.version(), version.byte);
+            expectTheSameTable(table, expected);
+        } catch (const data::DbfError& error) {
+            ADD_FAILURE() << "refused: " << error.what();
+        }
+    }
+
+    const auto parseRefused = [&dBase3](unsigned char byte) -> std::string {
+        std::string bytes = dBase3;
+        bytes[0] = static_cast<char>(byte);
+        try {
+            data::DbfTable::parse(bytes, "MIXED.DBF");
+        } catch (const data::DbfError& error) {
+            EXPECT_EQ(error.file(), "MIXED.DBF");
+            return error.reason();
+        }
+        return "read";
+    };
+    for (const auto& version : kRefusedVersions) {
+        SCOPED_TRACE(version.writer);
+        EXPECT_EQ(parseRefused(version.byte), version.reason);
+    }
+    for (unsigned value = 0; value <= 0xFF; ++value) {
+        const auto byte = static_cast<unsigned char>(value);
+        bool read = false;
+        for (const ReadVersion& version : kReadVersions) read = read || version.byte == byte;
+        if (!read) {
+            EXPECT_EQ(parseRefused(byte), refusal(byte)) << hexOf(byte);
+        }
+    }
+}
 
 TEST(DbfTable, SkipsDeletedRecords) {
     TableBuilder builder("T", {{"NAME", 'C', 6, 0, ""}});

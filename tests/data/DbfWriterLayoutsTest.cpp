@@ -158,6 +158,21 @@ const std::vector<Layout> kLayouts = {
                 {"20191018", "", "20240315"},
                 {{31, 0x01}}},
                {"SCRATCHED", 'L', 1, 0, {"T", "?", "F"}, {"True", "", "False"}}}},
+    {.writer = "dBase IV with a memo file",
+     .version = 0x8B,
+     .tableFlags = 0x01,
+     .codePage = 0x57,
+     .extra = {dBaseMemo(),
+               {"DATE",
+                'D',
+                8,
+                0,
+                {"20191018", "        ", "20240315"},
+                {"20191018", "", "20240315"},
+                {{31, 0x01}}}}},
+    {.writer = "Clipper or Visual Objects with a memo file",
+     .version = 0x87,
+     .extra = {dBaseMemo()}},
     {.writer = "FoxPro 2.x", .version = 0x03, .codePage = 0x03},
     {.writer = "FoxPro 2.x with a memo file",
      .version = 0xF5,
@@ -281,9 +296,11 @@ TEST_P(TablesOfCommonWriters, ReadEveryLiveRecordAsStored) {
 // A header length one byte longer takes in the first record's deleted flag (or the end-of-file
 // mark); one byte shorter puts the first record on the last byte of the header. A table
 // without records has no first record to misplace: only the longer header is refused there.
+// The table as the writer left it is read, so that the refusal is the damage's own.
 TEST_P(TablesOfCommonWriters, AreRefusedWithTheirHeaderLengthOneByteOff) {
     const Layout& layout = GetParam();
     const std::string sound = fileOf(layout);
+    ASSERT_NO_THROW(data::DbfTable::parse(sound, "TABLE.DBF"));
     const std::size_t headerLength = headerLengthOf(layout);
     for (const int off : {+1, -1}) {
         if (off < 0 && layout.deletedFlags.empty()) continue;
@@ -296,11 +313,13 @@ TEST_P(TablesOfCommonWriters, AreRefusedWithTheirHeaderLengthOneByteOff) {
 
 class RecordsOfCommonWriters : public TablesOfCommonWriters {};
 
-// Records whose bytes are NULs, or a single record whose deleted flag is a NUL.
+// Records whose bytes are NULs, or a single record whose deleted flag is a NUL (the table as
+// the writer left it being read).
 TEST_P(RecordsOfCommonWriters, AreRefusedWhenOneDoesNotBeginWithItsDeletedFlag) {
     const Layout& layout = GetParam();
     const std::size_t records = layout.deletedFlags.size();
     const std::string sound = fileOf(layout);
+    ASSERT_NO_THROW(data::DbfTable::parse(sound, "TABLE.DBF"));
     const std::size_t recordLength = recordOf(layout, 0).size();
     const std::size_t first = headerLengthOf(layout);
     std::string nuls = sound;
