@@ -28,15 +28,6 @@ std::string quoted(std::string_view line) {
     return "\"" + text + "\"";
 }
 
-// The last word of a line (blanks and tabs separate words); empty for a blank line.
-std::string_view lastWord(std::string_view line) {
-    const std::size_t end = line.find_last_not_of(" \t");
-    if (end == std::string_view::npos) return {};
-    const std::size_t start = line.find_last_of(" \t", end);
-    const std::size_t from = start == std::string_view::npos ? 0 : start + 1;
-    return line.substr(from, end + 1 - from);
-}
-
 std::string withoutCommas(std::string_view text) {
     std::string out;
     for (char c : text)
@@ -76,6 +67,7 @@ void ImportReport::unknownRace(long lineNumber, std::string_view line) {
 
 void ImportReport::finishLine(int race, long lineNumber, std::string_view line,
                               const std::vector<std::string>& prices, std::size_t expected) {
+    if (named(lineNumber)) return;
     if (prices.size() < expected) {
         findings_.push_back({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
         return;
@@ -90,7 +82,10 @@ void ImportReport::finishLine(int race, long lineNumber, std::string_view line,
 
 void ImportReport::payoffLine(int race, long lineNumber, std::string_view line,
                               std::string_view stored, long totalWidth) {
-    const std::string price = PriceOfWord(lastWord(line));
+    // A line named already (cut short) is not named again for the price it lacks.
+    if (named(lineNumber)) return;
+    const std::vector<std::string> ending = TrailingPrices(line, 1);
+    const std::string price = ending.empty() ? std::string() : ending.front();
     if (!price.empty() && totalWidth > 0 && !AmountFits(vb::Val(price), totalWidth)) {
         findings_.push_back(
             {race, lineNumber, "the price " + price + " is too wide for the results archive."});
@@ -125,6 +120,15 @@ void ImportReport::endsInFinish(int race, long lineNumber, int missingFinishers)
                              kLost[missingFinishers - 1] + "."});
 }
 
+void ImportReport::misreadFinisher(int race, long lineNumber, int place) {
+    static const char* const kPlaces[] = {"winner", "second finisher", "third finisher"};
+    if (place < 1 || place > 3) return;
+    findings_.push_back({race, lineNumber,
+                         std::string("a finish line is missing or joined with the next; this "
+                                     "line was read as the ") +
+                             kPlaces[place - 1] + "."});
+}
+
 bool ImportReport::named(long lineNumber) const {
     for (const Finding& f : findings_)
         if (f.lineNumber == lineNumber) return true;
@@ -153,11 +157,9 @@ std::vector<std::string> ImportReport::racesGivenAgain(const Form1& w) const {
 std::optional<ImportReport::Finding> ImportReport::endInBlock(const Form1& w) const {
     if (!fileEnd_ || endNamed_) return std::nullopt;
     const auto [race, lastLine] = *fileEnd_;
-    // A file that gave a later race, or this race more than once, before its end was not cut
-    // here: it gives races out of order, which is named already.
+    // A race given more than once is named as such, with the block whose results stand.
     const auto block = blocks_.find(race);
-    if (block == blocks_.end() || block->second.size() > 1 || blocks_.rbegin()->first > race)
-        return std::nullopt;
+    if (block == blocks_.end() || block->second.size() > 1) return std::nullopt;
     for (int later = race + 1; later <= w.RaceCount; ++later)
         if (!finished_.contains(later))
             return Finding{race, lastLine,

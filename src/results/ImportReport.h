@@ -7,11 +7,14 @@
 // negative one, one too wide for the results archive), the lines that hold TAB characters
 // (a page's table copied as it is: the import reads blanks, not TABs), each race whose label
 // the file gives to more than one block of results (the last block's results replace the
-// earlier ones'), and a file that ends inside a race's block: in a line cut short, in a finish
-// short of its three lines, or (when the card has later races that the file lacks) after a
-// line of the block, so that the race's payoff lines may be cut too. A file is judged the same
-// with or without a line end after its last line. The import itself goes on with what it can
-// read, as a user may knowingly go on with a partial file.
+// earlier ones'), each line that a finish block reads as a finisher while it is a line of
+// another kind (a finish line lost, or joined with the next), and a file that ends inside a
+// race's block: in a payoff line cut short, in a finish short of its three lines, or (when the
+// card has later races that the file lacks) right after a line of the block's results, so that
+// the race's payoff lines may be cut too. A file that ends after the empty line that closes a
+// block, or after a line the import ignores (a page's footer), ends after the block. A file is
+// judged the same with or without a line end after its last line. The import itself goes on
+// with what it can read, as a user may knowingly go on with a partial file.
 
 #include <map>
 #include <optional>
@@ -37,14 +40,15 @@ class ImportReport {
     // A finish line of the card's race `race` from which `prices` were read while it holds
     // at least `expected`: fewer mean that a price in it could not be read ("ABC", "-6.60",
     // "1e308", NUL bytes), and each price is checked against the width of the archive's
-    // finish-price totals.
+    // finish-price totals. A line named already (read as a finisher while it is no finish
+    // line) is not named again.
     void finishLine(int race, long lineNumber, std::string_view line,
                     const std::vector<std::string>& prices, std::size_t expected);
     // A payoff line of the card's race `race` whose payoff the import stored as `stored`: the
     // price that ends the line (its last word, cleaned of "$" and commas) must be a price that
     // fits `totalWidth` columns (none: 0) and be what was stored, blanks and commas aside; a
     // payoff cut out of the line by its position is otherwise a word that is no number or a
-    // part of a longer price.
+    // part of a longer price. A line named already (cut short) is not named again.
     void payoffLine(int race, long lineNumber, std::string_view line, std::string_view stored,
                     long totalWidth);
     // The lines of the file, each of which the import reads: those that hold a TAB character
@@ -52,16 +56,19 @@ class ImportReport {
     void fileLines(const std::vector<std::string>& lines);
     // A race line at `lineNumber` that names the card's race `race` and is followed by results.
     void raceBlock(int race, long lineNumber) { blocks_[race].push_back(lineNumber); }
+    // The line `lineNumber` of the card's race `race`, a line of another kind, was read as its
+    // finisher `place` (1 winner, 2 second, 3 third): a finish line is missing there.
+    void misreadFinisher(int race, long lineNumber, int place);
     // The file ends inside the block of the card's race `race`, at its line `lineNumber`:
-    // `line` is cut (the import could read nothing of it), or the race's finish block lacks the
-    // `missingFinishers` lines that would follow `line`. A line already named for a price it
-    // lacks is not named twice.
+    // `line` is a payoff line cut short (named before the line is read, and then not named
+    // again for the price it lacks), or the race's finish block lacks the `missingFinishers`
+    // lines that would follow line `lineNumber` (not named when that line is named already).
     void endsInLine(int race, long lineNumber, std::string_view line);
     void endsInFinish(int race, long lineNumber, int missingFinishers);
-    // The file ends inside the block of results of the card's race `race`, after its line
-    // `lastLine`. Named when the card has later races that the file lacks, and the block is the
-    // file's only one of its race and no later race came before it (the file was cut there, and
-    // the block's payoff lines may be cut too), unless the end was named already.
+    // The file ends inside the block of results of the card's race `race`, right after its line
+    // of results `lastLine`. Named when the card has later races that the file lacks (the file
+    // may have been cut there, and the block's payoff lines with it), unless the end was named
+    // already or the file gives the race more than once (which is named).
     void endsInBlock(int race, long lastLine) { fileEnd_ = {race, lastLine}; }
 
     // The note on the lines that hold TAB characters; empty when no line holds one. Part of
@@ -83,8 +90,8 @@ class ImportReport {
     // "Race 1 is given twice, at lines 4 and 22: ...", one per race given more than once.
     std::vector<std::string> racesGivenAgain(const Form1& w) const;
 
-    // The finding of a file that ends inside a race's block, after a line the import read
-    // whole; none when it names nothing (see endsInBlock).
+    // The finding of a file that ends inside a race's block, right after a line of its results;
+    // none when it names nothing (see endsInBlock).
     std::optional<Finding> endInBlock(const Form1& w) const;
 
     std::set<int> finished_;

@@ -94,14 +94,16 @@ class LayoutAImport {
     void run(const std::vector<std::string>& lines) {
         // Lines before the first race line belong to no race.
         w_.CurrentRace = 0;
+        bool endsOnResults = false;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const std::string& line = lines[k];
             w_.TextLine = line;
             lineNumber_ = static_cast<long>(k) + 1;
-            const bool whole = readLine(lines, k);
-            if (!whole && k + 1 == lines.size()) lastLineCut(line);
+            // The cut is named before the line is read: it is why a payoff cannot be read.
+            if (k + 1 == lines.size() && isCutLine(line)) lastLineCut(line);
+            endsOnResults = readLine(lines, k);
         }
-        fileEnd(static_cast<long>(lines.size()));
+        if (endsOnResults) fileEnd(static_cast<long>(lines.size()));
     }
 
   private:
@@ -120,10 +122,54 @@ class LayoutAImport {
         return LineKind::Other;
     }
 
-    // Reads the line at `k` by its kind (a finish block moves `k` to its last line). False when
-    // the line stops before the import found what a whole line of its kind holds: a line of no
-    // kind it knows ("$1.00 S"), a superfecta without its payoff mark, a multi-race line
-    // without the end of its combination. The import reads nothing of such a line.
+    // The kinds of the lines that give a race's payoffs.
+    static bool isBetKind(LineKind kind) {
+        return kind != LineKind::Race && kind != LineKind::Finish && kind != LineKind::Other;
+    }
+
+    // Whether a line is the beginning of a payoff line the import reads, stopped before what
+    // such a line holds: a payoff line that does not end in its price ("$2.00 EXAC",
+    // "$2.00 EXACTA 5-3 pa", "$0.20 SUPERFECTA 5-3-1-8"), or a stake whose bet is not yet
+    // named by more than the beginning of a word the import reads ("$0.20 S", "$2.00 DOU").
+    // A whole line the import ignores (a footer, a quinella, a scratch) is never one, nor is
+    // a payoff line that ends in its price, whether the import can use it or not.
+    static bool isCutLine(const std::string& line) {
+        const LineKind kind = kindOf(line);
+        if (isBetKind(kind)) return TrailingPrices(line, 1).empty();
+        if (kind != LineKind::Other || !line.starts_with('$')) return false;
+        const std::string_view word =
+            line.size() > 6 ? std::string_view(line).substr(6) : std::string_view();
+        for (const std::string_view betWord : {"EX", "TR", "SU", "DD", "DOUBLE", "PICK"})
+            if (word.size() < betWord.size() && betWord.starts_with(word)) return true;
+        return false;
+    }
+
+    // Whether a line that a finish block reads as a finisher is a line of another kind, so
+    // that a finish line is missing (or was joined with the next line by a lost line end):
+    // an empty line, a race line, a finish header, a payoff line (it begins with "$", the
+    // import reads it as one, or it holds a payoff's lower-case "paid" after the horse's
+    // name). A finish line begins with its program number, whatever its horse is named.
+    static bool isOtherThanFinishLine(const std::string& line) {
+        const std::string text = vb::LTrim(line);
+        if (vb::Trim(text).empty() || line.find(':') != std::string::npos ||
+            text.starts_with("PRG") || text.starts_with('$'))
+            return true;
+        const bool programNumber = line.front() >= '0' && line.front() <= '9';
+        if (!programNumber && isBetKind(kindOf(line))) return true;
+        // "paid" as a word of its own, after the program number.
+        for (std::size_t at = line.find("paid", 2); at != std::string::npos;
+             at = line.find("paid", at + 1)) {
+            const char before = line[at - 1];
+            const char after = at + 4 < line.size() ? line[at + 4] : ' ';
+            if ((before == ' ' || before == '\t') &&
+                (after == ' ' || after == '\t' || after == '$'))
+                return true;
+        }
+        return false;
+    }
+
+    // Reads the line at `k` by its kind (a finish block moves `k` to its last line). Whether
+    // it was a line of the race's results: a finish block or a payoff line.
     bool readLine(const std::vector<std::string>& lines, std::size_t& k) {
         const std::string& line = lines[k];
         const LineKind kind = kindOf(line);
@@ -131,7 +177,7 @@ class LayoutAImport {
         switch (kind) {
             case LineKind::Race:
                 raceLine(line);
-                return true;
+                return false;
             case LineKind::Finish:
                 finishBlock(lines, k);
                 k += 3;
@@ -143,27 +189,31 @@ class LayoutAImport {
                 exoticLine(line, 8, results::kTrifectaTotalWidth);
                 return true;
             case LineKind::Superfecta:
-                return superfecta(line);
+                superfecta(line);
+                return true;
             case LineKind::DailyDouble:
-                return dailyDouble(line);
+                dailyDouble(line);
+                return true;
             case LineKind::Pick:
-                return pick(line);
+                pick(line);
+                return true;
             case LineKind::Other:
                 break;
         }
         return false;
     }
 
-    // The file's last line, read as not whole: the file ends inside it, whether or not a line
-    // end follows it (a page copied from the web usually stops at a line end), so it is a line
-    // cut short, and what it held of the race is lost.
+    // The file's last line, the beginning of a payoff line cut short: the file ends inside
+    // it, whether or not a line end follows it (an editor may add one when the file is
+    // saved), and what it held of the race is lost.
     void lastLineCut(const std::string& line) {
-        if (report_ && onCard() && !vb::Trim(line).empty())
-            report_->endsInLine(race(), lineNumber_, line);
+        if (report_ && onCard()) report_->endsInLine(race(), lineNumber_, line);
     }
 
-    // The end of the file, after its line `lastLine`: inside a race's block of results when the
-    // last race line names a race of the card and results followed it.
+    // The end of the file, right after its line `lastLine`, a line of results: inside a
+    // race's block of results when the last race line names a race of the card and results
+    // followed it. A file that ends after any other line (the empty line that ends a block, a
+    // page's footer, a line the import ignores) does not end inside a block.
     void fileEnd(long lastLine) {
         if (report_ && onCard() && !cardRaceLine_) report_->endsInBlock(race(), lastLine);
     }
@@ -223,14 +273,17 @@ class LayoutAImport {
         const long headerLine = lineNumber_;
         if (const std::string* winner = lineAt(header + 1)) {
             lineNumber_ = headerLine + 1;
+            finisherRead(*winner, 1);
             winnerLine(*winner);
         }
         if (const std::string* second = lineAt(header + 2)) {
             lineNumber_ = headerLine + 2;
+            finisherRead(*second, 2);
             secondLine(*second);
         }
         if (const std::string* third = lineAt(header + 3)) {
             lineNumber_ = headerLine + 3;
+            finisherRead(*third, 3);
             thirdLine(*third);
         }
         // The file ends inside the block, with or without a line end after its last line: the
@@ -238,6 +291,13 @@ class LayoutAImport {
         const std::size_t missing = header + 4 > lines.size() ? header + 4 - lines.size() : 0;
         if (missing > 0 && report_ && onCard())
             report_->endsInFinish(race(), lineNumber_, static_cast<int>(missing));
+    }
+
+    // The line read as the race's finisher `place` (1 to 3): the import reads it so whatever it
+    // holds, and a line of another kind is named as a finish line lost.
+    void finisherRead(const std::string& line, int place) {
+        if (report_ && onCard() && isOtherThanFinishLine(line))
+            report_->misreadFinisher(race(), lineNumber_, place);
     }
 
     // The prices read from a finish line of the race, of which it holds at least `expected`.
@@ -291,25 +351,23 @@ class LayoutAImport {
         }
     }
 
-    // Whether the line is whole: one without its payoff mark pays nothing.
-    bool superfecta(const std::string& line) {
+    void superfecta(const std::string& line) {
         // The payoff mark "paid" follows the combination; a line without it pays nothing.
         const long mark = vb::Len(line) >= 10 ? vb::InStr(10, line, "p") : 0;
-        if (mark == 0) return false;
+        if (mark == 0) return;
         exoticLine(line, 9, results::kSuperfectaTotalWidth);
         const std::string word = vb::Mid(line, 7, 3);
-        if (word != "SU " && word != "SUP") return true;
+        if (word != "SU " && word != "SUP") return;
         // The fourth finisher: the combination's last program number, after its third "-".
         const std::string combination = vb::Mid(line, 10, mark - 10);
         std::size_t dash = std::string::npos;
         for (int k = 0; k < 3; ++k) {
             dash = combination.find('-', dash == std::string::npos ? 0 : dash + 1);
-            if (dash == std::string::npos) return true;
+            if (dash == std::string::npos) return;
         }
         const std::string rest = vb::Trim(combination.substr(dash + 1));
         const std::string fourth = rest.substr(0, rest.find(' '));
         if (!fourth.empty()) store([&] { w_.SelRes(race(), 8) = " " + fourth; });
-        return true;
     }
 
     // The combination of a multi-race line: from `from` up to the first "(" after it, or the
@@ -323,30 +381,27 @@ class LayoutAImport {
     }
 
     // A multi-race result: its payoff, then the legs split from the combination. A line whose
-    // combination or leg count cannot be read stores nothing; one without the end of its
-    // combination is not whole (false).
-    bool multiRace(const std::string& line, int legs, int column, const std::string& combination,
+    // combination or leg count cannot be read stores nothing.
+    void multiRace(const std::string& line, int legs, int column, const std::string& combination,
                    const std::string& payoff) {
-        if (vb::Trim(combination).empty()) return false;
-        if (!onCard() || legs == 0) return true;
+        if (vb::Trim(combination).empty() || !onCard() || legs == 0) return;
         vb::skip([&] { w_.ExoticPayoff(race(), column) = vb::RTrim(payoff); });
         // Multi-race payoffs are not archived: no column to fit.
         if (report_) report_->payoffLine(race(), lineNumber_, line, payoff, 0);
         w_.PickCombination = combination;
         w_.PickLegs = static_cast<std::int16_t>(legs);
         vb::skip([&] { w_.Pick3(); });
-        return true;
     }
 
-    bool dailyDouble(const std::string& line) {
+    void dailyDouble(const std::string& line) {
         const long skip = vb::Mid(line, 7, 2) == "DD" ? 2 : 6;
         long word = vb::InStr(line, "DOUBLE");
         if (word == 0) word = vb::InStr(line, "DD");
-        return multiRace(line, 2, 2, combinationFrom(line, word + skip),
-                         results::PayoffAfterDollar(line, 10));
+        multiRace(line, 2, 2, combinationFrom(line, word + skip),
+                  results::PayoffAfterDollar(line, 10));
     }
 
-    bool pick(const std::string& line) {
+    void pick(const std::string& line) {
         const std::string word = vb::Mid(line, 12, 4);
         int legs = 0;
         if (word == "THRE") legs = 3;
@@ -354,8 +409,8 @@ class LayoutAImport {
         if (word == "FIVE") legs = 5;
         if (word == "SIX ") legs = 6;
         if (word == "TEN ") legs = 10;
-        return multiRace(line, legs, legs, combinationFrom(line, 16),
-                         results::PayoffAfterDollar(line, 11));
+        multiRace(line, legs, legs, combinationFrom(line, 16),
+                  results::PayoffAfterDollar(line, 11));
     }
 
     Form1& w_;
@@ -446,6 +501,12 @@ void Form1::AutoRecord_Click() {
                 services().dialogs.MsgBox(unused, forms::kExclamation);
             return;
         case ResultsImport::NoCard:
+            // The words of Tools > "Results" and of Record in the same state.
+            services().dialogs.MsgBox(
+                "No race card is loaded, so there are no results to import.\n\nStart a card or "
+                "recall one first.",
+                forms::kOKOnly | forms::kExclamation);
+            return;
         case ResultsImport::Refused:  // the two messages of the check have been shown
             return;
     }

@@ -255,6 +255,23 @@ TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
         {"cut inside a line of no kind yet, at a line end",
          [] { return plainCutAfter("$0.20 S") + "\r\n"; },
          {"The file holds no result for races 2 and 3.", cutShort(1, 11, "$0.20 S")}},
+        // Payoff lines stopped before their price: the cut is named, not the price it lacks,
+        // with or without a line end after it.
+        {"cut inside the word EXACTA",
+         [] { return plainCutAfter("$2.00 EXAC"); },
+         {"The file holds no result for races 2 and 3.", cutShort(1, 9, "$2.00 EXAC")}},
+        {"cut inside the word EXACTA, at a line end",
+         [] { return plainCutAfter("$2.00 EXAC") + "\r\n"; },
+         {"The file holds no result for races 2 and 3.", cutShort(1, 9, "$2.00 EXAC")}},
+        {"cut inside the exacta's \"paid\"",
+         [] { return plainCutAfter("$2.00 EXACTA 5-3 pa"); },
+         {"The file holds no result for races 2 and 3.", cutShort(1, 9, "$2.00 EXACTA 5-3 pa")}},
+        {"cut before the last race's exacta payoff, at a line end",
+         [] { return plainCutAfter("$2.00 EXACTA 6-4 paid") + "\r\n"; },
+         {cutShort(3, 27, "$2.00 EXACTA 6-4 paid")}},
+        {"cut at a stake alone, at a line end",
+         [] { return plainCutAfter("paid $245.60\r\n$0.20") + "\r\n"; },
+         {"The file holds no result for races 2 and 3.", cutShort(1, 11, "$0.20")}},
     };
     for (const auto& c : cases) {
         ResultsCard card;
@@ -330,6 +347,128 @@ TEST(DamagedResultsFile, TheDemoCardsResultsNameTabsARaceGivenTwiceAndACut) {
             for (int column = 2; column <= 4; ++column)
                 EXPECT_EQ(w.ExoticPayoff(r, column), s.ExoticPayoff(r, column)) << c.what << r;
         }
+    }
+}
+
+// The first of `count` lines from the line that begins `text`: the bytes without them.
+std::string withoutLines(const std::string& bytes, const std::string& text, int count = 1) {
+    const std::size_t from = bytes.find(text);
+    EXPECT_NE(from, std::string::npos) << text;
+    std::size_t to = from;
+    for (int k = 0; k < count && to != std::string::npos; ++k) to = bytes.find("\r\n", to) + 2;
+    return bytes.substr(0, from) + bytes.substr(to);
+}
+
+// A file of the day's first races, saved as a results page gives them (each race's block ends
+// with an empty line), names only the races it lacks; one that ends right after a line of a
+// race's results, while later races are missing, may have lost that race's payoffs too.
+TEST(DamagedResultsFile, AFileOfTheDaysFirstRacesNamesOnlyTheRacesItLacks) {
+    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::string results = demo::demoResults(demo::demoCard());
+    const std::string firstFive = results.substr(0, results.find("Race: 6"));
+    const std::string lacksSixToTen = "The file holds no result for races 6, 7, 8, 9 and 10.";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"races 1 to 5, and the empty line after race 5", firstFive, {lacksSixToTen}},
+        {"races 1 to 5 with LF line ends", withLineEnds(firstFive, "\n"), {lacksSixToTen}},
+        {"races 1 to 5 and a page's footer after the empty line",
+         firstFive + "Copyright 2024 Trotwise Downs. All rights reserved.\r\n",
+         {lacksSixToTen}},
+        {"races 1 to 5 and a page's footer right after race 5's payoffs",
+         firstFive.substr(0, firstFive.size() - 2) + "Copyright 2024 Trotwise Downs.",
+         {lacksSixToTen}},
+        {"races 9 and 10 cancelled",
+         results.substr(0, results.find("Race: 9")),
+         {"The file holds no result for races 9 and 10."}},
+        // Cut right after a line of race 5's results: its later payoff lines may be lost too.
+        {"cut after race 5's first payoff line, at its line end",
+         cutAfterLines(results, "Race: 5", 6),
+         {lacksSixToTen, endsAfterLine(5, 46)}},
+        {"cut after race 5's last payoff line, at its line end",
+         firstFive.substr(0, firstFive.size() - 2),
+         {lacksSixToTen, endsAfterLine(5, 48)}},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card(labels, "NFLD_20240615.pmd");
+        card.writeResults(c.bytes);
+        card.window().AutoRecord_Click();
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{unusedMessage(card, c.findings)})
+            << c.what;
+    }
+}
+
+// A file that gives its races out of order and ends right after a line of a race's results,
+// while the card has later races that the file lacks, may have lost that race's payoffs.
+TEST(DamagedResultsFile, AFileOfRacesOutOfOrderCutInsideARaceNamesIt) {
+    const std::string plain = ResultsCard::caseBytes("layout-a-plain");
+    const std::size_t race2 = plain.find("Race: 2");
+    const std::size_t race3 = plain.find("Race: 3");
+    // Races 1, 3 and 2, cut after race 2's third finisher (line 24).
+    const std::string bytes = plain.substr(0, race2) + plain.substr(race3) + "\r\n" +
+                              cutAfterLines(plain.substr(race2), "Race: 2", 5);
+    ResultsCard card({"1", "2", "3", "4"});
+    card.writeResults(bytes);
+    card.window().AutoRecord_Click();
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{unusedMessage(
+                  card, {"The file holds no result for race 4.", endsAfterLine(2, 24)})});
+}
+
+// A finish line lost inside the file, or joined with the next: the import reads the line
+// that takes its place as the finisher, and the message names it.
+TEST(DamagedResultsFile, ALineReadAsAFinisherThatIsNoFinishLineIsNamed) {
+    const std::string plain = ResultsCard::caseBytes("layout-a-plain");
+    const std::string finishesOnly = withoutLinesStarting(plain, "$");
+    const auto misread = [](int race, int line, const std::string& place) {
+        return "Race " + std::to_string(race) + ", line " + std::to_string(line) +
+               ": a finish line is missing or joined with the next; this line was read as the " +
+               place + ".";
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"race 3's third finisher missing",
+         withoutLines(plain, "9  LUCKY AFFAIR"),
+         {misread(3, 26, "third finisher")}},
+        {"race 3's third finisher joined with its exacta line",
+         [&] {
+             std::string bytes = withoutLines(plain, "9  LUCKY AFFAIR");
+             return bytes.replace(bytes.find("$2.00 EXACTA 6-4"), 16, "9  LUCKY AFFAIR       ");
+         }(),
+         {misread(3, 26, "third finisher")}},
+        {"race 2's second and third finishers missing",
+         withoutLines(plain, "2  RIVER CHARM", 2),
+         {misread(2, 16, "second finisher"), misread(2, 17, "third finisher")}},
+        // The second and third read as the winner and the second lack the prices of those
+        // places.
+        {"race 1's winner missing",
+         withoutLines(plain, "5  SILVER LANE"),
+         {"Race 1, line 6: a price cannot be read: "
+          "\"3  ROYAL DANCER                           5.40     3.80\".",
+          "Race 1, line 7: a price cannot be read: "
+          "\"1  SKY BOLT                                        2.60\".",
+          misread(1, 8, "third finisher")}},
+        // The results of the finishes alone: an empty line, or the next race's line, is read.
+        {"race 1's third finisher missing from the finishes",
+         withoutLines(finishesOnly, "1  SKY BOLT"),
+         {misread(1, 8, "third finisher")}},
+        {"race 1's third finisher and the empty line after it missing",
+         withoutLines(finishesOnly, "1  SKY BOLT", 2),
+         {"The file holds no result for race 2.", misread(1, 8, "third finisher")}},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card;
+        card.writeResults(c.bytes);
+        card.window().AutoRecord_Click();
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{unusedMessage(card, c.findings)})
+            << c.what;
     }
 }
 
@@ -470,6 +609,31 @@ TEST(DamagedResultsFile, SoundFilesGiveNoMessage) {
          demo::demoResults(demo::demoCard()),
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
          "NFLD_20240615.pmd"},
+        // A page saved as it is: its last line, after the last race's payoffs, is one the
+        // import ignores or one it reads whole.
+        {"a footer after the last payoff line",
+         plain + "Copyright 2019 Trotwise Downs. All rights reserved.\r\n", three},
+        {"a footer after an empty line", plain + "\r\nCopyright 2019 Trotwise Downs.\r\n", three},
+        {"a quinella line last", plain + "$2.00 QUINELLA 4-9 paid $12.40\r\n", three},
+        {"a hi-5 line last", plain + "$0.20 HI-5 6-4-9-1-2 paid $5,013.44\r\n", three},
+        {"a scratch line last", plain + "SCRATCHED - SILVER MOON\r\n", three},
+        {"a superfecta line without its \"paid\" last",
+         plain + "$1.00 SUPERFECTA 6-4-9-1 $2,001.18\r\n", three},
+        {"the demo card's results and a footer",
+         withoutLinesStarting(demo::demoResults(demo::demoCard()), "REFUNDS") +
+             "Copyright 2019 Trotwise Downs. All rights reserved.\r\n",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         "NFLD_20240615.pmd"},
+        // Finish lines that only look like other lines: a horse named with a payoff's word in
+        // capitals, one whose name stands where a payoff line names its bet, a lettered entry.
+        {"horses named like payoff lines",
+         [&] {
+             std::string bytes = plain;
+             bytes.replace(bytes.find("SILVER LANE"), 11, "PAID IN FUL");
+             bytes.replace(bytes.find("ROYAL DANCER"), 12, "MY EXACT WAY");
+             return bytes.replace(bytes.find("SKY BOLT"), 8, "MR SUNNY");
+         }(),
+         three},
     };
     for (const auto& c : cases) {
         for (const std::string lineEnd : {"\r\n", "\n", "\r", ""}) {

@@ -336,11 +336,21 @@ TEST(LayoutAImport, NoCardOrNoFileImportsNothing) {
     EXPECT_EQ(w.CardMode, "RX");
     EXPECT_EQ(card.h.services.dialogs.messages().size(), 1u);
 
+    // No card loaded: the message says so, in the words of Tools > "Results", and no file or
+    // table changes.
     card.useCase("layout-a-plain");
-    w.CardFileName = "";  // no card loaded: no file to name, no message
+    const std::filesystem::path resultsFile = card.resultsFile();
+    const std::string resultsBytes = testsupport::WindowHarness::readFile(resultsFile);
+    w.CardFileName = "";
     w.AutoRecord_Click();
     EXPECT_EQ(w.SelRes(1, 5), "before");
-    EXPECT_EQ(card.h.services.dialogs.messages().size(), 1u);
+    ASSERT_EQ(card.h.services.dialogs.messages().size(), 2u);
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts().back(),
+              "No race card is loaded, so there are no results to import.\n\nStart a card or "
+              "recall one first.");
+    EXPECT_EQ(testsupport::WindowHarness::readFile(resultsFile), resultsBytes);
+    EXPECT_FALSE(std::filesystem::exists(card.h.paths.workFile("HRA.ini")));
+    EXPECT_FALSE(std::filesystem::exists(card.h.paths.workFile("Stars5.ini")));
 }
 
 // A results file that gives no results of the card: one message names the file and says why,
