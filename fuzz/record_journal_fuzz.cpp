@@ -5,6 +5,8 @@
 // of any bytes must never crash, hang or read out of bounds, and the completion must:
 //   - change no file but the two archives, and those only by appending: each archive it
 //     changes ends, from the length the journal gives it, with the bytes the journal gives it;
+//     a journal the reader refuses (another layout, bytes that are not those of their
+//     checksum) changes no file;
 //   - leave the card in both archives or in neither: when it appends, the journal names both
 //     archives and each holds its bytes from its length on;
 //   - remove the journal (every file of the root can be read and written).

@@ -4,7 +4,9 @@
 // leaves them (before either grows, inside and after HRA.ini, inside Stars5.ini, after both)
 // and as a user may have changed them since (HRA.ini edited, Stars5.ini cut); the journal of
 // the card recorded into archives whose last lines are unended, and into no archives at all;
-// and journals of files that are not archives.
+// journals of files that are not archives; and journals that are not read, so that nothing is
+// appended: one in the earlier layout, which kept no checksum of the bytes, and one with a byte
+// of HRA.ini's line changed since it was written.
 
 #include <filesystem>
 #include <iostream>
@@ -48,6 +50,15 @@ std::string input(const std::string& journal, const Archives& archives) {
                                  fuzzrecord::kFileSeparator);
 }
 
+// The journal of `files` as the earlier layout (version 1) wrote it: no checksum of the bytes.
+std::string earlierLayout(const std::vector<fuzzjournal::JournaledFile>& files) {
+    std::string bytes = "Trotwise journal of appends 1\r\n" + std::to_string(files.size()) + "\r\n";
+    for (const fuzzjournal::JournaledFile& file : files)
+        bytes += file.name + "\r\n" + std::to_string(file.lengthBefore) + "\r\n" +
+                 std::to_string(file.bytes.size()) + "\r\n" + file.bytes + "\r\n";
+    return bytes;
+}
+
 // `before` and the first half of what `after` adds to it.
 std::string halfway(const std::string& before, const std::string& after) {
     return after.substr(0, before.size() + (after.size() - before.size()) / 2);
@@ -88,6 +99,16 @@ int main(int argc, char** argv) {
     folder.write(
         "stars-cut-since",
         input(journal, {earlier.results, earlier.stars.substr(0, earlier.stars.size() / 2)}));
+    const auto files = fuzzjournal::readJournal(journal);
+    const std::size_t hraLine = files ? journal.find(files->front().bytes) : std::string::npos;
+    if (!files || files->front().bytes.empty() || hraLine == std::string::npos) {
+        std::cerr << "record_journal_seeds: Record's journal does not read back\n";
+        return 1;
+    }
+    folder.write("earlier-layout", input(earlierLayout(*files), earlier));
+    std::string changed = journal;
+    changed[hraLine + files->front().bytes.size() / 2] ^= 1;
+    folder.write("hra-byte-changed-since", input(changed, earlier));
     folder.write("unended-last-lines", input(afterUnended.journal, unended));
     folder.write("first-record", input(first.journal, {}));
     // A name with two dots, which names no file of the root.

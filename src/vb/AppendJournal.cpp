@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
+#include "vb/Crc32.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/NoteFormat.h"
@@ -18,8 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 using Outcome = NotedFile::Outcome;
 
-// The journal's first line: what the file is, and the layout's version.
-constexpr std::string_view kJournalHeader = "Trotwise journal of appends 1";
+// The journal's first line: what the file is, and the layout's version. Version 1 kept no
+// checksum of the appended bytes: a journal of that version is not read, since a byte changed
+// in it since it was written (a damaged disk) would be appended as it reads.
+constexpr std::string_view kJournalHeader = "Trotwise journal of appends 2";
 
 // A file name that stays in the journal's folder and reads back as one line.
 bool isPlainName(std::string_view name) {
@@ -119,6 +123,7 @@ std::string JournalBytes(const std::vector<JournaledAppend>& appends) {
         note.line(append.file);
         note.number(append.lengthBefore);
         note.counted(append.bytes);
+        note.number(Crc32(append.bytes));
     });
 }
 
@@ -128,7 +133,11 @@ std::optional<std::vector<JournaledAppend>> ParseJournal(std::string_view bytes)
             const auto name = note.line();
             const auto lengthBefore = note.number();
             const auto appended = note.counted();
-            if (!name || !isPlainName(*name) || !lengthBefore || !appended) return std::nullopt;
+            const auto checksum = note.number(UINT32_MAX);
+            if (!name || !isPlainName(*name) || !lengthBefore || !appended || !checksum)
+                return std::nullopt;
+            // Bytes changed since the journal was written are never appended.
+            if (Crc32(*appended) != *checksum) return std::nullopt;
             return JournaledAppend{std::string(*name), *lengthBefore, std::string(*appended)};
         });
 }

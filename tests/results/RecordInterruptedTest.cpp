@@ -15,6 +15,7 @@
 
 #include "results/ScoredCard.h"
 #include "support/DiskSyncs.h"
+#include "support/JournalEdits.h"
 #include "support/UnwritableFiles.h"
 #include "vb/AppendJournal.h"
 #include "vb/Files.h"
@@ -190,6 +191,58 @@ TEST(RecordKilledDeathTest, AnArchiveChangedSinceLeavesBothAsTheyAreAndNamesThem
                 card.archive().string() + ": " + c.archiveSays + "\n" + card.stars().string() +
                 ": " + c.starsSays + "\n\nNo file was changed, and\n" + journalOf(card).string() +
                 "\nwas removed.\n\n" + kCheckByHand});
+    }
+}
+
+// A journal that a killed Record left, with one byte of the card's lines changed on the disk
+// since, or one in the earlier layout, which kept no checksum of the lines: the restart appends
+// nothing to either archive, so that no line of another key or another price reaches them, and
+// names the journal it removed.
+TEST(RecordKilledDeathTest, AJournalChangedSinceOrOfTheEarlierLayoutAppendsNothing) {
+    const auto earlierLayout = [](const std::string& journal) {
+        const auto appends = vb::ParseJournal(journal);
+        EXPECT_TRUE(appends);
+        return appends ? testsupport::earlierLayoutJournal(*appends) : journal;
+    };
+    const struct {
+        const char* what;
+        const char* stop;  // Record stopped before this archive's bytes reached it
+        std::function<std::string(const std::string&)> change;  // the journal as found
+    } cases[] = {
+        {"a byte of the card's name in the HRA.ini line", "HRA.ini",
+         [](const std::string& journal) {
+             return testsupport::replacedOnce(journal, " NFLD_20191018  3", " NFLD_20191019  3");
+         }},
+        {"a byte of a price in a Stars5.ini line", "HRA.ini",
+         [](const std::string& journal) {
+             return testsupport::replacedOnce(journal, " 25.20  1", " 25.29  1");
+         }},
+        {"a byte of a price in a Stars5.ini line, HRA.ini holding the card", "Stars5.ini",
+         [](const std::string& journal) {
+             return testsupport::replacedOnce(journal, " 56.40  1", " 86.40  1");
+         }},
+        {"the earlier layout", "HRA.ini", earlierLayout},
+        {"the earlier layout, HRA.ini holding the card", "Stars5.ini", earlierLayout},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoredCard card;
+        recordKilledBefore(card, c.stop);
+        const std::string journal = card.h.readFile(journalOf(card));
+        const std::string changed = c.change(journal);
+        ASSERT_NE(changed, journal);
+        std::ofstream(journalOf(card), std::ios::binary) << changed;
+        const std::string archiveBefore = card.archiveText();
+        const std::string starsBefore = card.starsText();
+
+        card.h.load();
+        EXPECT_EQ(card.archiveText(), archiveBefore);
+        EXPECT_EQ(card.starsText(), starsBefore);
+        EXPECT_FALSE(fs::exists(journalOf(card)));
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+                  std::vector<std::string>{
+                      kRecordStopped + " What it was doing cannot be read from\n" +
+                      journalOf(card).string() + "\nwhich was removed.\n\n" + kCheckByHand});
     }
 }
 

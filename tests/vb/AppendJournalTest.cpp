@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,8 +14,10 @@
 
 #include "fixtures/TempFolder.h"
 #include "support/DiskSyncs.h"
+#include "support/JournalEdits.h"
 #include "support/UnwritableFiles.h"
 #include "vb/AppendJournal.h"
+#include "vb/Crc32.h"
 
 namespace {
 
@@ -33,15 +36,21 @@ void put(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-TEST(AppendJournal, HoldsEachFilesNameLengthAndBytes) {
+// The line a journal gives the CRC-32 of a file's bytes.
+std::string checksumLine(const std::string& bytes) {
+    return std::to_string(vb::Crc32(bytes)) + "\r\n";
+}
+
+TEST(AppendJournal, HoldsEachFilesNameLengthBytesAndChecksum) {
     const std::vector<vb::JournaledAppend> appends = {{"HRA.ini", 5, "xy\r\n"},
                                                       {"Stars5.ini", 0, "A\r\n\r\nB\n"}};
     const std::string bytes = vb::JournalBytes(appends);
     EXPECT_EQ(bytes,
-              "Trotwise journal of appends 1\r\n"
+              "Trotwise journal of appends 2\r\n"
               "2\r\n"
-              "HRA.ini\r\n5\r\n4\r\nxy\r\n\r\n"
-              "Stars5.ini\r\n0\r\n7\r\nA\r\n\r\nB\n\r\n");
+              "HRA.ini\r\n5\r\n4\r\nxy\r\n\r\n" +
+                  checksumLine("xy\r\n") + "Stars5.ini\r\n0\r\n7\r\nA\r\n\r\nB\n\r\n" +
+                  checksumLine("A\r\n\r\nB\n"));
     const auto read = vb::ParseJournal(bytes);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), 2u);
@@ -52,29 +61,107 @@ TEST(AppendJournal, HoldsEachFilesNameLengthAndBytes) {
     }
 }
 
+// Every journal reads back as it was written, and a journal with any one byte of a file's
+// appended bytes changed is not read at all: a CRC-32 tells every change of up to 32 bits in a
+// row.
+TEST(AppendJournal, ReadsBackAsWrittenAndNotOnceAnAppendedByteChanged) {
+    const std::vector<std::vector<vb::JournaledAppend>> journals = {
+        {{"HRA.ini", 14, " NFLD_20191018  3    2\r\n"},
+         {"Stars5.ini", 15, "NFLD_20191018\r\n    1   0.2   2.50  5/2   12.00   25.20  1\r\n"}},
+        {{"HRA.ini", 0, "\r\nCARD\r\n"}, {"Stars5.ini", 7, ""}},
+        {{"HRA.ini", UINTMAX_MAX, std::string("\0\xff\r\n\n\r", 6)}},
+        {{"A", 1, "1"}, {"B", 2, "22"}, {"C", 3, "333"}, {"D", 4, "4444"}},
+    };
+    for (const auto& appends : journals) {
+        SCOPED_TRACE(appends.front().file + ", " + std::to_string(appends.size()) + " files");
+        const std::string bytes = vb::JournalBytes(appends);
+        EXPECT_EQ(vb::ParseJournal(bytes), appends);
+
+        std::size_t from = 0;
+        for (const vb::JournaledAppend& append : appends) {
+            // A file's bytes stand after its name, its length before and their count.
+            const std::string before = append.file + "\r\n" + std::to_string(append.lengthBefore) +
+                                       "\r\n" + std::to_string(append.bytes.size()) + "\r\n";
+            const std::size_t at = bytes.find(before, from);
+            ASSERT_NE(at, std::string::npos);
+            const std::size_t start = at + before.size();
+            ASSERT_EQ(bytes.substr(start, append.bytes.size()), append.bytes);
+            for (std::size_t k = start; k < start + append.bytes.size(); ++k) {
+                for (const unsigned char flip : {0x01, 0x20, 0x80, 0xff}) {
+                    std::string changed = bytes;
+                    changed[k] = static_cast<char>(static_cast<unsigned char>(changed[k]) ^ flip);
+                    EXPECT_FALSE(vb::ParseJournal(changed))
+                        << append.file << ": byte " << k - start << " changed by " << int{flip};
+                }
+            }
+            from = start + append.bytes.size();
+        }
+    }
+}
+
+// The line after a file's bytes is their CRC-32, in decimal digits alone: any other line, or
+// none, makes the journal one that is not read.
+TEST(AppendJournal, AChecksumLineThatIsNotTheBytesCrc32IsRefused) {
+    const std::string head =
+        "Trotwise journal of appends 2\r\n1\r\nHRA.ini\r\n3\r\n6\r\nCARD\r\n\r\n";
+    const std::uint32_t crc = vb::Crc32("CARD\r\n");
+    ASSERT_TRUE(vb::ParseJournal(head + std::to_string(crc) + "\r\n"));
+    const struct {
+        const char* what;
+        std::string line;  // the checksum line, with its line end
+    } cases[] = {
+        {"no checksum line", ""},
+        {"an empty checksum", "\r\n"},
+        {"the checksum of other bytes", std::to_string(vb::Crc32("CARE\r\n")) + "\r\n"},
+        {"the checksum of the bytes without their line end",
+         std::to_string(vb::Crc32("CARD")) + "\r\n"},
+        {"a checksum that is not a number", "checksum\r\n"},
+        {"digits and letters", std::to_string(crc) + "x\r\n"},
+        {"a signed checksum", "+" + std::to_string(crc) + "\r\n"},
+        {"a blank before the checksum", " " + std::to_string(crc) + "\r\n"},
+        {"a checksum in hexadecimal", "0x" + std::to_string(crc) + "\r\n"},
+        // Over 32 bits, even by a value whose low 32 bits are the checksum.
+        {"the checksum plus 2 to the 32", std::to_string(crc + (std::uintmax_t{1} << 32)) + "\r\n"},
+        {"2 to the 32", "4294967296\r\n"},
+        {"wider than any number", "123456789012345678901234567890\r\n"},
+        {"no line end", std::to_string(crc)},
+        {"a line end of LF", std::to_string(crc) + "\n"},
+        {"a line after it", std::to_string(crc) + "\r\n\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(vb::ParseJournal(head + c.line)) << c.what;
+}
+
 TEST(AppendJournal, BytesThatAreNotAWholeJournalAreRefused) {
-    const std::string head = "Trotwise journal of appends 1\r\n";
+    const std::string head = "Trotwise journal of appends 2\r\n";
+    // The checksum lines of one file's bytes "x" and "y".
+    const std::string x = checksumLine("x");
+    const std::string y = checksumLine("y");
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
         {"empty", ""},
         {"another file", "EARLIER CARD\r\n"},
-        {"another version", "Trotwise journal of appends 2\r\n1\r\nA\r\n0\r\n1\r\nx\r\n"},
+        {"the earlier version, which kept no checksums",
+         "Trotwise journal of appends 1\r\n1\r\nA\r\n0\r\n1\r\nx\r\n"},
+        {"the earlier version with a checksum",
+         "Trotwise journal of appends 1\r\n1\r\nA\r\n0\r\n1\r\nx\r\n" + x},
+        {"a later version", "Trotwise journal of appends 3\r\n1\r\nA\r\n0\r\n1\r\nx\r\n" + x},
         {"no files", head + "0\r\n"},
-        {"fewer files than counted", head + "2\r\nA\r\n0\r\n1\r\nx\r\n"},
+        {"fewer files than counted", head + "2\r\nA\r\n0\r\n1\r\nx\r\n" + x},
         {"cut in the bytes", head + "1\r\nA\r\n0\r\n5\r\nxy"},
-        {"no line end after the bytes", head + "1\r\nA\r\n0\r\n1\r\nxy\r\n"},
-        {"bytes after the last file", head + "1\r\nA\r\n0\r\n1\r\nx\r\nmore"},
-        {"a length that is not a number", head + "1\r\nA\r\n5a\r\n1\r\nx\r\n"},
-        {"a signed length", head + "1\r\nA\r\n+5\r\n1\r\nx\r\n"},
-        {"an empty length", head + "1\r\nA\r\n\r\n1\r\nx\r\n"},
-        {"a name with a folder", head + "1\r\nsub/A\r\n0\r\n1\r\nx\r\n"},
-        {"a name of the folder above", head + "1\r\n..\r\n0\r\n1\r\nx\r\n"},
-        {"a name with a tab", head + "1\r\nA\tB\r\n0\r\n1\r\nx\r\n"},
-        {"an empty name", head + "1\r\n\r\n0\r\n1\r\nx\r\n"},
-        {"one file twice", head + "2\r\nA\r\n0\r\n1\r\nx\r\nA\r\n1\r\n1\r\ny\r\n"},
-        {"lines ended by LF", "Trotwise journal of appends 1\n1\nA\n0\n1\nx\n"},
+        {"no line end after the bytes", head + "1\r\nA\r\n0\r\n1\r\nxy\r\n" + x},
+        {"bytes after the last file", head + "1\r\nA\r\n0\r\n1\r\nx\r\n" + x + "more"},
+        {"a length that is not a number", head + "1\r\nA\r\n5a\r\n1\r\nx\r\n" + x},
+        {"a signed length", head + "1\r\nA\r\n+5\r\n1\r\nx\r\n" + x},
+        {"an empty length", head + "1\r\nA\r\n\r\n1\r\nx\r\n" + x},
+        {"a name with a folder", head + "1\r\nsub/A\r\n0\r\n1\r\nx\r\n" + x},
+        {"a name of the folder above", head + "1\r\n..\r\n0\r\n1\r\nx\r\n" + x},
+        {"a name with a tab", head + "1\r\nA\tB\r\n0\r\n1\r\nx\r\n" + x},
+        {"an empty name", head + "1\r\n\r\n0\r\n1\r\nx\r\n" + x},
+        {"one file twice", head + "2\r\nA\r\n0\r\n1\r\nx\r\n" + x + "A\r\n1\r\n1\r\ny\r\n" + y},
+        {"lines ended by LF",
+         "Trotwise journal of appends 2\n1\nA\n0\n1\nx\n" + std::to_string(vb::Crc32("x")) + "\n"},
     };
     for (const auto& c : cases) EXPECT_FALSE(vb::ParseJournal(c.bytes)) << c.what;
 }
@@ -317,13 +404,62 @@ TEST(AppendJournal, AFileThatCannotBeFlushedToTheDiskKeepsTheJournal) {
     }
 }
 
+// A journal whose bytes changed on the disk since it was written (one byte of a card's line),
+// or one of the earlier layout, which kept no checksum: it is not read, it is removed, and
+// neither file gets a byte, though both were waiting for their lines.
+TEST(AppendJournal, AJournalChangedSinceOrOfTheEarlierLayoutAppendsNothing) {
+    const std::vector<vb::JournaledAppend> appends = {
+        {"HRA.ini", 3, " NFLD_20191018  3    2    1\r\n"},
+        {"Stars5.ini", 3,
+         "NFLD_20191018\r\n      1     0.2     2.50  5/2      12.00     25.20  1\r\n"}};
+    const std::string written = vb::JournalBytes(appends);
+    const struct {
+        const char* what;
+        std::string journal;
+    } cases[] = {
+        {"a byte of the card's name in HRA.ini",
+         testsupport::replacedOnce(written, " NFLD_20191018  3", " NFLD_20191013  3")},
+        {"a byte of a price in Stars5.ini", testsupport::replacedOnce(written, "25.20", "26.20")},
+        {"a line end in Stars5.ini's bytes made a blank",
+         testsupport::replacedOnce(written, "NFLD_20191018\r\n ", "NFLD_20191018\r  ")},
+        {"the earlier layout", testsupport::earlierLayoutJournal(appends)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fixtures::TempFolder folder;
+        const fs::path journal = folder / ".journal";
+        put(folder / "HRA.ini", "A\r\n");
+        put(folder / "Stars5.ini", "S\r\n");
+        put(journal, c.journal);
+
+        const vb::NoteCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
+        EXPECT_TRUE(done.found);
+        EXPECT_FALSE(done.readable);
+        EXPECT_FALSE(done.pending);
+        EXPECT_TRUE(done.files.empty());
+        EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\n");
+        EXPECT_EQ(bytesOf(folder / "Stars5.ini"), "S\r\n");
+        EXPECT_FALSE(fs::exists(journal));
+    }
+
+    // The journal as written is completed.
+    const fixtures::TempFolder folder;
+    put(folder / "HRA.ini", "A\r\n");
+    put(folder / "Stars5.ini", "S\r\n");
+    put(folder / ".journal", written);
+    EXPECT_TRUE(vb::CompleteJournaledAppends(folder / ".journal", kArchives).readable);
+    EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\n" + appends[0].bytes);
+    EXPECT_EQ(bytesOf(folder / "Stars5.ini"), "S\r\n" + appends[1].bytes);
+}
+
 TEST(AppendJournal, NoJournalOrOneThatCannotBeReadChangesNoFile) {
     const fixtures::TempFolder folder;
     const fs::path journal = folder / ".journal";
     put(folder / "HRA.ini", "A\r\n");
     EXPECT_FALSE(vb::CompleteJournaledAppends(journal, kResultsArchive).found);
 
-    put(journal, "Trotwise journal of appends 1\r\n1\r\nHRA.ini\r\n3\r\n9\r\nCUT");
+    const std::string whole = vb::JournalBytes({{"HRA.ini", 3, "CARD\r\nMORE\r\n"}});
+    put(journal, whole.substr(0, whole.find("CARD") + 3));
     const vb::NoteCompletion done = vb::CompleteJournaledAppends(journal, kResultsArchive);
     EXPECT_TRUE(done.found);
     EXPECT_FALSE(done.readable);
