@@ -11,6 +11,11 @@
 //     held before;
 //   - put every file in place or none: once it changes a file, each file the note names holds
 //     the bytes the note gives it, or is gone when the note removes it;
+//   - change no file of a note that splits a race card from its past lines: once it changes a
+//     file, the note names, beside each file of the Race Cards folder it names, that card's past
+//     lines in the Archives folder (model::pastLinesFileName), and beside each file of the
+//     Archives folder, the race card of those past lines (model::raceCardFileName), the names
+//     matched whatever the case of their letters, kept files included;
 //   - remove the note, unless it reports that the note stays for a later try.
 // The note's own writing must read back as the note it was written from.
 
@@ -19,10 +24,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "FileSnapshot.h"
 #include "SaveNoteInput.h"
+#include "model/CardName.h"
+#include "model/Paths.h"
 
 namespace {
 
@@ -42,11 +51,41 @@ std::set<fs::path> namedFiles(const std::vector<fuzzsavenote::NoteEntry>& files)
     return named;
 }
 
+// The root's Race Cards and Archives folders, relative to the scratch folder: the only folders
+// whose files a Save replaces.
+const fs::path kRaceCards = "root/Race Cards";
+const fs::path kArchives = "root/Archives";
+
 // Whether a file (relative to the scratch folder) lies in the root's Race Cards or Archives
-// folder, the only folders whose files a Save replaces.
+// folder.
 bool inCardFolders(const fs::path& file) {
     const fs::path folder = file.parent_path();
-    return folder == fs::path("root/Race Cards") || folder == fs::path("root/Archives");
+    return folder == kRaceCards || folder == kArchives;
+}
+
+// Whether the note's files keep each race card with its past lines: beside every file of the
+// Race Cards folder, the note names its past lines in the Archives folder, and beside every file
+// of the Archives folder, their race card in the Race Cards folder. A Save writes the two
+// together, over the file the folder holds under any case of its letters, so a name stands for
+// the file whatever its case.
+bool namesEachCardWithItsPastLines(const std::vector<fuzzsavenote::NoteEntry>& files) {
+    const fs::path& scratch = fuzzsavenote::scratchFolder();
+    const auto names = [&](const fs::path& folder, const std::string& name) {
+        return std::any_of(files.begin(), files.end(), [&](const fuzzsavenote::NoteEntry& noted) {
+            const fs::path file = noted.file.lexically_relative(scratch);
+            return file.parent_path() == folder &&
+                   model::Paths::namesOneFile(file.filename().string(), name);
+        });
+    };
+    for (const fuzzsavenote::NoteEntry& noted : files) {
+        const fs::path file = noted.file.lexically_relative(scratch);
+        const std::string name = file.filename().string();
+        if (file.parent_path() == kRaceCards && !names(kArchives, model::pastLinesFileName(name)))
+            return false;
+        if (file.parent_path() == kArchives && !names(kRaceCards, model::raceCardFileName(name)))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -76,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const fs::path& file : changed)
         if (!named.contains(file) || !inCardFolders(file)) __builtin_trap();
     if (!changed.empty()) {
+        if (!namesEachCardWithItsPastLines(*read)) __builtin_trap();
         // Every file is as the note makes it: the noted bytes, or removed (a kept file is
         // unchanged, as every file that `named` lacks).
         for (const fuzzsavenote::NoteEntry& entry : *read) {

@@ -1,9 +1,10 @@
 // Writes a starting corpus for save_note_fuzz into the folder given as the only argument: the
 // notes that a Save's writer writes for the files of the target's root (SaveNoteInput.h): the
 // card and its past lines, a new card's past lines taken back, a new card taken back, the card
-// taken back beside its past lines kept as they are, the card alone, the past lines alone, the
-// card beside the past lines of another card, temporary files that took their places already, a
-// note of a file that no Save replaces, another card taken back, a name that holds a NUL byte;
+// taken back beside its past lines kept as they are, the same with the past lines named in
+// another case, the card alone, the past lines alone, the card beside the past lines of another
+// card, temporary files that took their places already, a note of a file that no Save replaces,
+// another card taken back, a name that holds a NUL byte;
 // and the note that a Save of a card of the card builder writes, as it stands on the disk while
 // the files take their places.
 
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
         {"past-lines-of-a-new-card-taken-back", {{card, cardScratch}, {pastLines, ""}}},
         {"new-card-taken-back", {{card, ""}, {pastLines, ""}}},
         {"card-taken-back-past-lines-kept", {{card, cardScratch}, {pastLines, kept}}},
+        // The past lines stand for their file whatever the case of the letters of their name.
+        {"card-taken-back-past-lines-kept-in-another-case",
+         {{card, cardScratch}, {archives / "nfld_20191018.PMX", kept}}},
         {"card-alone", {{card, cardScratch}}},
         {"past-lines-alone", {{pastLines, pastLinesScratch}}},
         {"card-and-past-lines-of-another-card",

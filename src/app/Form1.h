@@ -340,8 +340,9 @@ class Form1 : public forms::Form, public model::RaceCardModel {
     // Writes Archives.bat ("NOTEPAD " and the file's path) and shows the file in the
     // desktop's text viewer; every viewer item ends here.
     void ViewTextFile(const std::filesystem::path& file);
-    // A per-card file: CardFileName up to and including its first "." followed by `extension`,
-    // in its card folder (the extension alone while no card is loaded).
+    // A per-card file: the card's stem (model::cardFileStem, CardFileName up to and including
+    // its first ".") followed by `extension`, in its card folder (the extension alone while no
+    // card is loaded).
     std::filesystem::path CardViewerFile(model::CardFolder folder,
                                          std::string_view extension) const;
     // The heat race file of heat race `race`, "RACE(<race>).txt" in the root folder: the heat

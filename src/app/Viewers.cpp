@@ -25,6 +25,7 @@
 #include "app/WebLinks.h"
 #include "forms/Dialogs.h"
 #include "forms/Shell.h"
+#include "model/CardName.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Number.h"
@@ -96,10 +97,9 @@ void Form1::ViewTextFile(const std::filesystem::path& file) {
 
 std::filesystem::path Form1::CardViewerFile(model::CardFolder folder,
                                             std::string_view extension) const {
-    // The card's name up to and including its first ".": a ".pmd2" card has the same files as
-    // its ".pmd" twin, and no card at all gives the extension alone as the name.
-    const std::string stem = vb::Left(CardFileName, vb::InStr(CardFileName, "."));
-    return paths().cardFile(folder, stem + std::string(extension));
+    // A ".pmd2" card has the same files as its ".pmd" twin, and no card at all gives the
+    // extension alone as the name.
+    return paths().cardFile(folder, model::cardFileStem(CardFileName) + std::string(extension));
 }
 
 std::filesystem::path Form1::HeatRaceFile(int race) const {

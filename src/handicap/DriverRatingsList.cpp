@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "model/CardName.h"
 #include "vb/Error.h"
 #include "vb/Text.h"
 
@@ -24,8 +25,7 @@ constexpr int kListedDrivers = 230;
 
 void Form1::WriteDriverRatingsList() {
     // The card's base name with the extension "pmd2", also on a ".pmd2" card.
-    std::string name;
-    vb::skip([&] { name = vb::Left(CardFileName, vb::InStr(CardFileName, ".")) + "pmd2"; });
+    const std::string name = model::cardFileStem(CardFileName) + "pmd2";
 
     vb::skip([&] { files().Close(kCardCopy); });
     vb::skip([&] {

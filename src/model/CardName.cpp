@@ -30,6 +30,11 @@ std::string cardFileBase(std::string_view fileName) {
     return std::string(fileName.substr(0, fileName.find('.')));
 }
 
+std::string cardFileStem(std::string_view fileName) {
+    if (fileName.find('.') == std::string_view::npos) return {};
+    return cardFileBase(fileName) + '.';
+}
+
 std::string pastLinesFileName(std::string_view cardFileName) {
     return cardFileBase(cardFileName) + ".pmx";
 }

@@ -16,6 +16,10 @@ std::string cardBaseName(std::string_view track, std::string_view date);
 // The base name of a card's file (its race card, past lines or any per-card file): the name up
 // to its first "." (all of it when there is none), which every file of the card shares.
 std::string cardFileBase(std::string_view fileName);
+// The stem of a card's file: its base and the "." after it, to which an extension is added to
+// name another file of the card (a ".pmd2" card names the files of its ".pmd" twin). Empty
+// when the name holds no ".": no card is loaded, and the extension alone names the file.
+std::string cardFileStem(std::string_view fileName);
 
 // The name of a race card's past-line archive (in the Archives folder): the card file's name up
 // to its first "." (all of it when there is none), then ".pmx". A save writes the two together,

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/Form1.h"
+#include "model/CardName.h"
 #include "results/ResultsFile.h"
 #include "vb/Error.h"
 #include "vb/Format.h"
@@ -22,7 +23,7 @@ constexpr long kWinCountWidth = 5;
 constexpr long kSuperfectaRacesWidth = 3;
 
 std::string refusal(const Form1& w, const std::string& reason) {
-    return "The card " + CardBaseOf(w) + " cannot be recorded: " + reason +
+    return "The card " + model::cardFileBase(w.CardFileName) + " cannot be recorded: " + reason +
            ".\n\nNothing was recorded.";
 }
 

@@ -8,7 +8,6 @@
 #include "app/Form1.h"
 #include "model/CardName.h"
 #include "results/ArchiveLock.h"
-#include "results/ResultsFile.h"
 #include "vb/Error.h"
 #include "vb/Files.h"
 #include "vb/Text.h"
@@ -57,7 +56,7 @@ bool Form1::StarsArchiveHoldsCard() {
     // Record writes a card into Stars5.ini under a line that is its card base alone; the lines
     // of its races start with blanks, so no race line of any card is taken for it.
     if (CardArchiveKey().empty()) return false;
-    const std::string base = results::CardBaseOf(*this);
+    const std::string base = model::cardFileBase(CardFileName);
     return archiveHoldsLine(*this, paths().workFile(results::kStarsArchive),
                             [&](const std::string& line) { return line == base; });
 }

@@ -121,7 +121,7 @@ bool hasResults(const Form1& w) {
 std::optional<CardLines> cardLines(Form1& w, std::string& problem) {
     const std::string key = w.CardArchiveKey();
     if (key.empty()) {
-        const std::string base = results::CardBaseOf(w);
+        const std::string base = model::cardFileBase(w.CardFileName);
         if (base.empty())
             problem = "No race card is loaded: there is nothing to record.";
         else if (model::holdsControlCharacter(base))
@@ -162,7 +162,7 @@ std::optional<CardLines> cardLines(Form1& w, std::string& problem) {
     }
     archive += number(w.SuperRaces, 3);
 
-    lines.starsLines.push_back(results::CardBaseOf(w));
+    lines.starsLines.push_back(model::cardFileBase(w.CardFileName));
     for (int race = 1; race <= races; ++race) {
         auto line = betLine(w, race, problem);
         if (!line) return std::nullopt;
@@ -300,7 +300,7 @@ std::vector<std::string> recordHoldingTheLock(Form1& w, const CardLines& lines,
     std::vector<std::string> messages = std::move(earlier.messages);
     if (earlier.pending) {
         // Its journal stays, and a second journal would take its place.
-        messages.push_back("The card " + results::CardBaseOf(w) +
+        messages.push_back("The card " + model::cardFileBase(w.CardFileName) +
                            " was not recorded: the archives first need the card that an earlier "
                            "Record left unfinished.");
         return messages;
@@ -308,7 +308,7 @@ std::vector<std::string> recordHoldingTheLock(Form1& w, const CardLines& lines,
     if (w.ResultsArchiveHoldsCard()) {
         // Recorded from another window since the summary was opened.
         w.Command8.Enabled = false;
-        messages.push_back("The card " + results::CardBaseOf(w) +
+        messages.push_back("The card " + model::cardFileBase(w.CardFileName) +
                            " is already in HRA.ini; nothing was recorded.");
         return messages;
     }
@@ -325,7 +325,7 @@ std::vector<std::string> recordHoldingTheLock(Form1& w, const CardLines& lines,
     if (auto problem = appendCard(w, archives, kept))
         messages.push_back(std::move(*problem));
     else if (inStars)
-        messages.push_back("The card " + results::CardBaseOf(w) +
+        messages.push_back("The card " + model::cardFileBase(w.CardFileName) +
                            " was in Stars5.ini already, but not in HRA.ini: it was recorded in "
                            "HRA.ini only.");
     return messages;

@@ -7,6 +7,7 @@
 
 #include "app/Form1.h"
 #include "data/DbfTable.h"
+#include "model/CardName.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -77,10 +78,6 @@ std::optional<std::filesystem::path> ResultsFileOf(const Form1& w) {
     return file;
 }
 
-std::string CardBaseOf(const Form1& w) {
-    return before(w.CardFileName, '.');
-}
-
 std::string CardTrackOf(const Form1& w) {
     return before(w.CardFileName, '_');
 }
@@ -94,7 +91,7 @@ bool ResultsIdentity::header(Form1& w, std::string_view line) {
 }
 
 bool ResultsIdentity::check(Form1& w) const {
-    const std::string cardBase = CardBaseOf(w);
+    const std::string cardBase = model::cardFileBase(w.CardFileName);
     const std::string resultsBase = track_ + "_" + date_;
     if (resultsBase == cardBase) return true;
     forms::Dialogs& dialogs = w.services().dialogs;

@@ -22,9 +22,8 @@ namespace results {
 // card is loaded (no name, a name without "."), or when the name cannot name a file.
 std::optional<std::filesystem::path> ResultsFileOf(const Form1& w);
 
-// The card base (CardFileName before its first ".") and the card track code (before its
-// first "_").
-std::string CardBaseOf(const Form1& w);
+// The card track code: CardFileName before its first "_" (its base is
+// model::cardFileBase(CardFileName)).
 std::string CardTrackOf(const Form1& w);
 
 // What a results file tells of its card while it is read: the track, given by its "Results"
