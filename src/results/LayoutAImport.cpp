@@ -150,11 +150,12 @@ class LayoutAImport {
     // import reads it as one, or it holds a payoff's lower-case "paid" after the horse's
     // name). A finish line begins with its program number, whatever its horse is named.
     static bool isOtherThanFinishLine(const std::string& line) {
-        const std::string text = vb::LTrim(line);
-        if (vb::Trim(text).empty() || line.find(':') != std::string::npos ||
-            text.starts_with("PRG") || text.starts_with('$'))
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) return true;
+        const std::string_view text = std::string_view(line).substr(first);
+        if (line.find(':') != std::string::npos || text.starts_with("PRG") || text.starts_with('$'))
             return true;
-        const bool programNumber = line.front() >= '0' && line.front() <= '9';
+        const bool programNumber = text.front() >= '0' && text.front() <= '9';
         if (!programNumber && isBetKind(kindOf(line))) return true;
         // "paid" as a word of its own, after the program number.
         for (std::size_t at = line.find("paid", 2); at != std::string::npos;

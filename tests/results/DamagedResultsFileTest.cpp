@@ -634,6 +634,12 @@ TEST(DamagedResultsFile, SoundFilesGiveNoMessage) {
              return bytes.replace(bytes.find("SKY BOLT"), 8, "MR SUNNY");
          }(),
          three},
+        {"a program number after a blank, its horse named like a bet",
+         [&] {
+             std::string bytes = plain;
+             return bytes.replace(bytes.find("5  SILVER LANE"), 14, " 5 ANNEXE LANE");
+         }(),
+         three},
     };
     for (const auto& c : cases) {
         for (const std::string lineEnd : {"\r\n", "\n", "\r", ""}) {
