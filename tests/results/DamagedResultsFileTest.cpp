@@ -27,6 +27,17 @@ std::string unusedMessage(ResultsCard& card, const std::vector<std::string>& fin
            "the card is recorded, or go on knowingly with the results as they stand.";
 }
 
+// Imports `bytes` as the card's results file by the menu command: its one message lists
+// `findings`.
+void expectFindings(ResultsCard& card, const std::string& bytes,
+                    const std::vector<std::string>& findings, const std::string& what) {
+    card.writeResults(bytes);
+    card.window().AutoRecord_Click();
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{unusedMessage(card, findings)})
+        << what;
+}
+
 // The finding of a file that ends inside race `race`'s results, in its line `line`, cut short
 // to `text`.
 std::string cutShort(int race, int line, const std::string& text) {
@@ -275,14 +286,9 @@ TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
     };
     for (const auto& c : cases) {
         ResultsCard card;
-        card.writeResults(c.bytes());
-        app::Form1& w = card.window();
-        w.AutoRecord_Click();
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
-                  std::vector<std::string>{unusedMessage(card, c.findings)})
-            << c.what;
+        expectFindings(card, c.bytes(), c.findings, c.what);
         // The import went on with the rest.
-        EXPECT_EQ(w.CurrentRace, 1) << c.what;
+        EXPECT_EQ(card.window().CurrentRace, 1) << c.what;
     }
 }
 
@@ -325,12 +331,8 @@ TEST(DamagedResultsFile, TheDemoCardsResultsNameTabsARaceGivenTwiceAndACut) {
     };
     for (const auto& c : cases) {
         ResultsCard card(labels, "NFLD_20240615.pmd");
-        card.writeResults(c.bytes);
+        expectFindings(card, c.bytes, c.findings, c.what);
         app::Form1& w = card.window();
-        w.AutoRecord_Click();
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
-                  std::vector<std::string>{unusedMessage(card, c.findings)})
-            << c.what;
 
         ResultsCard silent(labels, "NFLD_20240615.pmd");
         silent.writeResults(c.bytes);
@@ -393,11 +395,7 @@ TEST(DamagedResultsFile, AFileOfTheDaysFirstRacesNamesOnlyTheRacesItLacks) {
     };
     for (const auto& c : cases) {
         ResultsCard card(labels, "NFLD_20240615.pmd");
-        card.writeResults(c.bytes);
-        card.window().AutoRecord_Click();
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
-                  std::vector<std::string>{unusedMessage(card, c.findings)})
-            << c.what;
+        expectFindings(card, c.bytes, c.findings, c.what);
     }
 }
 
@@ -411,11 +409,8 @@ TEST(DamagedResultsFile, AFileOfRacesOutOfOrderCutInsideARaceNamesIt) {
     const std::string bytes = plain.substr(0, race2) + plain.substr(race3) + "\r\n" +
                               cutAfterLines(plain.substr(race2), "Race: 2", 5);
     ResultsCard card({"1", "2", "3", "4"});
-    card.writeResults(bytes);
-    card.window().AutoRecord_Click();
-    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
-              std::vector<std::string>{unusedMessage(
-                  card, {"The file holds no result for race 4.", endsAfterLine(2, 24)})});
+    expectFindings(card, bytes, {"The file holds no result for race 4.", endsAfterLine(2, 24)},
+                   "races 1, 3 and 2");
 }
 
 // A finish line lost inside the file, or joined with the next: the import reads the line
@@ -464,11 +459,7 @@ TEST(DamagedResultsFile, ALineReadAsAFinisherThatIsNoFinishLineIsNamed) {
     };
     for (const auto& c : cases) {
         ResultsCard card;
-        card.writeResults(c.bytes);
-        card.window().AutoRecord_Click();
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
-                  std::vector<std::string>{unusedMessage(card, c.findings)})
-            << c.what;
+        expectFindings(card, c.bytes, c.findings, c.what);
     }
 }
 
