@@ -99,9 +99,11 @@ class LayoutAImport {
             const std::string& line = lines[k];
             w_.TextLine = line;
             lineNumber_ = static_cast<long>(k) + 1;
+            const LineKind kind = kindOf(line);
             // The cut is named before the line is read: it is why a payoff cannot be read.
             if (k + 1 == lines.size() && isCutLine(line)) lastLineCut(line);
-            endsOnResults = readLine(lines, k);
+            readLine(lines, k, kind);
+            endsOnResults = isResultsKind(kind);
         }
         if (endsOnResults) fileEnd(static_cast<long>(lines.size()));
     }
@@ -122,10 +124,12 @@ class LayoutAImport {
         return LineKind::Other;
     }
 
-    // The kinds of the lines that give a race's payoffs.
-    static bool isBetKind(LineKind kind) {
-        return kind != LineKind::Race && kind != LineKind::Finish && kind != LineKind::Other;
+    // The kinds of the lines that give a race's results: its finish block and its payoffs.
+    static bool isResultsKind(LineKind kind) {
+        return kind != LineKind::Race && kind != LineKind::Other;
     }
+    // The kinds of the lines that give a race's payoffs.
+    static bool isBetKind(LineKind kind) { return isResultsKind(kind) && kind != LineKind::Finish; }
 
     // Whether a line is the beginning of a payoff line the import reads, stopped before what
     // such a line holds: a payoff line that does not end in its price ("$2.00 EXAC",
@@ -169,39 +173,36 @@ class LayoutAImport {
         return false;
     }
 
-    // Reads the line at `k` by its kind (a finish block moves `k` to its last line). Whether
-    // it was a line of the race's results: a finish block or a payoff line.
-    bool readLine(const std::vector<std::string>& lines, std::size_t& k) {
+    // Reads the line at `k`, of the kind `kind` (a finish block moves `k` to its last line).
+    void readLine(const std::vector<std::string>& lines, std::size_t& k, LineKind kind) {
         const std::string& line = lines[k];
-        const LineKind kind = kindOf(line);
-        if (kind != LineKind::Race && kind != LineKind::Other) resultsOfRace();
+        if (isResultsKind(kind)) resultsOfRace();
         switch (kind) {
             case LineKind::Race:
                 raceLine(line);
-                return false;
+                break;
             case LineKind::Finish:
                 finishBlock(lines, k);
                 k += 3;
-                return true;
+                break;
             case LineKind::Exacta:
                 exoticLine(line, 7, results::kExactaTotalWidth);
-                return true;
+                break;
             case LineKind::Trifecta:
                 exoticLine(line, 8, results::kTrifectaTotalWidth);
-                return true;
+                break;
             case LineKind::Superfecta:
                 superfecta(line);
-                return true;
+                break;
             case LineKind::DailyDouble:
                 dailyDouble(line);
-                return true;
+                break;
             case LineKind::Pick:
                 pick(line);
-                return true;
+                break;
             case LineKind::Other:
                 break;
         }
-        return false;
     }
 
     // The file's last line, the beginning of a payoff line cut short: the file ends inside
