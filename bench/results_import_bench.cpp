@@ -69,34 +69,74 @@ std::string largestCardResults() {
     return text;
 }
 
+// A window that holds a card of `races` races named NFLD_20240615.pmd, set up by hand (its
+// name, race count and labels), without loading a card's tables: the import needs none.
+std::unique_ptr<app::Form1> cardWindow(const model::Paths& paths, const forms::Services& services,
+                                       int races) {
+    auto window = std::make_unique<app::Form1>(paths, services);
+    window->CardFileName = "NFLD_20240615.pmd";
+    window->RaceCount = static_cast<std::int16_t>(races);
+    for (int r = 1; r <= races; ++r) {
+        window->RaceLabel(r) = std::to_string(r);
+        window->Command2(r).Caption = window->RaceLabel(r);
+    }
+    window->Command1.Caption = "Select Race";
+    return window;
+}
+
+void writeResults(const model::Paths& paths, const std::string& bytes) {
+    std::ofstream(paths.cardFile(model::CardFolder::Results, "NFLD_20240615.pmr"), std::ios::binary)
+        << bytes;
+}
+
 void BM_ResultsImport_LargestCard(benchmark::State& state) {
     const bench::TempRoot root;
     const model::Paths paths = root.paths();
-    std::ofstream(paths.cardFile(model::CardFolder::Results, "NFLD_20240615.pmr"), std::ios::binary)
-        << largestCardResults();
+    writeResults(paths, largestCardResults());
     testsupport::QuietServices quiet;
     const forms::Services services = quiet.services();
-
-    // The window as made, without loading a card's tables: the import needs none.
-    app::Form1 window(paths, services);
-    window.CardFileName = "NFLD_20240615.pmd";
-    window.RaceCount = model::kLastRace;
-    for (int r = 1; r <= model::kLastRace; ++r) {
-        window.RaceLabel(r) = std::to_string(r);
-        window.Command2(r).Caption = window.RaceLabel(r);
-    }
-    window.Command1.Caption = "Select Race";
+    const auto window = cardWindow(paths, services, model::kLastRace);
 
     for (auto _ : state) {
-        window.AutoRecord_Click();
-        benchmark::DoNotOptimize(window.Payoff(model::kLastRace, 9));
+        window->AutoRecord_Click();
+        benchmark::DoNotOptimize(window->Payoff(model::kLastRace, 9));
     }
-    if (window.SelRes(model::kLastRace, 5).empty() || window.Payoff(model::kLastRace, 10).empty())
+    if (window->SelRes(model::kLastRace, 5).empty() || window->Payoff(model::kLastRace, 10).empty())
         state.SkipWithError("the import did not fill the last race");
     state.counters["races"] = model::kLastRace;
 }
 
 BENCHMARK(BM_ResultsImport_LargestCard)->Unit(benchmark::kMicrosecond);
+
+// A damaged results file: one race whose finish is followed by state.range(0) payoff lines
+// that each give a price that cannot be read, every one of them a finding of the message. The
+// time grows with the lines, not with their square.
+void BM_ResultsImport_DamagedLines(benchmark::State& state) {
+    const bench::TempRoot root;
+    const model::Paths paths = root.paths();
+    std::string bytes =
+        "Results\r\nNorthfield Park   Saturday 2024-06-15\r\nRace: 1\r\n"
+        "PRG HORSE                       WIN    PLACE     SHOW\r\n"
+        "5  SKY  4.20  3.00  2.40\r\n3  BOLT  3.00  2.20\r\n1  STAR  2.10\r\n";
+    for (std::int64_t k = 0; k < state.range(0); ++k) bytes += "$2.00 EXACTA 5-3 paid $ABC\r\n";
+    writeResults(paths, bytes);
+    testsupport::QuietServices quiet;
+    const forms::Services services = quiet.services();
+    const auto window = cardWindow(paths, services, 1);
+
+    for (auto _ : state) {
+        window->AutoRecord_Click();
+        benchmark::DoNotOptimize(window->Payoff(1, 7));
+    }
+    if (window->SelRes(1, 5).empty()) state.SkipWithError("the import did not fill the race");
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_ResultsImport_DamagedLines)
+    ->RangeMultiplier(8)
+    ->Range(1 << 9, 1 << 15)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 

@@ -130,8 +130,11 @@ void ImportReport::misreadFinisher(int race, long lineNumber, int place) {
 }
 
 bool ImportReport::named(long lineNumber) const {
-    for (const Finding& f : findings_)
-        if (f.lineNumber == lineNumber) return true;
+    // Findings come in the order of their lines, as the import reads the file, and a line is
+    // asked about while it is read: only the last findings can name it. (Asked for every
+    // finish and payoff line, a scan of them all would make a damaged file's import quadratic.)
+    for (auto f = findings_.rbegin(); f != findings_.rend() && f->lineNumber >= lineNumber; ++f)
+        if (f->lineNumber == lineNumber) return true;
     return false;
 }
 

@@ -85,7 +85,8 @@ class ImportReport {
         long lineNumber;
         std::string text;
     };
-    // Whether a finding names the line `lineNumber`.
+    // Whether a finding names the line `lineNumber`, the line being read or the last one read:
+    // findings are kept in the order of their lines.
     bool named(long lineNumber) const;
     // "Race 1 is given twice, at lines 4 and 22: ...", one per race given more than once.
     std::vector<std::string> racesGivenAgain(const Form1& w) const;
