@@ -32,12 +32,12 @@ constexpr char kLive = ' ';
 // table belongs to (NULs for a free table) in an area of this size.
 constexpr std::size_t kBacklinkSize = 263;
 
-std::uint32_t readU16(const std::string& bytes, std::size_t at) {
+std::uint32_t readU16(std::string_view bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes[at]) |
            static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
 }
 
-std::uint32_t readU32(const std::string& bytes, std::size_t at) {
+std::uint32_t readU32(std::string_view bytes, std::size_t at) {
     return readU16(bytes, at) | readU16(bytes, at + 2) << 16;
 }
 
@@ -241,6 +241,28 @@ std::filesystem::path siblingFile(const std::filesystem::path& table, std::strin
     return {};
 }
 
+// The memo layout of each version byte that parse() accepts: the dBase III family and the
+// Visual Objects and Clipper tables keep dBase III memo files, dBase IV and V and the dBase IV
+// SQL files keep dBase IV ones, FoxPro 2 and Visual FoxPro keep FPT files. A version without
+// memo whose table has memo fields all the same looks for the memo file of its family.
+MemoLayout memoLayout(unsigned char version) {
+    switch (version) {
+        case 0x7B:
+        case 0x8B:
+        case 0xCB:
+        case 0x43:
+        case 0x63:
+        case 0x8E:
+            return MemoLayout::DBase4;
+        case 0xF5:
+        case 0x30:
+        case 0x31:
+            return MemoLayout::FoxPro;
+        default:  // 0x03, 0x83, 0x07, 0x87
+            return MemoLayout::DBase3;
+    }
+}
+
 std::uint32_t readU32BigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i)
@@ -265,12 +287,13 @@ DbfTable DbfTable::read(const std::filesystem::path& file) {
     bool hasMemo = false;
     for (const DbfField& field : table.fields_) hasMemo = hasMemo || field.type == 'M';
     if (hasMemo) {
-        const bool foxPro = table.version_ != 0x03 && table.version_ != 0x83;
-        const std::filesystem::path memo = siblingFile(file, foxPro ? ".fpt" : ".dbt");
+        const MemoLayout layout = memoLayout(table.version_);
+        const std::filesystem::path memo =
+            siblingFile(file, layout == MemoLayout::FoxPro ? ".fpt" : ".dbt");
         if (!memo.empty()) {
             std::string memoBytes;
             if (vb::ReadWholeFile(memo, memoBytes) == vb::FileRead::Read)
-                table.attachMemo(std::move(memoBytes), foxPro);
+                table.attachMemo(std::move(memoBytes), layout);
         }
     }
     return table;
@@ -284,16 +307,16 @@ DbfTable::DbfTable(const DbfTable& other)
       records_(other.records_),
       storedRecords_(other.storedRecords_),
       memo_(other.memo_),
-      memoFoxPro_(other.memoFoxPro_) {}
+      memoLayout_(other.memoLayout_) {}
 
 DbfTable& DbfTable::operator=(const DbfTable& other) {
     if (this != &other) *this = DbfTable(other);
     return *this;
 }
 
-void DbfTable::attachMemo(std::string bytes, bool foxPro) {
+void DbfTable::attachMemo(std::string bytes, MemoLayout layout) {
     memo_ = std::move(bytes);
-    memoFoxPro_ = foxPro;
+    memoLayout_ = layout;
     texts_.clear();
 }
 
@@ -314,18 +337,39 @@ std::string DbfTable::memoText(std::string_view pointer, std::size_t fieldLength
     if (block == 0 || memo_.empty()) return {};
 
     const std::string_view memo(memo_);
-    if (memoFoxPro_) {
-        // FoxPro: the block size in bytes 6-7 of the header; each memo starts with its type
-        // (1 for text) and its length, both big-endian.
-        if (memo.size() < 8) return {};
-        const std::uint64_t blockSize =
-            (static_cast<unsigned char>(memo[6]) << 8) | static_cast<unsigned char>(memo[7]);
-        const std::uint64_t at = block * blockSize;
-        if (blockSize == 0 || at + 8 > memo.size()) return {};
-        const std::uint32_t type = readU32BigEndian(memo, static_cast<std::size_t>(at));
-        const std::uint32_t length = readU32BigEndian(memo, static_cast<std::size_t>(at + 4));
-        if (type != 1 || at + 8 + length > memo.size()) return {};
-        return std::string(memo.substr(static_cast<std::size_t>(at + 8), length));
+    switch (memoLayout_) {
+        case MemoLayout::FoxPro: {
+            // The block size in bytes 6-7 of the header; each memo starts with its type (1 for
+            // text) and its length, both big-endian.
+            if (memo.size() < 8) return {};
+            const std::uint64_t blockSize =
+                (static_cast<unsigned char>(memo[6]) << 8) | static_cast<unsigned char>(memo[7]);
+            const std::uint64_t at = block * blockSize;
+            if (blockSize == 0 || at + 8 > memo.size()) return {};
+            const std::uint32_t type = readU32BigEndian(memo, static_cast<std::size_t>(at));
+            const std::uint32_t length = readU32BigEndian(memo, static_cast<std::size_t>(at + 4));
+            if (type != 1 || at + 8 + length > memo.size()) return {};
+            return std::string(memo.substr(static_cast<std::size_t>(at + 8), length));
+        }
+        case MemoLayout::DBase4: {
+            // The block size in bytes 20-21 of the header, little-endian; each memo starts with
+            // the mark FF FF 08 00 and its length, little-endian, which counts those 8 bytes
+            // with the text. A block size of 0 puts every memo at the header: none is readable.
+            constexpr std::string_view kMark("\xFF\xFF\x08\x00", 4);
+            constexpr std::size_t kLead = 8;
+            if (memo.size() < 22) return {};
+            const std::uint64_t blockSize = readU16(memo, 20);
+            const std::uint64_t at = block * blockSize;
+            if (blockSize == 0 || at + kLead > memo.size()) return {};
+            const std::size_t start = static_cast<std::size_t>(at);
+            const std::uint32_t length = readU32(memo, start + 4);
+            if (memo.substr(start, kMark.size()) != kMark || length < kLead ||
+                at + length > memo.size())
+                return {};
+            return std::string(memo.substr(start + kLead, length - kLead));
+        }
+        case MemoLayout::DBase3:
+            break;
     }
     // dBase III: 512-byte blocks; a memo runs to its end mark 0x1A (or the end of the file).
     const std::uint64_t at = block * 512;

@@ -35,6 +35,12 @@
 
 namespace data {
 
+// The layout of the memo file that a table's memo fields point into, which the table's version
+// byte names: dBase III's "NAME.DBT" (512-byte blocks, each memo running to its end mark 0x1A),
+// dBase IV's "NAME.DBT" (its block size in the header, each memo led by a mark and its length)
+// or FoxPro's "NAME.FPT" (its block size in the header, each memo led by its type and length).
+enum class MemoLayout { DBase3, DBase4, FoxPro };
+
 class DbfTable {
   public:
     // A table without fields or records (what a control shows before any table is open).
@@ -85,9 +91,10 @@ class DbfTable {
             fieldTextInto(f.type, bytes, out);
     }
 
-    // The memo file that belongs to the table (FoxPro "NAME.FPT", dBase III "NAME.DBT"),
-    // read with it when the table has memo fields; without one a memo field reads as empty.
-    void attachMemo(std::string bytes, bool foxPro);
+    // The memo file that belongs to the table, laid out as `layout` says; read() reads the one
+    // its version byte names when the table has memo fields. Without one a memo field reads
+    // as empty.
+    void attachMemo(std::string bytes, MemoLayout layout);
 
   private:
     // The text of a memo field: the memo its stored block number points to, "" when there
@@ -104,7 +111,7 @@ class DbfTable {
     std::vector<std::size_t> records_;  // offsets of the live records in bytes_
     std::size_t storedRecords_ = 0;
     std::string memo_;  // the memo file's bytes, empty when there is none
-    bool memoFoxPro_ = false;
+    MemoLayout memoLayout_ = MemoLayout::DBase3;
     // The texts text() has worked out, per record: a record has none until one of its fields
     // is read through text(); then it has a slot for each field and notes which are worked out.
     struct RecordTexts {
