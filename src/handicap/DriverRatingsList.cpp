@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/Form1.h"
-#include "model/CardName.h"
+#include "model/Paths.h"
 #include "vb/Error.h"
 #include "vb/Text.h"
 
@@ -24,12 +24,11 @@ constexpr int kListedDrivers = 230;
 }  // namespace
 
 void Form1::WriteDriverRatingsList() {
-    // The card's base name with the extension "pmd2", also on a ".pmd2" card.
-    const std::string name = model::cardFileStem(CardFileName) + "pmd2";
-
     vb::skip([&] { files().Close(kCardCopy); });
+    // The file that File > Driver Ratings opens: the card's base name with the extension
+    // "pmd2", also on a ".pmd2" card.
     vb::skip([&] {
-        files().Open(paths().cardFile(model::CardFolder::Drivers, name), vb::OpenMode::Output,
+        files().Open(CardViewerFile(model::CardFolder::Drivers, "pmd2"), vb::OpenMode::Output,
                      kCardCopy, vb::Replace::Quick);
     });
     // Opened for output, which creates a missing file as well as it empties an old one (an

@@ -1,7 +1,9 @@
 // A card whose file name holds two dots ("NFLD_20191018.x.pmd"): each of its files takes its
 // name from the card's name up to the first ".", as a card named by the Start run or the Save:
 // its past lines, its results file, its driver ratings, its key in the results archive, the
-// check that the card tables are its own, the Save's name for it and the recall's past lines.
+// check that the card tables are its own, the Save's name for it, the recall's past lines, the
+// driver ratings list the Start run writes and the Stars5.ini line that Record writes under
+// the card's name and looks for before it records the card again.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "model/CardName.h"
 #include "model/Paths.h"
 #include "results/ResultsFile.h"
+#include "results/ScoredCard.h"
 #include "support/WindowHarness.h"
 
 namespace {
@@ -81,6 +84,37 @@ TEST_F(CardNamedWithTwoDots, ARecallReadsThePastLinesOfItsBase) {
     EXPECT_EQ(w.CardFileName, kTwoDots);
     EXPECT_EQ(w.LineArchive(1, 37), "SMITH, J");
     EXPECT_EQ(w.LineArchive(3, 37), "O''BRIEN");
+}
+
+// The driver ratings list of the Start run is the file that File > Driver Ratings opens.
+TEST_F(CardNamedWithTwoDots, ItsDriverRatingsListIsNamedByItsBase) {
+    h.window().WriteDriverRatingsList();
+    EXPECT_TRUE(fs::exists(file(CardFolder::Drivers, "NFLD_20191018.pmd2")));
+    EXPECT_FALSE(fs::exists(file(CardFolder::Drivers, "NFLD_20191018.x.pmd2")));
+}
+
+// Record writes the card into Stars5.ini under its base, and knows it there by that line: a
+// card whose HRA.ini line was lost is recorded again in HRA.ini only.
+TEST_F(CardNamedWithTwoDots, RecordKeysItByItsBaseInBothArchives) {
+    app::Form1& w = h.window();
+    recordcard::ScoredCard::score(w);
+    w.Command8_Click();
+    ASSERT_TRUE(h.services.dialogs.messages().empty());
+    const fs::path archive = h.paths.workFile("HRA.ini");
+    const fs::path stars = h.paths.workFile("Stars5.ini");
+    EXPECT_EQ(h.readFile(archive).substr(0, 14), " NFLD_20191018");
+    const std::string starsText = h.readFile(stars);
+    EXPECT_EQ(starsText.substr(0, starsText.find("\r\n")), "NFLD_20191018");
+    EXPECT_TRUE(w.StarsArchiveHoldsCard());
+
+    fs::remove(archive);
+    w.Command8.Enabled = true;
+    w.Command8_Click();
+    EXPECT_EQ(h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{"The card NFLD_20191018 was in Stars5.ini already, but not "
+                                       "in HRA.ini: it was recorded in HRA.ini only."});
+    EXPECT_EQ(h.readFile(stars), starsText);
+    EXPECT_EQ(h.readFile(archive).substr(0, 14), " NFLD_20191018");
 }
 
 }  // namespace
