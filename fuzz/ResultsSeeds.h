@@ -37,6 +37,26 @@ inline std::string demoResultsOfTheCard() {
     return demo;
 }
 
+// The bytes with blanks and a TAB after the text of every line, as a page copied from a
+// browser or a PDF keeps them.
+inline std::string withBlanksAtLineEnds(const std::string& bytes) {
+    std::string out;
+    for (std::size_t from = 0; from < bytes.size();) {
+        const std::size_t end = std::min(bytes.find("\r\n", from), bytes.size());
+        out += bytes.substr(from, end - from) + "   \t";
+        out += bytes.substr(end, 2);
+        from = end + 2;
+    }
+    return out;
+}
+
+// The bytes in small letters, as a page that writes its words so gives them.
+inline std::string inSmallLetters(std::string bytes) {
+    for (char& c : bytes)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return bytes;
+}
+
 inline int writeSeeds(int argc, char** argv) {
     const fuzzseeds::SeedsFolder folder(argc, argv);
     if (!folder.given()) return fuzzseeds::kUsage;
@@ -44,6 +64,8 @@ inline int writeSeeds(int argc, char** argv) {
         std::filesystem::copy_file(file, folder.path() / name,
                                    std::filesystem::copy_options::overwrite_existing);
     folder.write("demo-card", demoResultsOfTheCard());
+    folder.write("demo-card-blanks-at-line-ends", withBlanksAtLineEnds(demoResultsOfTheCard()));
+    folder.write("demo-card-small-letters", inSmallLetters(demoResultsOfTheCard()));
     return 0;
 }
 

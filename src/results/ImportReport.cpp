@@ -120,6 +120,13 @@ void ImportReport::endsInFinish(int race, long lineNumber, int missingFinishers)
                              kLost[missingFinishers - 1] + "."});
 }
 
+void ImportReport::notInCapitals(int race, long lineNumber, std::string_view line) {
+    findings_.push_back({race, lineNumber,
+                         "the line was left out, as the import reads its words in capital "
+                         "letters only: " +
+                             quoted(line) + "."});
+}
+
 void ImportReport::misreadFinisher(int race, long lineNumber, int place) {
     static const char* const kPlaces[] = {"winner", "second finisher", "third finisher"};
     if (place < 1 || place > 3) return;
@@ -171,14 +178,23 @@ std::optional<ImportReport::Finding> ImportReport::endInBlock(const Form1& w) co
     return std::nullopt;
 }
 
-std::string ImportReport::message(const Form1& w, const std::string& fileName) const {
+ImportReport::Message ImportReport::message(const Form1& w, const std::string& fileName) const {
     std::vector<std::string> unfinished;
     for (int race = 1; race <= w.RaceCount; ++race)
         if (!finished_.contains(race)) unfinished.push_back(RaceName(w, race));
     const std::vector<std::string> givenAgain = racesGivenAgain(w);
     std::vector<Finding> findings = findings_;
     if (auto end = endInBlock(w)) findings.push_back(std::move(*end));
-    if (unfinished.empty() && findings.empty() && tabLines_ == 0 && givenAgain.empty()) return {};
+    const bool damaged = !findings.empty() || tabLines_ > 0 || !givenAgain.empty();
+    if (unfinished.empty() && !damaged) return {};
+    if (!damaged) {
+        const bool one = unfinished.size() == 1;
+        return {"The results file " + fileName + " holds no result yet for " +
+                    racesList(unfinished) + ". The results of the other races were imported." +
+                    "\n\nA file that holds " + (one ? "that race" : "those races") +
+                    " too can be imported before the card is recorded.",
+                true};
+    }
 
     std::string text = "Not all of the results file " + fileName + " could be used:\n\n";
     if (tabLines_ > 0) text += tabNote() + "\n";
@@ -196,9 +212,10 @@ std::string ImportReport::message(const Form1& w, const std::string& fileName) c
     if (findings.size() > kListedFindings)
         text += "... and " + vb::CStr(static_cast<long>(findings.size() - kListedFindings)) +
                 " more.\n";
-    return text +
-           "\nThe rest of the file was imported. Correct the file and import it again before "
-           "the card is recorded, or go on knowingly with the results as they stand.";
+    return {text +
+                "\nThe rest of the file was imported. Correct the file and import it again "
+                "before the card is recorded, or go on knowingly with the results as they stand.",
+            false};
 }
 
 }  // namespace app::results

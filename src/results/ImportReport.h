@@ -8,13 +8,18 @@
 // (a page's table copied as it is: the import reads blanks, not TABs), each race whose label
 // the file gives to more than one block of results (the last block's results replace the
 // earlier ones'), each line that a finish block reads as a finisher while it is a line of
-// another kind (a finish line lost, or joined with the next), and a file that ends inside a
-// race's block: in a payoff line cut short, in a finish short of its three lines, or (when the
-// card has later races that the file lacks) right after a line of the block's results, so that
-// the race's payoff lines may be cut too. A file that ends after the empty line that closes a
-// block, or after a line the import ignores (a page's footer), ends after the block. A file is
-// judged the same with or without a line end after its last line. The import itself goes on
-// with what it can read, as a user may knowingly go on with a partial file.
+// another kind (a finish line lost, or joined with the next), each line left out because the
+// import reads its words in capitals only ("Prg", "$2.00 Exacta"), and a file that ends inside
+// a race's block: in a line cut short (a payoff line stopped before its price, or a last line
+// whose last price has fewer than the two decimals every price has), in a finish short of its
+// three lines, or (when the card has later races that the file lacks) right after a line of
+// the block's results, so that the race's payoff lines may be cut too. A file that ends after
+// the empty line that closes a block, or after a line the import ignores (a page's footer),
+// ends after the block. A file is judged the same with or without a line end after its last
+// line. A file whose only lack is races it holds no result for (the day's first races, the
+// last races cancelled) is told so as information: there is nothing in it to correct. The
+// import itself goes on with what it can read, as a user may knowingly go on with a partial
+// file.
 
 #include <map>
 #include <optional>
@@ -59,6 +64,9 @@ class ImportReport {
     // The line `lineNumber` of the card's race `race`, a line of another kind, was read as its
     // finisher `place` (1 winner, 2 second, 3 third): a finish line is missing there.
     void misreadFinisher(int race, long lineNumber, int place);
+    // The line `lineNumber` of the card's race `race` was left out, as the import reads its
+    // words (a finish header's "PRG", a payoff line's bet) in capitals only.
+    void notInCapitals(int race, long lineNumber, std::string_view line);
     // The file ends inside the block of the card's race `race`, at its line `lineNumber`:
     // `line` is a payoff line cut short (named before the line is read, and then not named
     // again for the price it lacks), or the race's finish block lacks the `missingFinishers`
@@ -75,9 +83,17 @@ class ImportReport {
     // message(), and of the menu command's message on a file that gave no race of the card.
     std::string tabNote() const;
 
-    // The message that lists everything the import could not use, for the results file
-    // `fileName`; empty when it used the whole file and every race of the card got its finish.
-    std::string message(const Form1& w, const std::string& fileName) const;
+    // What the menu command tells the user after an import of the results file `fileName`.
+    struct Message {
+        std::string text;  // empty when it used the whole file and every race got its finish
+        // Whether the text only tells of the card's races that the file holds no result for:
+        // a file of the day's first races, whole, or a day whose last races were cancelled.
+        // There is nothing in it to correct, so it is information, not a warning.
+        bool information = false;
+    };
+    // The message that lists everything the import could not use; when the only thing is the
+    // card's races that the file holds no result for, the message that tells just that.
+    Message message(const Form1& w, const std::string& fileName) const;
 
   private:
     struct Finding {

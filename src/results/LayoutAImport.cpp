@@ -15,9 +15,11 @@
 //   $2.00 DOUBLE 4/5 paid $38.40
 //   $1.00 PICK FOUR 2/6/4/5 (4 correct) paid $1,234.50
 //
-// The file is read whole for the identity check before anything is imported. Results land on
-// the race of the card whose label the race line names; prices are the numbers that end each
-// finish line. A dead heat shows as a second finisher with a win price (dead heat for win) or
+// Every line is read without the blanks and TABs at its end, which a page copied from a browser
+// or a PDF often keeps: a payoff is read from the end of its line, and the refund's program
+// number too. The file is read whole for the identity check before anything is imported. Results
+// land on the race of the card whose label the race line names; prices are the numbers that end
+// each finish line. A dead heat shows as a second finisher with a win price (dead heat for win) or
 // a third finisher with a place price (dead heat for place): both horses and their prices are
 // recorded, with the counts of the dead heat, as the recall's re-import records them. The
 // refunds of every race are rebuilt from the file's refund lines at each import, so an import
@@ -102,6 +104,8 @@ class LayoutAImport {
             const LineKind kind = kindOf(line);
             // The cut is named before the line is read: it is why a payoff cannot be read.
             if (k + 1 == lines.size() && isCutLine(line)) lastLineCut(line);
+            if (kind == LineKind::Other && report_ && onCard() && readInCapitalsOnly(line))
+                report_->notInCapitals(race(), lineNumber_, line);
             readLine(lines, k, kind);
             endsOnResults = isResultsKind(kind);
         }
@@ -132,14 +136,18 @@ class LayoutAImport {
     static bool isBetKind(LineKind kind) { return isResultsKind(kind) && kind != LineKind::Finish; }
 
     // Whether a line is the beginning of a payoff line the import reads, stopped before what
-    // such a line holds: a payoff line that does not end in its price ("$2.00 EXAC",
-    // "$2.00 EXACTA 5-3 pa", "$0.20 SUPERFECTA 5-3-1-8"), or a stake whose bet is not yet
-    // named by more than the beginning of a word the import reads ("$0.20 S", "$2.00 DOU").
-    // A whole line the import ignores (a footer, a quinella, a scratch) is never one, nor is
-    // a payoff line that ends in its price, whether the import can use it or not.
+    // such a line holds: a payoff line that does not end in a whole price ("$2.00 EXAC",
+    // "$2.00 EXACTA 5-3 pa", "$0.20 SUPERFECTA 5-3-1-8", "... paid $27.4"), or a stake whose
+    // bet is not yet named by more than the beginning of a word the import reads ("$0.20 S",
+    // "$2.00 DOU"). A whole line the import ignores (a footer, a quinella, a scratch) is never
+    // one, nor is a payoff line that ends in a price of two decimals, whether the import can
+    // use it or not.
     static bool isCutLine(const std::string& line) {
         const LineKind kind = kindOf(line);
-        if (isBetKind(kind)) return TrailingPrices(line, 1).empty();
+        if (isBetKind(kind)) {
+            const std::vector<std::string> ending = TrailingPrices(line, 1);
+            return ending.empty() || results::PriceCutShort(ending.front());
+        }
         if (kind != LineKind::Other || !line.starts_with('$')) return false;
         const std::string_view word =
             line.size() > 6 ? std::string_view(line).substr(6) : std::string_view();
@@ -148,11 +156,30 @@ class LayoutAImport {
         return false;
     }
 
+    // Whether a line the import ignores would be read in capitals: a finish header
+    // ("Prg Horse Win Place Show") or a payoff line whose bet is named in small letters
+    // ("$2.00 Exacta 5-3 paid $61.20"). The import reads those words in capitals only, so the
+    // race's results in that line are lost. Only the bets the import reads are meant: a
+    // "$1.00 Super Hi-5" line is no superfecta, whatever its letters.
+    static bool readInCapitalsOnly(const std::string& line) {
+        const std::string upper = vb::UCase(line);
+        if (upper == line) return false;
+        const LineKind kind = kindOf(upper);
+        if (kind == LineKind::Finish) return true;
+        if (!isBetKind(kind) || !line.starts_with('$')) return false;
+        const std::string bet = vb::Mid(upper, 7);
+        const std::string_view word = std::string_view(bet).substr(0, bet.find_first_of(" \t"));
+        for (const std::string_view betWord :
+             {"EXACTA", "EXACTOR", "TRIFECTA", "TRIACTOR", "SUPERFECTA", "DD", "DOUBLE", "PICK"})
+            if (word == betWord) return true;
+        return false;
+    }
+
     // Whether a line that a finish block reads as a finisher is a line of another kind, so
     // that a finish line is missing (or was joined with the next line by a lost line end):
     // an empty line, a race line, a finish header, a payoff line (it begins with "$", the
-    // import reads it as one, or it holds a payoff's lower-case "paid" after the horse's
-    // name). A finish line begins with its program number, whatever its horse is named.
+    // import reads it as one, or a payoff ends it). A finish line begins with its program
+    // number, whatever its horse is named.
     static bool isOtherThanFinishLine(const std::string& line) {
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos) return true;
@@ -161,16 +188,45 @@ class LayoutAImport {
             return true;
         const bool programNumber = text.front() >= '0' && text.front() <= '9';
         if (!programNumber && isBetKind(kindOf(line))) return true;
-        // "paid" as a word of its own, after the program number.
-        for (std::size_t at = line.find("paid", 2); at != std::string::npos;
-             at = line.find("paid", at + 1)) {
-            const char before = line[at - 1];
-            const char after = at + 4 < line.size() ? line[at + 4] : ' ';
-            if ((before == ' ' || before == '\t') &&
-                (after == ' ' || after == '\t' || after == '$'))
-                return true;
+        return endsInPayoff(text);
+    }
+
+    // Whether a line ends in a payoff, by what a payoff holds and a finish line never does:
+    // the word "paid", in any letter case, followed by the price that ends the line, written
+    // "paid $29.70" or, after the bet's combination, "6-4 paid 29.70". A horse's name decides
+    // nothing, whatever its words ("PAID IN FULL", "paid in full", "DEBTS PAID"): no name holds
+    // a "$" or a combination of program numbers, and a finish line's prices stand in their
+    // columns after the name, not one blank after a "paid".
+    static bool endsInPayoff(std::string_view text) {
+        std::vector<std::string_view> words;
+        std::vector<std::size_t> starts;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t start = text.find_first_not_of(" \t", at);
+            if (start == std::string_view::npos) break;
+            const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+            words.push_back(text.substr(start, end - start));
+            starts.push_back(start);
+            at = end;
         }
-        return false;
+        // "paid" and the price, the line's last two words, after its program number.
+        if (words.size() < 3) return false;
+        const std::size_t paid = words.size() - 2;
+        if (vb::LCase(words[paid]) != "paid") return false;
+        const std::string_view price = words.back();
+        if (results::PriceOfWord(price).empty()) return false;
+        if (price.front() == '$' && starts.back() == starts[paid] + words[paid].size() + 1)
+            return true;
+        return paid >= 2 && isCombination(words[paid - 1]);
+    }
+
+    // Whether a word is a bet's winning combination as a payoff line writes it before its
+    // "paid": program numbers joined by "-" or "/" ("6-4", "4,7/3/9/6"), or the count of a
+    // pick's correct legs that ends it ("correct)").
+    static bool isCombination(std::string_view word) {
+        if (word.ends_with(')')) return true;
+        return word.find_first_of("0123456789") != std::string_view::npos &&
+               word.find_first_of("-/") != std::string_view::npos &&
+               word.find_first_not_of("0123456789-/,") == std::string_view::npos;
     }
 
     // Reads the line at `k`, of the kind `kind` (a finish block moves `k` to its last line).
@@ -291,8 +347,16 @@ class LayoutAImport {
         // The file ends inside the block, with or without a line end after its last line: the
         // finishers after it are lost.
         const std::size_t missing = header + 4 > lines.size() ? header + 4 - lines.size() : 0;
-        if (missing > 0 && report_ && onCard())
+        if (!report_ || !onCard()) return;
+        if (missing > 0) {
             report_->endsInFinish(race(), lineNumber_, static_cast<int>(missing));
+        } else if (header + 4 == lines.size()) {
+            // The third finisher is the file's last line: cut inside its last price, it ends
+            // the file inside the line.
+            const std::vector<std::string> ending = TrailingPrices(lines[header + 3], 1);
+            if (!ending.empty() && results::PriceCutShort(ending.front()))
+                report_->endsInLine(race(), lineNumber_, lines[header + 3]);
+        }
     }
 
     // The line read as the race's finisher `place` (1 to 3): the import reads it so whatever it
@@ -455,12 +519,13 @@ results::ResultsImport Form1::LayoutA_Import(results::ImportReport* report) {
 
     const auto file = results::ResultsFileOf(*this);
     if (!file) return ResultsImport::NoCard;
-    const auto lines = ReadTextFileLines(*file);
+    auto lines = ReadTextFileLines(*file);
     if (!lines) {
         std::error_code ec;
         const bool there = std::filesystem::exists(*file, ec) || ec;
         return there ? ResultsImport::Unreadable : ResultsImport::Missing;
     }
+    for (std::string& line : *lines) line.resize(results::WithoutBlanksAtEnd(line).size());
     const bool blank = std::all_of(lines->begin(), lines->end(),
                                    [](const std::string& line) { return vb::Trim(line).empty(); });
     if (!identityPass(*this, *lines)) return ResultsImport::Refused;
@@ -496,11 +561,12 @@ void Form1::AutoRecord_Click() {
             problem = "holds no race line of this card";
             break;
         case ResultsImport::Imported:
-            // What the import could not use, in one message; none for a sound file.
-            if (const std::string unused =
-                    report.message(*this, results::ResultsFileOf(*this)->string());
-                !unused.empty())
-                services().dialogs.MsgBox(unused, forms::kExclamation);
+            // What the import could not use, in one message; none for a sound file. A file that
+            // only lacks races (the day's first races) is told so as information.
+            if (const auto unused = report.message(*this, results::ResultsFileOf(*this)->string());
+                !unused.text.empty())
+                services().dialogs.MsgBox(
+                    unused.text, unused.information ? forms::kInformation : forms::kExclamation);
             return;
         case ResultsImport::NoCard:
             // The words of Tools > "Results" and of Record in the same state.

@@ -166,6 +166,17 @@ std::vector<std::string> TrailingPrices(std::string_view line, std::size_t count
     return {prices.rbegin(), prices.rend()};
 }
 
+std::string_view WithoutBlanksAtEnd(std::string_view line) {
+    const std::size_t end = line.find_last_not_of(" \t");
+    return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
+}
+
+bool PriceCutShort(std::string_view price) {
+    const std::string digits = PriceOfWord(price);
+    if (digits.empty()) return false;
+    return digits.size() - digits.find('.') - 1 < 2;
+}
+
 std::string CommaRemoved(std::string_view payoff) {
     const std::size_t comma = payoff.find(',');
     if (comma == std::string_view::npos) return std::string(payoff);

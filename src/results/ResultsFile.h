@@ -89,6 +89,16 @@ std::string PriceOfWord(std::string_view word);
 // ends in a digit or a program number is no price.
 std::vector<std::string> TrailingPrices(std::string_view line, std::size_t count);
 
+// A line of a results file as the first layout's import reads it: without the blanks and TABs
+// at its end, which a page copied from a browser or a PDF often keeps. The import reads a
+// payoff from the end of its line, where those blanks would stand in the price's place.
+std::string_view WithoutBlanksAtEnd(std::string_view line);
+
+// Whether a price read at the end of a results file was cut there: a results page gives every
+// price with two decimals, so a price word with fewer ("27.4", "$1,012.", "102.") stops inside
+// its digits.
+bool PriceCutShort(std::string_view price);
+
 // A payoff text without its thousands comma: the characters before the first "," followed by
 // at most six characters after it (1,234.50 becomes 1234.50); unchanged without a comma.
 std::string CommaRemoved(std::string_view payoff);

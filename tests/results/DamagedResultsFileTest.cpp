@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Dialogs.h"
 #include "results/ResultsCard.h"
 #include "tools/DemoCard.h"
 
@@ -27,8 +28,18 @@ std::string unusedMessage(ResultsCard& card, const std::vector<std::string>& fin
            "the card is recorded, or go on knowingly with the results as they stand.";
 }
 
+// The message of a file whose only lack is the card's races `races` ("races 6 and 7"), which
+// it holds no result for: information, nothing to correct.
+std::string lacksMessage(ResultsCard& card, const std::string& races) {
+    const bool one = races.starts_with("race ");
+    return "The results file " + card.resultsFile().string() + " holds no result yet for " + races +
+           ". The results of the other races were imported.\n\nA file that holds " +
+           (one ? "that race" : "those races") +
+           " too can be imported before the card is recorded.";
+}
+
 // Imports `bytes` as the card's results file by the menu command: its one message lists
-// `findings`.
+// `findings`, as a warning.
 void expectFindings(ResultsCard& card, const std::string& bytes,
                     const std::vector<std::string>& findings, const std::string& what) {
     card.writeResults(bytes);
@@ -36,6 +47,10 @@ void expectFindings(ResultsCard& card, const std::string& bytes,
     EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
               std::vector<std::string>{unusedMessage(card, findings)})
         << what;
+    const auto& shown = card.h.services.dialogs.messages();
+    if (!shown.empty()) {
+        EXPECT_EQ(shown.front().buttons, forms::kExclamation) << what;
+    }
 }
 
 // The finding of a file that ends inside race `race`'s results, in its line `line`, cut short
@@ -94,36 +109,75 @@ std::string plainCutAfter(const std::string& text) {
     return cutAfter(ResultsCard::caseBytes("layout-a-plain"), text);
 }
 
-// The bytes with each run of two or more blanks replaced by a TAB in the lines that `inLine`
-// picks, as a table copied from a web page gives them.
-std::string tabbed(const std::string& bytes,
-                   const std::function<bool(const std::string&)>& inLine) {
+// The bytes with each line (ended by CR LF) that `inLine` picks changed by `change`.
+std::string changeLines(const std::string& bytes,
+                        const std::function<bool(const std::string&)>& inLine,
+                        const std::function<std::string(const std::string&)>& change) {
     std::string out;
     std::size_t from = 0;
     while (from < bytes.size()) {
         const std::size_t end = std::min(bytes.find("\r\n", from), bytes.size());
-        std::string line = bytes.substr(from, end - from);
-        if (inLine(line)) {
-            std::string withTabs;
-            for (std::size_t k = 0; k < line.size(); ++k) {
-                if (line[k] == ' ' && k + 1 < line.size() && line[k + 1] == ' ') {
-                    while (k + 1 < line.size() && line[k + 1] == ' ') ++k;
-                    withTabs += '\t';
-                } else {
-                    withTabs += line[k];
-                }
-            }
-            line = withTabs;
-        }
-        out += line + bytes.substr(end, 2);
+        const std::string line = bytes.substr(from, end - from);
+        out += (inLine(line) ? change(line) : line) + bytes.substr(end, 2);
         from = end + 2;
     }
     return out;
 }
 
+// The bytes with each run of two or more blanks replaced by a TAB in the lines that `inLine`
+// picks, as a table copied from a web page gives them.
+std::string tabbed(const std::string& bytes,
+                   const std::function<bool(const std::string&)>& inLine) {
+    return changeLines(bytes, inLine, [](const std::string& line) {
+        std::string withTabs;
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (line[k] == ' ' && k + 1 < line.size() && line[k + 1] == ' ') {
+                while (k + 1 < line.size() && line[k + 1] == ' ') ++k;
+                withTabs += '\t';
+            } else {
+                withTabs += line[k];
+            }
+        }
+        return withTabs;
+    });
+}
+
+bool everyLine(const std::string&) {
+    return true;
+}
+
 // The finish lines of a results file: those that begin with a program number.
 bool finishLine(const std::string& line) {
     return !line.empty() && line[0] >= '0' && line[0] <= '9';
+}
+
+// The payoff lines of a results file: those that begin with the stake.
+bool payoffLine(const std::string& line) {
+    return line.starts_with('$');
+}
+
+// The bytes with `tail` after the text of each line that `inLine` picks, as a page copied from
+// a browser or a PDF keeps blanks at the ends of its lines.
+std::string withLineTails(const std::string& bytes, const std::string& tail,
+                          const std::function<bool(const std::string&)>& inLine = everyLine) {
+    return changeLines(bytes, inLine, [&](const std::string& line) { return line + tail; });
+}
+
+// Every result table that an import of a ten-race card fills is the same in `a` as in `b`.
+void expectSameResults(app::Form1& a, app::Form1& b, const std::string& what) {
+    for (int r = 1; r <= 10; ++r) {
+        for (int slot = 5; slot <= 8; ++slot)
+            EXPECT_EQ(a.SelRes(r, slot), b.SelRes(r, slot)) << what << " " << r << "/" << slot;
+        for (int slot = 1; slot <= 20; ++slot)
+            EXPECT_EQ(a.Payoff(r, slot), b.Payoff(r, slot)) << what << " " << r << "/" << slot;
+        for (int slot = 1; slot <= 6; ++slot)
+            EXPECT_EQ(a.LegWinner(r, slot), b.LegWinner(r, slot))
+                << what << " " << r << "/" << slot;
+        for (int column = 2; column <= 10; ++column)
+            EXPECT_EQ(a.ExoticPayoff(r, column), b.ExoticPayoff(r, column)) << what << " " << r;
+        EXPECT_EQ(a.WinLineCount(r), b.WinLineCount(r)) << what << " " << r;
+        EXPECT_EQ(a.PlaceLineCount(r), b.PlaceLineCount(r)) << what << " " << r;
+    }
 }
 
 TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
@@ -193,10 +247,6 @@ TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
           "Race 1, line 6: a price cannot be read: "
           "\"5  SILVER LANE                    ABC     6.20     4.00\".",
           "Line 20 " + kNoRaceTable + "\"RACE: 99\"."}},
-        // The refund lines are no race blocks: only the race the file leaves out is named.
-        {"a race left out",
-         [] { return ResultsCard::caseBytes("layout-a-refunds"); },
-         {"The file holds no result for race 2."}},
         {"a finish price with a decimal comma",
          [] { return plainWith("12.40     6.20", "12,40     6.20"); },
          {"Race 1, line 6: a price cannot be read: "
@@ -339,16 +389,7 @@ TEST(DamagedResultsFile, TheDemoCardsResultsNameTabsARaceGivenTwiceAndACut) {
         app::Form1& s = silent.window();
         s.LayoutA_Import();
         EXPECT_TRUE(silent.h.services.dialogs.messages().empty()) << c.what;
-        for (int r = 1; r <= 10; ++r) {
-            for (int slot = 5; slot <= 8; ++slot)
-                EXPECT_EQ(w.SelRes(r, slot), s.SelRes(r, slot)) << c.what << r << "/" << slot;
-            for (int slot = 1; slot <= 20; ++slot)
-                EXPECT_EQ(w.Payoff(r, slot), s.Payoff(r, slot)) << c.what << r << "/" << slot;
-            for (int slot = 1; slot <= 6; ++slot)
-                EXPECT_EQ(w.LegWinner(r, slot), s.LegWinner(r, slot)) << c.what << r << "/" << slot;
-            for (int column = 2; column <= 4; ++column)
-                EXPECT_EQ(w.ExoticPayoff(r, column), s.ExoticPayoff(r, column)) << c.what << r;
-        }
+        expectSameResults(w, s, c.what);
     }
 }
 
@@ -362,41 +403,69 @@ std::string withoutLines(const std::string& bytes, const std::string& text, int 
 }
 
 // A file of the day's first races, saved as a results page gives them (each race's block ends
-// with an empty line), names only the races it lacks; one that ends right after a line of a
-// race's results, while later races are missing, may have lost that race's payoffs too.
-TEST(DamagedResultsFile, AFileOfTheDaysFirstRacesNamesOnlyTheRacesItLacks) {
+// with an empty line), is whole: the message only tells, as information, which races have no
+// result yet. One that ends right after a line of a race's results, while later races are
+// missing, may have lost that race's payoffs too, and is named among the other damage.
+TEST(DamagedResultsFile, AFileOfTheDaysFirstRacesTellsOnlyWhichRacesHaveNoResultYet) {
     const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     const std::string results = demo::demoResults(demo::demoCard());
     const std::string firstFive = results.substr(0, results.find("Race: 6"));
-    const std::string lacksSixToTen = "The file holds no result for races 6, 7, 8, 9 and 10.";
+    const std::string sixToTen = "races 6, 7, 8, 9 and 10";
+    const std::string lacksSixToTen = "The file holds no result for " + sixToTen + ".";
     const struct {
         const char* what;
         std::string bytes;
-        std::vector<std::string> findings;
+        std::string lacking;                     // the races of a file that only lacks races
+        std::vector<std::string> findings = {};  // or the findings of a damaged one
     } cases[] = {
-        {"races 1 to 5, and the empty line after race 5", firstFive, {lacksSixToTen}},
-        {"races 1 to 5 with LF line ends", withLineEnds(firstFive, "\n"), {lacksSixToTen}},
+        {"races 1 to 5, and the empty line after race 5", firstFive, sixToTen},
+        {"races 1 to 5 with LF line ends", withLineEnds(firstFive, "\n"), sixToTen},
+        {"races 1 to 5 with CR line ends", withLineEnds(firstFive, "\r"), sixToTen},
+        {"races 1 to 5, each line ending in blanks", withLineTails(firstFive, "      "), sixToTen},
         {"races 1 to 5 and a page's footer after the empty line",
-         firstFive + "Copyright 2024 Trotwise Downs. All rights reserved.\r\n",
-         {lacksSixToTen}},
+         firstFive + "Copyright 2024 Trotwise Downs. All rights reserved.\r\n", sixToTen},
         {"races 1 to 5 and a page's footer right after race 5's payoffs",
-         firstFive.substr(0, firstFive.size() - 2) + "Copyright 2024 Trotwise Downs.",
-         {lacksSixToTen}},
-        {"races 9 and 10 cancelled",
-         results.substr(0, results.find("Race: 9")),
-         {"The file holds no result for races 9 and 10."}},
+         firstFive.substr(0, firstFive.size() - 2) + "Copyright 2024 Trotwise Downs.", sixToTen},
+        {"races 9 and 10 cancelled", results.substr(0, results.find("Race: 9")), "races 9 and 10"},
+        {"race 10 cancelled, its race line left",
+         results.substr(0, results.find("Race: 10")) + "Race: 10   CANCELLED\r\n", "race 10"},
         // Cut right after a line of race 5's results: its later payoff lines may be lost too.
         {"cut after race 5's first payoff line, at its line end",
          cutAfterLines(results, "Race: 5", 6),
+         "",
          {lacksSixToTen, endsAfterLine(5, 46)}},
         {"cut after race 5's last payoff line, at its line end",
          firstFive.substr(0, firstFive.size() - 2),
+         "",
          {lacksSixToTen, endsAfterLine(5, 48)}},
+        {"races 1 to 5 with a price that cannot be read",
+         [&] {
+             std::string bytes = firstFive;
+             return bytes.replace(bytes.find(" paid $") + 7, 1, "X");
+         }(),
+         "",
+         {lacksSixToTen,
+          "Race 1, line 9: a price cannot be read: \"$2.00 EXACTA 4-1 paid $X1.40\"."}},
     };
     for (const auto& c : cases) {
         ResultsCard card(labels, "NFLD_20240615.pmd");
-        expectFindings(card, c.bytes, c.findings, c.what);
+        if (!c.findings.empty()) {
+            expectFindings(card, c.bytes, c.findings, c.what);
+            continue;
+        }
+        card.writeResults(c.bytes);
+        card.window().AutoRecord_Click();
+        const auto& shown = card.h.services.dialogs.messages();
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown.front().prompt, lacksMessage(card, c.lacking)) << c.what;
+        EXPECT_EQ(shown.front().buttons, forms::kInformation) << c.what;
     }
+    // A race the file leaves out between two it holds; the refund lines are no race blocks.
+    ResultsCard card;
+    card.useCase("layout-a-refunds");
+    card.window().AutoRecord_Click();
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+              std::vector<std::string>{lacksMessage(card, "race 2")});
 }
 
 // A file that gives its races out of order and ends right after a line of a race's results,
@@ -456,6 +525,199 @@ TEST(DamagedResultsFile, ALineReadAsAFinisherThatIsNoFinishLineIsNamed) {
         {"race 1's third finisher and the empty line after it missing",
          withoutLines(finishesOnly, "1  SKY BOLT", 2),
          {"The file holds no result for race 2.", misread(1, 8, "third finisher")}},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card;
+        expectFindings(card, c.bytes, c.findings, c.what);
+    }
+}
+
+// Blanks and TABs at the ends of the lines, as a page copied from a browser or a PDF keeps
+// them: every line is read as the same line without them, so the import fills the same tables
+// as from the file without them, and says nothing.
+TEST(DamagedResultsFile, BlanksAndTabsAtTheEndsOfLinesAreReadAsTheLinesWithoutThem) {
+    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::string results = demo::demoResults(demo::demoCard());
+    const struct {
+        const char* what;
+        std::string tail;
+        std::function<bool(const std::string&)> inLine;
+    } cases[] = {
+        {"six blanks after every line", "      ", everyLine},
+        {"six blanks after every payoff line", "      ", payoffLine},
+        {"a TAB after every payoff line", "\t", payoffLine},
+        {"blanks and TABs after every line", " \t  \t", everyLine},
+        {"one blank after every line", " ", everyLine},
+    };
+    ResultsCard bare(labels, "NFLD_20240615.pmd");
+    bare.writeResults(results);
+    bare.window().AutoRecord_Click();
+    ASSERT_TRUE(bare.h.services.dialogs.messages().empty());
+    for (const auto& c : cases) {
+        for (const std::string lineEnd : {"\r\n", "\n", ""}) {
+            const std::string padded = withLineTails(results, c.tail, c.inLine);
+            const std::string bytes = lineEnd.empty() ? padded.substr(0, padded.size() - 2)
+                                                      : withLineEnds(padded, lineEnd);
+            const std::string what = c.what + (" " + testing::PrintToString(lineEnd));
+            ResultsCard card(labels, "NFLD_20240615.pmd");
+            card.writeResults(bytes);
+            card.window().AutoRecord_Click();
+            EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << what;
+            expectSameResults(card.window(), bare.window(), what);
+        }
+    }
+    // Six blanks after an exacta leave no "$" in the line's last ten characters, which once
+    // stored it as 3.50.
+    ResultsCard card;
+    card.writeResults(
+        plainWith("$2.00 EXACTA 5-3 paid $61.20", "$2.00 EXACTA 4-7 paid $53.50      "));
+    card.window().AutoRecord_Click();
+    EXPECT_TRUE(card.h.services.dialogs.messages().empty());
+    EXPECT_EQ(card.window().Payoff(1, 7), "53.50");
+}
+
+// A finish line is known by its program number and its prices, whatever its horse is named:
+// in small letters, in capitals, with the word "paid" among its words. A payoff joined to a
+// finish line by a lost line end is known by what a payoff holds, "paid" followed by its price
+// after a "$" or a combination, in any letter case.
+TEST(DamagedResultsFile, AHorsesNameNeverMakesAFinishLineAPayoff) {
+    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::string results = demo::demoResults(demo::demoCard());
+    const auto renamed = [](std::string bytes, const std::string& from, const std::string& to) {
+        const std::size_t at = bytes.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+    };
+    const auto inSmallLetters = [](const std::string& bytes) {
+        return changeLines(bytes, finishLine, [](const std::string& line) {
+            std::string lower = line;
+            for (char& c : lower)
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            return lower;
+        });
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } sound[] = {
+        {"every horse in small letters, the first winner \"paid in full\"",
+         inSmallLetters(renamed(results, "GOLDEN EXPRESS", "PAID IN FULL  "))},
+        {"a horse \"Paid In Full\" second", renamed(results, "SKY BOLT    ", "Paid In Full")},
+        {"a third finisher \"DEBTS PAID\"", renamed(results, "ROYAL CHARM", "DEBTS PAID ")},
+        {"a third finisher \"debts paid\"", renamed(results, "ROYAL CHARM", "debts paid ")},
+        {"a winner \"I GOT PAID\"", renamed(results, "GOLDEN EXPRESS", "I GOT PAID    ")},
+    };
+    for (const auto& c : sound) {
+        ResultsCard card(labels, "NFLD_20240615.pmd");
+        card.writeResults(c.bytes);
+        card.window().AutoRecord_Click();
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(card.window().Payoff(1, 1), "5.60") << c.what;
+        EXPECT_EQ(card.window().Payoff(1, 6), "3.60") << c.what;
+    }
+
+    // Race 3's third finisher joined with its exacta line by a lost line end: the exacta's
+    // payoff is read as the show price, and the line is named.
+    const std::string plain = ResultsCard::caseBytes("layout-a-plain");
+    const std::string misread =
+        "Race 3, line 26: a finish line is missing or joined with the next; this line was read "
+        "as the third finisher.";
+    const struct {
+        const char* what;
+        std::string exacta;
+    } joined[] = {
+        {"paid $1,012.80", "$2.00 EXACTA 6-4 paid $1,012.80"},
+        {"PAID $1,012.80", "$2.00 EXACTA 6-4 PAID $1,012.80"},
+        {"paid 1,012.80", "$2.00 EXACTA 6-4 paid 1,012.80"},
+        {"Paid 1,012.80", "$2.00 EXACTA 6-4 Paid 1,012.80"},
+    };
+    for (const auto& c : joined) {
+        ResultsCard card;
+        const std::string bytes =
+            plain.substr(0, plain.find("\r\n$2.00 EXACTA 6-4")) + c.exacta + "\r\n";
+        expectFindings(card, bytes, {misread}, c.what);
+    }
+}
+
+// A file cut inside the last price of its last line reads a price anyway ("$27.4" for 27.40):
+// a results page gives every price with two decimals, so that line is named as cut short,
+// with or without a line end after it.
+TEST(DamagedResultsFile, AFileCutInsideItsLastPriceNamesTheLine) {
+    const std::vector<std::string> three = {"1", "2", "3"};
+    const std::string plain = ResultsCard::caseBytes("layout-a-plain");
+    const std::string third = "9  LUCKY AFFAIR                                  102.20";
+    const std::string results = demo::demoResults(demo::demoCard());
+    const std::string firstFive = results.substr(0, results.find("Race: 6"));
+    const std::size_t superfecta5 = firstFive.find("$0.20 SUPERFECTA", firstFive.find("Race: 5"));
+    const std::string superfecta5Line =
+        firstFive.substr(superfecta5, firstFive.find("\r\n", superfecta5) - superfecta5);
+    const std::string superfecta5Cut =
+        superfecta5Line.substr(0, superfecta5Line.find("paid $") + 6) + "27.4";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> labels;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"the exacta cut to $1,012.8",
+         plainCutAfter("$1,012.8"),
+         three,
+         {cutShort(3, 27, "$2.00 EXACTA 6-4 paid $1,012.8")}},
+        {"the exacta cut to $1,012.",
+         plainCutAfter("$1,012."),
+         three,
+         {cutShort(3, 27, "$2.00 EXACTA 6-4 paid $1,012.")}},
+        {"the exacta cut to $1,012.8, at a line end",
+         plainCutAfter("$1,012.8") + "\r\n",
+         three,
+         {cutShort(3, 27, "$2.00 EXACTA 6-4 paid $1,012.8")}},
+        {"the third finisher's show price cut to 102.",
+         plain.substr(0, plain.find(third) + third.size() - 2),
+         three,
+         {cutShort(3, 26, third.substr(0, third.size() - 2))}},
+        {"the third finisher's show price cut to 102.2, at a line end",
+         plain.substr(0, plain.find(third) + third.size() - 1) + "\r\n",
+         three,
+         {cutShort(3, 26, third.substr(0, third.size() - 1))}},
+        {"race 5's superfecta cut to $27.4, later races missing",
+         firstFive.substr(0, superfecta5) + superfecta5Cut,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         {"The file holds no result for races 6, 7, 8, 9 and 10.",
+          cutShort(5, 48, superfecta5Cut)}},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card(c.labels,
+                         c.labels.size() == 10 ? "NFLD_20240615.pmd" : "NFLD_20191018.pmd");
+        expectFindings(card, c.bytes, c.findings, c.what);
+    }
+}
+
+// The import reads a finish header's "PRG" and a payoff line's bet in capitals only: a line that
+// gives them in small letters is left out, and named, as its race's results are lost with it.
+// A bet the import does not read stays silent in any letters (SoundFilesGiveNoMessage).
+TEST(DamagedResultsFile, ALineLeftOutForItsSmallLettersIsNamed) {
+    const auto leftOut = [](int race, int line, const std::string& text) {
+        return "Race " + std::to_string(race) + ", line " + std::to_string(line) +
+               ": the line was left out, as the import reads its words in capital letters only: "
+               "\"" +
+               text + "\".";
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"race 2's finish header in small letters",
+         plainWith("PRG HORSE                       WIN    PLACE     SHOW\r\n10",
+                   "Prg Horse                       Win    Place     Show\r\n10"),
+         {"The file holds no result for race 2.",
+          leftOut(2, 14, "Prg Horse                       Win    Place     Show")}},
+        {"race 1's exacta in small letters",
+         plainWith("$2.00 EXACTA 5-3", "$2.00 Exacta 5-3"),
+         {leftOut(1, 9, "$2.00 Exacta 5-3 paid $61.20")}},
+        {"race 2's superfecta in small letters",
+         plainWith("$0.20 SUPERFECTA 10", "$0.20 superfecta 10"),
+         {leftOut(2, 20, "$0.20 superfecta 10-2-7-12 paid $2,001.18")}},
     };
     for (const auto& c : cases) {
         ResultsCard card;
@@ -625,6 +887,22 @@ TEST(DamagedResultsFile, SoundFilesGiveNoMessage) {
              return bytes.replace(bytes.find("SKY BOLT"), 8, "MR SUNNY");
          }(),
          three},
+        // Lines the import ignores, whatever their letters and figures: a footer that ends in a
+        // figure of one decimal, bets the import does not read.
+        {"a footer that ends in a figure of one decimal last", plain + "Handle $81,234.5\r\n",
+         three},
+        {"a super hi-5 in small letters last",
+         plain + "$1.00 Super Hi-5 6-4-9-1-2 paid $5,013.44\r\n", three},
+        {"a quinella in small letters last", plain + "$2.00 Quinella 4-9 paid $12.40\r\n", three},
+        {"blanks at the ends of the lines", withLineTails(plain, "   "), three},
+        {"the lettered sample with blanks at the ends of its lines",
+         withLineTails(ResultsCard::caseBytes("layout-a-lettered"), "      "),
+         {"1A", "2A", "1", "2"}},
+        {"the offset sample with TABs at the ends of its lines",
+         withLineTails(ResultsCard::caseBytes("layout-a-offset"), "\t"),
+         {"3", "4", "5"},
+         "NFLD_20191018.pmd2",
+         5},
         {"a program number after a blank, its horse named like a bet",
          [&] {
              std::string bytes = plain;

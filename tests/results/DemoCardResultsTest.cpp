@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "fixtures/DbfWriter.h"
 #include "support/WindowHarness.h"
 #include "tools/DemoCard.h"
 
@@ -59,6 +61,53 @@ TEST(DemoCardResults, TheDemoCardsResultsFileIsImportedWhole) {
     EXPECT_EQ(archive.substr(0, 17), " NFLD_20240615 10");
     EXPECT_EQ(archive.find("\r\n"), archive.size() - 2);  // exactly one line
     EXPECT_FALSE(w.Command8.Enabled);
+}
+
+// What the demo card records when its results file holds `results`: the messages from the
+// import to Record, and the two archives.
+struct Recorded {
+    std::vector<std::string> messages;
+    std::string archive;
+    std::string stars;
+};
+Recorded recordDemoCardWith(const std::string& results) {
+    testsupport::WindowHarness h;
+    demo::writeDemoCard(h.root.path());
+    app::Form1& w = h.load();
+    w.Command1_Click();
+    const auto resultsFile = h.paths.cardFile(model::CardFolder::Results, "NFLD_20240615.pmr");
+    fixtures::writeFileBytes(resultsFile, results);
+    const std::size_t startMessages = h.services.dialogs.messagePrompts().size();
+    w.AutoRecord_Click();
+    w.SelectionResults_Click();
+    if (w.Command8.Enabled.get()) w.Command8_Click();
+    const std::vector<std::string> prompts = h.services.dialogs.messagePrompts();
+    return {
+        std::vector<std::string>(prompts.begin() + static_cast<long>(startMessages), prompts.end()),
+        testsupport::WindowHarness::readFile(h.paths.workFile("HRA.ini")),
+        testsupport::WindowHarness::readFile(h.paths.workFile("Stars5.ini"))};
+}
+
+// A page saved with blanks (or a TAB) after the text of every line records the same archive
+// lines as the page without them, and says nothing.
+TEST(DemoCardResults, ResultsWhoseLinesEndInBlanksRecordTheSameArchives) {
+    const std::string results = demo::demoResults(demo::demoCard());
+    const Recorded bare = recordDemoCardWith(results);
+    ASSERT_EQ(bare.messages, std::vector<std::string>{});
+    ASSERT_FALSE(bare.archive.empty());
+    ASSERT_FALSE(bare.stars.empty());
+    for (const std::string tail : {"      ", "\t", "  \t "}) {
+        std::string padded;
+        for (std::size_t from = 0; from < results.size();) {
+            const std::size_t end = results.find("\r\n", from);
+            padded += results.substr(from, end - from) + tail + "\r\n";
+            from = end + 2;
+        }
+        const Recorded recorded = recordDemoCardWith(padded);
+        EXPECT_EQ(recorded.messages, std::vector<std::string>{}) << testing::PrintToString(tail);
+        EXPECT_EQ(recorded.archive, bare.archive) << testing::PrintToString(tail);
+        EXPECT_EQ(recorded.stars, bare.stars) << testing::PrintToString(tail);
+    }
 }
 
 }  // namespace
