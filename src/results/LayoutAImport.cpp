@@ -418,8 +418,9 @@ class LayoutAImport {
     }
 
     void superfecta(const std::string& line) {
-        // The payoff mark "paid" follows the combination; a line without it pays nothing.
-        const long mark = vb::Len(line) >= 10 ? vb::InStr(10, line, "p") : 0;
+        // The payoff mark "paid" (a page may write it "PAID") follows the combination; a line
+        // without it pays nothing.
+        const long mark = vb::Len(line) >= 10 ? vb::InStr(10, vb::LCase(line), "p") : 0;
         if (mark == 0) return;
         exoticLine(line, 9, results::kSuperfectaTotalWidth);
         const std::string word = vb::Mid(line, 7, 3);
@@ -437,11 +438,11 @@ class LayoutAImport {
     }
 
     // The combination of a multi-race line: from `from` up to the first "(" after it, or the
-    // first "paid" when it has none; empty when the line gives none.
+    // first "paid" (in any letter case) when it has none; empty when the line gives none.
     static std::string combinationFrom(const std::string& line, long from) {
         if (from < 1 || from > vb::Len(line)) return {};
         long end = vb::InStr(from, line, "(");
-        if (end == 0) end = vb::InStr(from, line, "paid");
+        if (end == 0) end = vb::InStr(from, vb::LCase(line), "paid");
         if (end <= from) return {};
         return vb::Mid(line, from, end - from);
     }

@@ -468,6 +468,60 @@ TEST(DamagedResultsFile, AFileOfTheDaysFirstRacesTellsOnlyWhichRacesHaveNoResult
               std::vector<std::string>{lacksMessage(card, "race 2")});
 }
 
+// The day's first races, whole, in every shape a saved page gives them (blanks at the ends of
+// the lines, horses in small letters, "PAID" in capitals, a footer, other line ends): only the
+// races without a result yet are told, as information; the whole day gives no message.
+TEST(DamagedResultsFile, TheDaysFirstRacesInAnyShapeAreNeverCalledDamaged) {
+    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::string results = demo::demoResults(demo::demoCard());
+    const auto inSmallLetters = [](const std::string& line) {
+        std::string lower = line;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return lower;
+    };
+    const struct {
+        const char* what;
+        std::function<std::string(const std::string&)> shape;
+    } shapes[] = {
+        {"as saved", [](const std::string& bytes) { return bytes; }},
+        {"blanks at the line ends", [](const std::string& b) { return withLineTails(b, "  \t "); }},
+        {"horses in small letters",
+         [&](const std::string& b) { return changeLines(b, finishLine, inSmallLetters); }},
+        {"PAID in capitals",
+         [](std::string b) {
+             for (std::size_t at = b.find(" paid "); at != std::string::npos;
+                  at = b.find(" paid ", at))
+                 b.replace(at + 1, 4, "PAID");
+             return b;
+         }},
+        {"a footer", [](const std::string& b) { return b + "Copyright 2024 Trotwise Downs."; }},
+        {"LF line ends", [](const std::string& b) { return withLineEnds(b, "\n"); }},
+        {"CR line ends", [](const std::string& b) { return withLineEnds(b, "\r"); }},
+    };
+    for (int races = 1; races <= 10; ++races) {
+        const std::string first = results.substr(
+            0, races == 10 ? results.find("REFUNDS")
+                           : results.find("Race: " + std::to_string(races + 1) + " "));
+        std::vector<std::string> lacking;
+        for (int r = races + 1; r <= 10; ++r) lacking.push_back(std::to_string(r));
+        for (const auto& shape : shapes) {
+            ResultsCard card(labels, "NFLD_20240615.pmd");
+            card.writeResults(shape.shape(first));
+            card.window().AutoRecord_Click();
+            std::vector<std::string> expected;
+            if (!lacking.empty()) {
+                std::string list = lacking.size() == 1 ? "race " : "races ";
+                for (std::size_t k = 0; k < lacking.size(); ++k)
+                    list += (k == 0 ? "" : k + 1 == lacking.size() ? " and " : ", ") + lacking[k];
+                expected.push_back(lacksMessage(card, list));
+            }
+            EXPECT_EQ(card.h.services.dialogs.messagePrompts(), expected)
+                << races << " races, " << shape.what;
+        }
+    }
+}
+
 // A file that gives its races out of order and ends right after a line of a race's results,
 // while the card has later races that the file lacks, may have lost that race's payoffs.
 TEST(DamagedResultsFile, AFileOfRacesOutOfOrderCutInsideARaceNamesIt) {
@@ -574,6 +628,29 @@ TEST(DamagedResultsFile, BlanksAndTabsAtTheEndsOfLinesAreReadAsTheLinesWithoutTh
     card.window().AutoRecord_Click();
     EXPECT_TRUE(card.h.services.dialogs.messages().empty());
     EXPECT_EQ(card.window().Payoff(1, 7), "53.50");
+}
+
+// A page that writes the payoff's "paid" in capitals, or with a capital, gives the same results
+// as one that writes it in small letters: the superfecta's fourth finisher and payoff, the
+// daily double's and the pick's combinations are all read up to that word.
+TEST(DamagedResultsFile, ThePayoffsPaidIsReadInAnyLetterCase) {
+    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::string results = demo::demoResults(demo::demoCard());
+    ResultsCard bare(labels, "NFLD_20240615.pmd");
+    bare.writeResults(results);
+    bare.window().AutoRecord_Click();
+    ASSERT_TRUE(bare.h.services.dialogs.messages().empty());
+    for (const std::string paid : {"PAID", "Paid"}) {
+        std::string bytes = results;
+        for (std::size_t at = bytes.find(" paid "); at != std::string::npos;
+             at = bytes.find(" paid ", at))
+            bytes.replace(at + 1, 4, paid);
+        ResultsCard card(labels, "NFLD_20240615.pmd");
+        card.writeResults(bytes);
+        card.window().AutoRecord_Click();
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << paid;
+        expectSameResults(card.window(), bare.window(), paid);
+    }
 }
 
 // A finish line is known by its program number and its prices, whatever its horse is named:
