@@ -53,19 +53,52 @@ void expectFindings(ResultsCard& card, const std::string& bytes,
     }
 }
 
+// A finding of the line `line` of race `race`.
+std::string finding(int race, int line, const std::string& text) {
+    return "Race " + std::to_string(race) + ", line " + std::to_string(line) + ": " + text;
+}
+
 // The finding of a file that ends inside race `race`'s results, in its line `line`, cut short
 // to `text`.
 std::string cutShort(int race, int line, const std::string& text) {
-    return "Race " + std::to_string(race) + ", line " + std::to_string(line) +
-           ": the file ends inside the race's results, in a line cut short: \"" + text + "\".";
+    return finding(
+        race, line,
+        "the file ends inside the race's results, in a line cut short: \"" + text + "\".");
 }
 
 // The finding of a file that ends inside race `race`'s results after its line `line`, while
 // later races of the card are missing.
 std::string endsAfterLine(int race, int line) {
-    return "Race " + std::to_string(race) + ", line " + std::to_string(line) +
-           ": the file ends inside the race's results, after this line, so its payoff lines may "
-           "be cut too.";
+    return finding(race, line,
+                   "the file ends inside the race's results, after this line, so its payoff "
+                   "lines may be cut too.");
+}
+
+// The finding of the line `line` of race `race`, read as its finisher `place` ("winner", "third
+// finisher") while it is no finish line.
+std::string misreadAs(int race, int line, const std::string& place) {
+    return finding(race, line,
+                   "a finish line is missing or joined with the next; this line was read as the " +
+                       place + ".");
+}
+
+// The races of the demo card, labelled 1 to 10.
+const std::vector<std::string> kDemoLabels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+
+// A line with its letters made small.
+std::string inSmallLetters(const std::string& line) {
+    std::string lower = line;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// The bytes with each payoff's word "paid" written as `paid` ("PAID").
+std::string withPaidAs(std::string bytes, const std::string& paid) {
+    for (std::size_t at = bytes.find(" paid "); at != std::string::npos;
+         at = bytes.find(" paid ", at))
+        bytes.replace(at + 1, 4, paid);
+    return bytes;
 }
 
 // The plain sample with its first `from` replaced by `to`.
@@ -345,7 +378,7 @@ TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
 // The demo card's results damaged in ways that used to pass in silence: each is named, and the
 // import fills the same tables as the recall's silent reading of the same file.
 TEST(DamagedResultsFile, TheDemoCardsResultsNameTabsARaceGivenTwiceAndACut) {
-    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::vector<std::string>& labels = kDemoLabels;
     const std::string results = demo::demoResults(demo::demoCard());
     const struct {
         const char* what;
@@ -407,7 +440,7 @@ std::string withoutLines(const std::string& bytes, const std::string& text, int 
 // result yet. One that ends right after a line of a race's results, while later races are
 // missing, may have lost that race's payoffs too, and is named among the other damage.
 TEST(DamagedResultsFile, AFileOfTheDaysFirstRacesTellsOnlyWhichRacesHaveNoResultYet) {
-    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::vector<std::string>& labels = kDemoLabels;
     const std::string results = demo::demoResults(demo::demoCard());
     const std::string firstFive = results.substr(0, results.find("Race: 6"));
     const std::string sixToTen = "races 6, 7, 8, 9 and 10";
@@ -472,14 +505,8 @@ TEST(DamagedResultsFile, AFileOfTheDaysFirstRacesTellsOnlyWhichRacesHaveNoResult
 // the lines, horses in small letters, "PAID" in capitals, a footer, other line ends): only the
 // races without a result yet are told, as information; the whole day gives no message.
 TEST(DamagedResultsFile, TheDaysFirstRacesInAnyShapeAreNeverCalledDamaged) {
-    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::vector<std::string>& labels = kDemoLabels;
     const std::string results = demo::demoResults(demo::demoCard());
-    const auto inSmallLetters = [](const std::string& line) {
-        std::string lower = line;
-        for (char& c : lower)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return lower;
-    };
     const struct {
         const char* what;
         std::function<std::string(const std::string&)> shape;
@@ -487,14 +514,8 @@ TEST(DamagedResultsFile, TheDaysFirstRacesInAnyShapeAreNeverCalledDamaged) {
         {"as saved", [](const std::string& bytes) { return bytes; }},
         {"blanks at the line ends", [](const std::string& b) { return withLineTails(b, "  \t "); }},
         {"horses in small letters",
-         [&](const std::string& b) { return changeLines(b, finishLine, inSmallLetters); }},
-        {"PAID in capitals",
-         [](std::string b) {
-             for (std::size_t at = b.find(" paid "); at != std::string::npos;
-                  at = b.find(" paid ", at))
-                 b.replace(at + 1, 4, "PAID");
-             return b;
-         }},
+         [](const std::string& b) { return changeLines(b, finishLine, inSmallLetters); }},
+        {"PAID in capitals", [](const std::string& b) { return withPaidAs(b, "PAID"); }},
         {"a footer", [](const std::string& b) { return b + "Copyright 2024 Trotwise Downs."; }},
         {"LF line ends", [](const std::string& b) { return withLineEnds(b, "\n"); }},
         {"CR line ends", [](const std::string& b) { return withLineEnds(b, "\r"); }},
@@ -541,11 +562,7 @@ TEST(DamagedResultsFile, AFileOfRacesOutOfOrderCutInsideARaceNamesIt) {
 TEST(DamagedResultsFile, ALineReadAsAFinisherThatIsNoFinishLineIsNamed) {
     const std::string plain = ResultsCard::caseBytes("layout-a-plain");
     const std::string finishesOnly = withoutLinesStarting(plain, "$");
-    const auto misread = [](int race, int line, const std::string& place) {
-        return "Race " + std::to_string(race) + ", line " + std::to_string(line) +
-               ": a finish line is missing or joined with the next; this line was read as the " +
-               place + ".";
-    };
+    const auto misread = misreadAs;
     const struct {
         const char* what;
         std::string bytes;
@@ -590,7 +607,7 @@ TEST(DamagedResultsFile, ALineReadAsAFinisherThatIsNoFinishLineIsNamed) {
 // them: every line is read as the same line without them, so the import fills the same tables
 // as from the file without them, and says nothing.
 TEST(DamagedResultsFile, BlanksAndTabsAtTheEndsOfLinesAreReadAsTheLinesWithoutThem) {
-    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::vector<std::string>& labels = kDemoLabels;
     const std::string results = demo::demoResults(demo::demoCard());
     const struct {
         const char* what;
@@ -634,19 +651,15 @@ TEST(DamagedResultsFile, BlanksAndTabsAtTheEndsOfLinesAreReadAsTheLinesWithoutTh
 // as one that writes it in small letters: the superfecta's fourth finisher and payoff, the
 // daily double's and the pick's combinations are all read up to that word.
 TEST(DamagedResultsFile, ThePayoffsPaidIsReadInAnyLetterCase) {
-    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::vector<std::string>& labels = kDemoLabels;
     const std::string results = demo::demoResults(demo::demoCard());
     ResultsCard bare(labels, "NFLD_20240615.pmd");
     bare.writeResults(results);
     bare.window().AutoRecord_Click();
     ASSERT_TRUE(bare.h.services.dialogs.messages().empty());
     for (const std::string paid : {"PAID", "Paid"}) {
-        std::string bytes = results;
-        for (std::size_t at = bytes.find(" paid "); at != std::string::npos;
-             at = bytes.find(" paid ", at))
-            bytes.replace(at + 1, 4, paid);
         ResultsCard card(labels, "NFLD_20240615.pmd");
-        card.writeResults(bytes);
+        card.writeResults(withPaidAs(results, paid));
         card.window().AutoRecord_Click();
         EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << paid;
         expectSameResults(card.window(), bare.window(), paid);
@@ -658,27 +671,20 @@ TEST(DamagedResultsFile, ThePayoffsPaidIsReadInAnyLetterCase) {
 // finish line by a lost line end is known by what a payoff holds, "paid" followed by its price
 // after a "$" or a combination, in any letter case.
 TEST(DamagedResultsFile, AHorsesNameNeverMakesAFinishLineAPayoff) {
-    const std::vector<std::string> labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::vector<std::string>& labels = kDemoLabels;
     const std::string results = demo::demoResults(demo::demoCard());
     const auto renamed = [](std::string bytes, const std::string& from, const std::string& to) {
         const std::size_t at = bytes.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
     };
-    const auto inSmallLetters = [](const std::string& bytes) {
-        return changeLines(bytes, finishLine, [](const std::string& line) {
-            std::string lower = line;
-            for (char& c : lower)
-                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            return lower;
-        });
-    };
     const struct {
         const char* what;
         std::string bytes;
     } sound[] = {
         {"every horse in small letters, the first winner \"paid in full\"",
-         inSmallLetters(renamed(results, "GOLDEN EXPRESS", "PAID IN FULL  "))},
+         changeLines(renamed(results, "GOLDEN EXPRESS", "PAID IN FULL  "), finishLine,
+                     inSmallLetters)},
         {"a horse \"Paid In Full\" second", renamed(results, "SKY BOLT    ", "Paid In Full")},
         {"a third finisher \"DEBTS PAID\"", renamed(results, "ROYAL CHARM", "DEBTS PAID ")},
         {"a third finisher \"debts paid\"", renamed(results, "ROYAL CHARM", "debts paid ")},
@@ -696,9 +702,7 @@ TEST(DamagedResultsFile, AHorsesNameNeverMakesAFinishLineAPayoff) {
     // Race 3's third finisher joined with its exacta line by a lost line end: the exacta's
     // payoff is read as the show price, and the line is named.
     const std::string plain = ResultsCard::caseBytes("layout-a-plain");
-    const std::string misread =
-        "Race 3, line 26: a finish line is missing or joined with the next; this line was read "
-        "as the third finisher.";
+    const std::string misread = misreadAs(3, 26, "third finisher");
     const struct {
         const char* what;
         std::string exacta;
@@ -758,7 +762,7 @@ TEST(DamagedResultsFile, AFileCutInsideItsLastPriceNamesTheLine) {
          {cutShort(3, 26, third.substr(0, third.size() - 1))}},
         {"race 5's superfecta cut to $27.4, later races missing",
          firstFive.substr(0, superfecta5) + superfecta5Cut,
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         kDemoLabels,
          {"The file holds no result for races 6, 7, 8, 9 and 10.",
           cutShort(5, 48, superfecta5Cut)}},
     };
@@ -774,10 +778,10 @@ TEST(DamagedResultsFile, AFileCutInsideItsLastPriceNamesTheLine) {
 // A bet the import does not read stays silent in any letters (SoundFilesGiveNoMessage).
 TEST(DamagedResultsFile, ALineLeftOutForItsSmallLettersIsNamed) {
     const auto leftOut = [](int race, int line, const std::string& text) {
-        return "Race " + std::to_string(race) + ", line " + std::to_string(line) +
-               ": the line was left out, as the import reads its words in capital letters only: "
-               "\"" +
-               text + "\".";
+        return finding(race, line,
+                       "the line was left out, as the import reads its words in capital letters "
+                       "only: \"" +
+                           text + "\".");
     };
     const struct {
         const char* what;
@@ -932,12 +936,9 @@ TEST(DamagedResultsFile, SoundFilesGiveNoMessage) {
         // The results a page gives of the finishes alone, as the sample cards' results are.
         {"finish blocks without payoff lines", withoutLinesStarting(plain, "$"), three},
         {"the demo card's finish blocks without payoff lines",
-         withoutLinesStarting(demo::demoResults(demo::demoCard()), "$"),
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         withoutLinesStarting(demo::demoResults(demo::demoCard()), "$"), kDemoLabels,
          "NFLD_20240615.pmd"},
-        {"the demo card's results",
-         demo::demoResults(demo::demoCard()),
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+        {"the demo card's results", demo::demoResults(demo::demoCard()), kDemoLabels,
          "NFLD_20240615.pmd"},
         // A page saved as it is: its last line, after the last race's payoffs, is one the
         // import ignores or one it reads whole.
@@ -952,8 +953,7 @@ TEST(DamagedResultsFile, SoundFilesGiveNoMessage) {
         {"the demo card's results and a footer",
          withoutLinesStarting(demo::demoResults(demo::demoCard()), "REFUNDS") +
              "Copyright 2019 Trotwise Downs. All rights reserved.\r\n",
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
-         "NFLD_20240615.pmd"},
+         kDemoLabels, "NFLD_20240615.pmd"},
         // Finish lines that only look like other lines: a horse named with a payoff's word in
         // capitals, one whose name stands where a payoff line names its bet, a lettered entry.
         {"horses named like payoff lines",
