@@ -188,6 +188,12 @@ ImportReport::Message ImportReport::message(const Form1& w, const std::string& f
     const bool damaged = !findings.empty() || tabLines_ > 0 || !givenAgain.empty();
     if (unfinished.empty() && !damaged) return {};
     if (!damaged) {
+        // The race lines of a page saved before any race was run give no result at all.
+        if (static_cast<int>(unfinished.size()) == w.RaceCount)
+            return {"The results file " + fileName +
+                        " holds no result yet for any race of the card.\n\nA file that holds "
+                        "them can be imported before the card is recorded.",
+                    true};
         const bool one = unfinished.size() == 1;
         return {"The results file " + fileName + " holds no result yet for " +
                     racesList(unfinished) + ". The results of the other races were imported." +

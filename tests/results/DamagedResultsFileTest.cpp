@@ -493,6 +493,21 @@ TEST(DamagedResultsFile, AFileOfTheDaysFirstRacesTellsOnlyWhichRacesHaveNoResult
         EXPECT_EQ(shown.front().prompt, lacksMessage(card, c.lacking)) << c.what;
         EXPECT_EQ(shown.front().buttons, forms::kInformation) << c.what;
     }
+    // The race lines of a page saved before any race was run.
+    {
+        ResultsCard card;
+        card.writeResults(
+            "Results\r\nNorthfield Park   Friday 2019-10-18\r\n\r\nRace: 1   Pace   1 Mile\r\n\r\n"
+            "Race: 2   Trot   1 Mile\r\n\r\nRace: 3   Pace   1 Mile\r\n");
+        card.window().AutoRecord_Click();
+        const auto& shown = card.h.services.dialogs.messages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front().prompt,
+                  "The results file " + card.resultsFile().string() +
+                      " holds no result yet for any race of the card.\n\nA file that holds them "
+                      "can be imported before the card is recorded.");
+        EXPECT_EQ(shown.front().buttons, forms::kInformation);
+    }
     // A race the file leaves out between two it holds; the refund lines are no race blocks.
     ResultsCard card;
     card.useCase("layout-a-refunds");
