@@ -172,9 +172,8 @@ std::string_view WithoutBlanksAtEnd(std::string_view line) {
 }
 
 bool PriceCutShort(std::string_view price) {
-    const std::string digits = PriceOfWord(price);
-    if (digits.empty()) return false;
-    return digits.size() - digits.find('.') - 1 < 2;
+    const std::size_t point = price.find('.');
+    return point != std::string_view::npos && price.size() - point - 1 < 2;
 }
 
 std::string CommaRemoved(std::string_view payoff) {

@@ -94,9 +94,9 @@ std::vector<std::string> TrailingPrices(std::string_view line, std::size_t count
 // payoff from the end of its line, where those blanks would stand in the price's place.
 std::string_view WithoutBlanksAtEnd(std::string_view line);
 
-// Whether a price read at the end of a results file was cut there: a results page gives every
-// price with two decimals, so a price word with fewer ("27.4", "$1,012.", "102.") stops inside
-// its digits.
+// Whether a price read at the end of a results file (as TrailingPrices gives it) was cut there:
+// a results page gives every price with two decimals, so a price with fewer ("27.4", "1012.",
+// "102.") stops inside its digits.
 bool PriceCutShort(std::string_view price);
 
 // A payoff text without its thousands comma: the characters before the first "," followed by
