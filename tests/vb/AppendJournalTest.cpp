@@ -35,6 +35,11 @@ std::string bytesOf(const fs::path& file) {
 void put(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
+// Both archives in `folder`, one line each, as a journal of them meets them.
+void putArchives(const fs::path& folder) {
+    put(folder / "HRA.ini", "A\r\n");
+    put(folder / "Stars5.ini", "S\r\n");
+}
 
 // The line a journal gives the CRC-32 of a file's bytes.
 std::string checksumLine(const std::string& bytes) {
@@ -334,8 +339,7 @@ TEST(AppendJournal, AJournalThatNamesAnotherFileOrLacksOneAppendsNothing) {
         SCOPED_TRACE(c.what);
         const fixtures::TempFolder folder;
         const fs::path journal = folder / ".journal";
-        put(folder / "HRA.ini", "A\r\n");
-        put(folder / "Stars5.ini", "S\r\n");
+        putArchives(folder.path());
         put(folder / "TrackEditor.ini", "T\r\n");
         ASSERT_TRUE(vb::WriteAppendJournal(journal, c.appends));
         const vb::NoteCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
@@ -428,8 +432,7 @@ TEST(AppendJournal, AJournalChangedSinceOrOfTheEarlierLayoutAppendsNothing) {
         SCOPED_TRACE(c.what);
         const fixtures::TempFolder folder;
         const fs::path journal = folder / ".journal";
-        put(folder / "HRA.ini", "A\r\n");
-        put(folder / "Stars5.ini", "S\r\n");
+        putArchives(folder.path());
         put(journal, c.journal);
 
         const vb::NoteCompletion done = vb::CompleteJournaledAppends(journal, kArchives);
@@ -444,8 +447,7 @@ TEST(AppendJournal, AJournalChangedSinceOrOfTheEarlierLayoutAppendsNothing) {
 
     // The journal as written is completed.
     const fixtures::TempFolder folder;
-    put(folder / "HRA.ini", "A\r\n");
-    put(folder / "Stars5.ini", "S\r\n");
+    putArchives(folder.path());
     put(folder / ".journal", written);
     EXPECT_TRUE(vb::CompleteJournaledAppends(folder / ".journal", kArchives).readable);
     EXPECT_EQ(bytesOf(folder / "HRA.ini"), "A\r\n" + appends[0].bytes);
