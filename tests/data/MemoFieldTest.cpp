@@ -188,10 +188,12 @@ TEST(MemoField, FollowsTheMemoFileOfItsVersion) {
         {0x7B, dBase4, fpt(kOtherNotes)},
         {0xCB, dBase4, fpt(kOtherNotes)},
         {0x43, dBase4, fpt(kOtherNotes)},
+        {0x63, dBase4, fpt(kOtherNotes)},
         {0x8E, dBase4, fpt(kOtherNotes)},
-        // FoxPro 2 and Visual FoxPro.
+        // FoxPro 2, and Visual FoxPro without and with an autoincrement field.
         {0xF5, dBase3Dbt(kOtherNotes), fpt(kNotes)},
         {0x30, dBase4Dbt(512, kOtherNotes), fpt(kNotes)},
+        {0x31, dBase4Dbt(512, kOtherNotes), fpt(kNotes)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "version 0x" << std::hex << int{c.version});
