@@ -57,6 +57,23 @@ inline std::string inSmallLetters(std::string bytes) {
     return bytes;
 }
 
+// The bytes as a page copied from a browser or turned from a PDF gives them: a non-breaking
+// space after every line, a form feed where a page breaks (before race 4's line), a Super Hi-5
+// line after the first superfecta and, as the last line, a pick without a winning ticket.
+inline std::string asACopiedPage(const std::string& bytes) {
+    std::string out;
+    for (std::size_t from = 0; from < bytes.size();) {
+        const std::size_t end = std::min(bytes.find("\r\n", from), bytes.size());
+        std::string line = bytes.substr(from, end - from);
+        if (line.starts_with("Race: 4")) line.insert(0, "\f");
+        out += line + "\xC2\xA0" + bytes.substr(end, 2);
+        if (line.starts_with("$0.20 SUPERFECTA") && out.find("SUPER HI-5") == std::string::npos)
+            out += "$0.20 SUPER HI-5 6-3-8-5-1 paid $1,245.60\r\n";
+        from = end + 2;
+    }
+    return out + "$0.20 PICK SIX 5/2/6/1/4/4 NO WINNING TICKETS";
+}
+
 inline int writeSeeds(int argc, char** argv) {
     const fuzzseeds::SeedsFolder folder(argc, argv);
     if (!folder.given()) return fuzzseeds::kUsage;
@@ -66,6 +83,7 @@ inline int writeSeeds(int argc, char** argv) {
     folder.write("demo-card", demoResultsOfTheCard());
     folder.write("demo-card-blanks-at-line-ends", withBlanksAtLineEnds(demoResultsOfTheCard()));
     folder.write("demo-card-small-letters", inSmallLetters(demoResultsOfTheCard()));
+    folder.write("demo-card-as-a-copied-page", asACopiedPage(demoResultsOfTheCard()));
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "results/ImportReport.h"
 
+#include <algorithm>
+
 #include "app/Form1.h"
 #include "model/CardName.h"
 #include "results/ArchiveColumns.h"
@@ -95,9 +97,34 @@ void ImportReport::payoffLine(int race, long lineNumber, std::string_view line,
         findings_.push_back({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
 }
 
-void ImportReport::fileLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines)
-        if (line.find('\t') != std::string::npos) ++tabLines_;
+void ImportReport::tabLine(int race, long lineNumber, std::string_view line) {
+    constexpr std::string_view kHolds = "TAB characters, where a results file holds blanks: ";
+    if (race == 0) {
+        tabLines_.push_back({0, lineNumber,
+                             "Line " + vb::CStr(lineNumber) + " holds " + std::string(kHolds) +
+                                 quoted(line) + "."});
+    } else {
+        tabLines_.push_back(
+            {race, lineNumber, "the line holds " + std::string(kHolds) + quoted(line) + "."});
+    }
+}
+
+void ImportReport::secondFinish(int race, long lineNumber) {
+    if (named(lineNumber)) return;
+    findings_.push_back({race, lineNumber,
+                         "a second finish block in the race's results, with no race line before "
+                         "it: the next race's line may be lost, and its results taken for this "
+                         "race's."});
+}
+
+void ImportReport::resultsLine(int race, long lineNumber, std::string_view line) {
+    if (resultsLines_.contains(race)) return;
+    resultsLines_.emplace(
+        race, Finding{race, lineNumber,
+                      "the race's results begin at this line, but hold no finish block the "
+                      "import reads (a \"PRG\" line followed by the three finish lines), so its "
+                      "finish was lost: " +
+                          quoted(line) + "."});
 }
 
 void ImportReport::endsInLine(int race, long lineNumber, std::string_view line) {
@@ -145,10 +172,25 @@ bool ImportReport::named(long lineNumber) const {
     return false;
 }
 
-std::string ImportReport::tabNote() const {
-    if (tabLines_ == 0) return {};
-    return vb::CStr(tabLines_) + (tabLines_ == 1 ? " line holds" : " lines hold") +
-           " TAB characters: a results file holds blanks, not TABs.";
+std::string ImportReport::listedFindings(const Form1& w,
+                                         const std::vector<Finding>& findings) const {
+    std::string text;
+    for (std::size_t k = 0; k < findings.size() && k < kListedFindings; ++k) {
+        const Finding& f = findings[k];
+        if (f.race == 0)
+            text += f.text + "\n";
+        else
+            text += "Race " + RaceName(w, f.race) + ", line " + vb::CStr(f.lineNumber) + ": " +
+                    f.text + "\n";
+    }
+    if (findings.size() > kListedFindings)
+        text += "... and " + vb::CStr(static_cast<long>(findings.size() - kListedFindings)) +
+                " more.\n";
+    return text;
+}
+
+std::string ImportReport::tabLines(const Form1& w) const {
+    return listedFindings(w, tabLines_);
 }
 
 std::vector<std::string> ImportReport::racesGivenAgain(const Form1& w) const {
@@ -178,14 +220,28 @@ std::optional<ImportReport::Finding> ImportReport::endInBlock(const Form1& w) co
     return std::nullopt;
 }
 
+std::vector<ImportReport::Finding> ImportReport::allFindings(const Form1& w) const {
+    std::vector<Finding> findings = tabLines_;
+    findings.insert(findings.end(), findings_.begin(), findings_.end());
+    if (auto end = endInBlock(w)) findings.push_back(std::move(*end));
+    std::set<long> namedLines;
+    for (const Finding& f : findings) namedLines.insert(f.lineNumber);
+    for (const auto& [race, first] : resultsLines_)
+        if (!finished_.contains(race) && !namedLines.contains(first.lineNumber))
+            findings.push_back(first);
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.lineNumber < b.lineNumber;
+    });
+    return findings;
+}
+
 ImportReport::Message ImportReport::message(const Form1& w, const std::string& fileName) const {
     std::vector<std::string> unfinished;
     for (int race = 1; race <= w.RaceCount; ++race)
         if (!finished_.contains(race)) unfinished.push_back(RaceName(w, race));
     const std::vector<std::string> givenAgain = racesGivenAgain(w);
-    std::vector<Finding> findings = findings_;
-    if (auto end = endInBlock(w)) findings.push_back(std::move(*end));
-    const bool damaged = !findings.empty() || tabLines_ > 0 || !givenAgain.empty();
+    const std::vector<Finding> findings = allFindings(w);
+    const bool damaged = !findings.empty() || !givenAgain.empty();
     if (unfinished.empty() && !damaged) return {};
     if (!damaged) {
         // The race lines of a page saved before any race was run give no result at all.
@@ -203,21 +259,10 @@ ImportReport::Message ImportReport::message(const Form1& w, const std::string& f
     }
 
     std::string text = "Not all of the results file " + fileName + " could be used:\n\n";
-    if (tabLines_ > 0) text += tabNote() + "\n";
     if (!unfinished.empty())
         text += "The file holds no result for " + racesList(unfinished) + ".\n";
     for (const std::string& given : givenAgain) text += given + "\n";
-    for (std::size_t k = 0; k < findings.size() && k < kListedFindings; ++k) {
-        const Finding& f = findings[k];
-        if (f.race == 0)
-            text += f.text + "\n";
-        else
-            text += "Race " + RaceName(w, f.race) + ", line " + vb::CStr(f.lineNumber) + ": " +
-                    f.text + "\n";
-    }
-    if (findings.size() > kListedFindings)
-        text += "... and " + vb::CStr(static_cast<long>(findings.size() - kListedFindings)) +
-                " more.\n";
+    text += listedFindings(w, findings);
     return {text +
                 "\nThe rest of the file was imported. Correct the file and import it again "
                 "before the card is recorded, or go on knowingly with the results as they stand.",

@@ -4,20 +4,24 @@
 // card is scored and recorded: the card's races that the file gives no finish (a file cut
 // short, a race left out), each race block whose race line names no race of the card's race
 // table (its results are dropped), each price that could not be read (not a number, a
-// negative one, one too wide for the results archive), the lines that hold TAB characters
+// negative one, one too wide for the results archive), each line that holds TAB characters
 // (a page's table copied as it is: the import reads blanks, not TABs), each race whose label
 // the file gives to more than one block of results (the last block's results replace the
-// earlier ones'), each line that a finish block reads as a finisher while it is a line of
-// another kind (a finish line lost, or joined with the next), each line left out because the
-// import reads its words in capitals only ("Prg", "$2.00 Exacta"), and a file that ends inside
+// earlier ones'), a second finish block in a race's results with no race line before it (the
+// next race's line lost), a race without a finish whose results the file holds all the same
+// (its "PRG" line lost, misspelt or joined with the race line, its finish block lost), each
+// line that a finish block reads as a finisher while it is a line of another kind (a finish
+// line lost, or joined with the next), each line left out because the import reads its words
+// in capitals only ("Prg", "$2.00 Exacta", "$1.00 Tri"), and a file that ends inside
 // a race's block: in a line cut short (a payoff line stopped before its price, or a last line
 // whose last price has fewer than the two decimals every price has), in a finish short of its
 // three lines, or (when the card has later races that the file lacks) right after a line of
 // the block's results, so that the race's payoff lines may be cut too. A file that ends after
 // the empty line that closes a block, or after a line the import ignores (a page's footer),
 // ends after the block. A file is judged the same with or without a line end after its last
-// line. A file whose only lack is races it holds no result for (the day's first races, the
-// last races cancelled) is told so as information: there is nothing in it to correct. The
+// line. A file whose only lack is races of which it holds nothing, no line of results between
+// their race line (if any) and the next race's (the day's first races, the last races
+// cancelled), is told so as information: there is nothing in it to correct. The
 // import itself goes on with what it can read, as a user may knowingly go on with a partial
 // file.
 
@@ -56,14 +60,23 @@ class ImportReport {
     // part of a longer price. A line named already (cut short) is not named again.
     void payoffLine(int race, long lineNumber, std::string_view line, std::string_view stored,
                     long totalWidth);
-    // The lines of the file, each of which the import reads: those that hold a TAB character
-    // are counted.
-    void fileLines(const std::vector<std::string>& lines);
+    // The line `lineNumber` holds a TAB character; it belongs to the card's race `race`, or to
+    // none (0).
+    void tabLine(int race, long lineNumber, std::string_view line);
     // A race line at `lineNumber` that names the card's race `race` and is followed by results.
     void raceBlock(int race, long lineNumber) { blocks_[race].push_back(lineNumber); }
     // The line `lineNumber` of the card's race `race`, a line of another kind, was read as its
     // finisher `place` (1 winner, 2 second, 3 third): a finish line is missing there.
     void misreadFinisher(int race, long lineNumber, int place);
+    // The line `lineNumber` heads a second finish block in the results of the card's race
+    // `race`, with no race line between it and the race's first: the next race's line may be
+    // lost, and the race's results were taken from the next race's.
+    void secondFinish(int race, long lineNumber);
+    // The line `lineNumber` gives results of the card's race `race` (a finish header in any
+    // spelling, a finish line, a payoff line) that the import did not read as a finish block.
+    // Named, for the first such line of a race, when the race gets no finish at all: the file
+    // holds its results, and they were lost.
+    void resultsLine(int race, long lineNumber, std::string_view line);
     // The line `lineNumber` of the card's race `race` was left out, as the import reads its
     // words (a finish header's "PRG", a payoff line's bet) in capitals only.
     void notInCapitals(int race, long lineNumber, std::string_view line);
@@ -79,16 +92,16 @@ class ImportReport {
     // already or the file gives the race more than once (which is named).
     void endsInBlock(int race, long lastLine) { fileEnd_ = {race, lastLine}; }
 
-    // The note on the lines that hold TAB characters; empty when no line holds one. Part of
+    // The lines that hold TAB characters, one a line; empty when no line holds one. Part of
     // message(), and of the menu command's message on a file that gave no race of the card.
-    std::string tabNote() const;
+    std::string tabLines(const Form1& w) const;
 
     // What the menu command tells the user after an import of the results file `fileName`.
     struct Message {
         std::string text;  // empty when it used the whole file and every race got its finish
-        // Whether the text only tells of the card's races that the file holds no result for:
-        // a file of the day's first races, whole, or a day whose last races were cancelled.
-        // There is nothing in it to correct, so it is information, not a warning.
+        // Whether the text only tells of the card's races of which the file holds nothing: a
+        // file of the day's first races, whole, or a day whose last races were cancelled. There
+        // is nothing in it to correct, so it is information, not a warning.
         bool information = false;
     };
     // The message that lists everything the import could not use; when the only thing is the
@@ -110,6 +123,13 @@ class ImportReport {
     // The finding of a file that ends inside a race's block, right after a line of its results;
     // none when it names nothing (see endsInBlock).
     std::optional<Finding> endInBlock(const Form1& w) const;
+    // Every finding, in the order of their lines: those gathered while the file was read, the
+    // file's end, each race without a finish whose results the file holds (at its first line
+    // of results, unless a finding names that line already) and the lines with TABs (first
+    // among the findings of their line).
+    std::vector<Finding> allFindings(const Form1& w) const;
+    // The findings as the message lists them, one a line, the first kListedFindings of them.
+    std::string listedFindings(const Form1& w, const std::vector<Finding>& findings) const;
 
     std::set<int> finished_;
     std::vector<Finding> findings_;
@@ -117,7 +137,9 @@ class ImportReport {
     bool endNamed_ = false;
     // The card's race and the last line of the file, when the file ends inside a race's block.
     std::optional<std::pair<int, long>> fileEnd_;
-    long tabLines_ = 0;
+    std::vector<Finding> tabLines_;
+    // Card race -> its first line of results that the import did not read as a finish block.
+    std::map<int, Finding> resultsLines_;
     // Card race -> the line numbers of the race lines that begin its blocks of results.
     std::map<int, std::vector<long>> blocks_;
 };

@@ -1,9 +1,10 @@
 // Tools > "Auto Record Payoffs": the import of the card's results file in its first layout.
 //
-// A line is read by the first test it passes: a line holding ":" is a race line; "PRG" heads a
-// finish block whose next three lines are the winner, the second and the third; characters 7
-// and on name the exacta ("EX"), trifecta ("TR"), superfecta ("SU"), daily double ("DD",
-// "DOUBLE") and pick-n ("PICK") lines. For example:
+// A line is read by the first test it passes (results/LayoutALines.h): a line holding ":" is a
+// race line; "PRG" heads a finish block whose next three lines are the winner, the second and
+// the third; characters 7 and on name the exacta ("EX"), trifecta ("TR"), superfecta ("SU"),
+// daily double ("DD", "DOUBLE") and pick-n ("PICK") lines, a Super Hi-5 line being no
+// superfecta line. For example:
 //
 //   Race: 3   Pace   1 Mile
 //   PRG HORSE                    WIN    PLACE     SHOW
@@ -15,15 +16,15 @@
 //   $2.00 DOUBLE 4/5 paid $38.40
 //   $1.00 PICK FOUR 2/6/4/5 (4 correct) paid $1,234.50
 //
-// Every line is read without the blanks and TABs at its end, which a page copied from a browser
-// or a PDF often keeps: a payoff is read from the end of its line, and the refund's program
-// number too. The file is read whole for the identity check before anything is imported. Results
-// land on the race of the card whose label the race line names; prices are the numbers that end
-// each finish line. A dead heat shows as a second finisher with a win price (dead heat for win) or
-// a third finisher with a place price (dead heat for place): both horses and their prices are
-// recorded, with the counts of the dead heat, as the recall's re-import records them. The
-// refunds of every race are rebuilt from the file's refund lines at each import, so an import
-// repeated gives the same tables.
+// Every line is read without the blanks, TABs and non-breaking spaces at its end, which a page
+// copied from a browser or a PDF often keeps, and without the form feed of a page break at its
+// start: a payoff is read from the end of its line, and the refund's program number too. The file
+// is read whole for the identity check before anything is imported. Results land on the race of the
+// card whose label the race line names; prices are the numbers that end each finish line. A dead
+// heat shows as a second finisher with a win price (dead heat for win) or a third finisher with a
+// place price (dead heat for place): both horses and their prices are recorded, with the counts of
+// the dead heat, as the recall's re-import records them. The refunds of every race are rebuilt from
+// the file's refund lines at each import, so an import repeated gives the same tables.
 //
 // The menu command names a file that gives no results of the card (missing, unreadable,
 // empty, or without a race line of the card) in one message, so that an import that read
@@ -44,6 +45,7 @@
 #include "app/TextFileLines.h"
 #include "results/ArchiveColumns.h"
 #include "results/ImportReport.h"
+#include "results/LayoutALines.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsImport.h"
 #include "vb/Error.h"
@@ -99,140 +101,46 @@ class LayoutAImport {
         bool endsOnResults = false;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const std::string& line = lines[k];
+            const std::size_t first = k;
             w_.TextLine = line;
             lineNumber_ = static_cast<long>(k) + 1;
-            const LineKind kind = kindOf(line);
-            // The cut is named before the line is read: it is why a payoff cannot be read.
-            if (k + 1 == lines.size() && isCutLine(line)) lastLineCut(line);
-            if (kind == LineKind::Other && report_ && onCard() && readInCapitalsOnly(line))
-                report_->notInCapitals(race(), lineNumber_, line);
+            const LineKind kind = results::KindOfLine(line);
+            if (report_ && onCard()) checkLine(line, kind, k + 1 == lines.size());
             readLine(lines, k, kind);
-            endsOnResults = isResultsKind(kind);
+            endsOnResults = results::IsResultsKind(kind);
+            // The lines just read, with the race they belong to (a race line's own race).
+            for (std::size_t read = first; report_ && read <= k && read < lines.size(); ++read)
+                if (lines[read].find('\t') != std::string::npos)
+                    report_->tabLine(onCard() ? race() : 0, static_cast<long>(read) + 1,
+                                     lines[read]);
         }
         if (endsOnResults) fileEnd(static_cast<long>(lines.size()));
     }
 
   private:
-    enum class LineKind { Race, Finish, Exacta, Trifecta, Superfecta, DailyDouble, Pick, Other };
+    using LineKind = results::LayoutALineKind;
 
-    // A line's kind: the first test it passes, in this order.
-    static LineKind kindOf(const std::string& line) {
-        if (line.find(':') != std::string::npos) return LineKind::Race;
-        if (vb::Left(line, 3) == "PRG") return LineKind::Finish;
-        if (vb::Mid(line, 7, 2) == "EX") return LineKind::Exacta;
-        if (vb::Mid(line, 7, 2) == "TR") return LineKind::Trifecta;
-        if (vb::Mid(line, 7, 2) == "SU") return LineKind::Superfecta;
-        if (vb::Mid(line, 7, 2) == "DD" || vb::Mid(line, 7, 6) == "DOUBLE")
-            return LineKind::DailyDouble;
-        if (vb::Mid(line, 7, 4) == "PICK") return LineKind::Pick;
-        return LineKind::Other;
-    }
-
-    // The kinds of the lines that give a race's results: its finish block and its payoffs.
-    static bool isResultsKind(LineKind kind) {
-        return kind != LineKind::Race && kind != LineKind::Other;
-    }
-    // The kinds of the lines that give a race's payoffs.
-    static bool isBetKind(LineKind kind) { return isResultsKind(kind) && kind != LineKind::Finish; }
-
-    // Whether a line is the beginning of a payoff line the import reads, stopped before what
-    // such a line holds: a payoff line that does not end in a whole price ("$2.00 EXAC",
-    // "$2.00 EXACTA 5-3 pa", "$0.20 SUPERFECTA 5-3-1-8", "... paid $27.4"), or a stake whose
-    // bet is not yet named by more than the beginning of a word the import reads ("$0.20 S",
-    // "$2.00 DOU"). A whole line the import ignores (a footer, a quinella, a scratch) is never
-    // one, nor is a payoff line that ends in a price of two decimals, whether the import can
-    // use it or not.
-    static bool isCutLine(const std::string& line) {
-        const LineKind kind = kindOf(line);
-        if (isBetKind(kind)) {
-            const std::vector<std::string> ending = TrailingPrices(line, 1);
-            return ending.empty() || results::PriceCutShort(ending.front());
+    // What a line of the card's race tells of the file before it is read: the file's last line
+    // cut short (named first, as it is why a payoff cannot be read), a line left out for its
+    // small letters, a second finish block in the race's results, and a line of the race's
+    // results that the import does not read as a finish block.
+    void checkLine(const std::string& line, LineKind kind, bool last) {
+        if (last && results::LastLineCutShort(line)) lastLineCut(line);
+        if (kind == LineKind::Other && results::ReadInCapitalsOnly(line))
+            report_->notInCapitals(race(), lineNumber_, line);
+        if (kind == LineKind::Race) return;
+        if (kind == LineKind::Finish || results::IsFinishHeader(line)) {
+            if (finishHeaderInBlock_) report_->secondFinish(race(), lineNumber_);
+            finishHeaderInBlock_ = true;
         }
-        if (kind != LineKind::Other || !line.starts_with('$')) return false;
-        const std::string_view word =
-            line.size() > 6 ? std::string_view(line).substr(6) : std::string_view();
-        for (const std::string_view betWord : {"EX", "TR", "SU", "DD", "DOUBLE", "PICK"})
-            if (word.size() < betWord.size() && betWord.starts_with(word)) return true;
-        return false;
-    }
-
-    // Whether a line the import ignores would be read in capitals: a finish header
-    // ("Prg Horse Win Place Show") or a payoff line whose bet is named in small letters
-    // ("$2.00 Exacta 5-3 paid $61.20"). The import reads those words in capitals only, so the
-    // race's results in that line are lost. Only the bets the import reads are meant: a
-    // "$1.00 Super Hi-5" line is no superfecta, whatever its letters.
-    static bool readInCapitalsOnly(const std::string& line) {
-        const std::string upper = vb::UCase(line);
-        if (upper == line) return false;
-        const LineKind kind = kindOf(upper);
-        if (kind == LineKind::Finish) return true;
-        if (!isBetKind(kind) || !line.starts_with('$')) return false;
-        const std::string bet = vb::Mid(upper, 7);
-        const std::string_view word = std::string_view(bet).substr(0, bet.find_first_of(" \t"));
-        for (const std::string_view betWord :
-             {"EXACTA", "EXACTOR", "TRIFECTA", "TRIACTOR", "SUPERFECTA", "DD", "DOUBLE", "PICK"})
-            if (word == betWord) return true;
-        return false;
-    }
-
-    // Whether a line that a finish block reads as a finisher is a line of another kind, so
-    // that a finish line is missing (or was joined with the next line by a lost line end):
-    // an empty line, a race line, a finish header, a payoff line (it begins with "$", the
-    // import reads it as one, or a payoff ends it). A finish line begins with its program
-    // number, whatever its horse is named.
-    static bool isOtherThanFinishLine(const std::string& line) {
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos) return true;
-        const std::string_view text = std::string_view(line).substr(first);
-        if (line.find(':') != std::string::npos || text.starts_with("PRG") || text.starts_with('$'))
-            return true;
-        const bool programNumber = text.front() >= '0' && text.front() <= '9';
-        if (!programNumber && isBetKind(kindOf(line))) return true;
-        return endsInPayoff(text);
-    }
-
-    // Whether a line ends in a payoff, by what a payoff holds and a finish line never does:
-    // the word "paid", in any letter case, followed by the price that ends the line, written
-    // "paid $29.70" or, after the bet's combination, "6-4 paid 29.70". A horse's name decides
-    // nothing, whatever its words ("PAID IN FULL", "paid in full", "DEBTS PAID"): no name holds
-    // a "$" or a combination of program numbers, and a finish line's prices stand in their
-    // columns after the name, not one blank after a "paid".
-    static bool endsInPayoff(std::string_view text) {
-        std::vector<std::string_view> words;
-        std::vector<std::size_t> starts;
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t start = text.find_first_not_of(" \t", at);
-            if (start == std::string_view::npos) break;
-            const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
-            words.push_back(text.substr(start, end - start));
-            starts.push_back(start);
-            at = end;
-        }
-        // "paid" and the price, the line's last two words, after its program number.
-        if (words.size() < 3) return false;
-        const std::size_t paid = words.size() - 2;
-        if (vb::LCase(words[paid]) != "paid") return false;
-        const std::string_view price = words.back();
-        if (results::PriceOfWord(price).empty()) return false;
-        if (price.front() == '$' && starts.back() == starts[paid] + words[paid].size() + 1)
-            return true;
-        return paid >= 2 && isCombination(words[paid - 1]);
-    }
-
-    // Whether a word is a bet's winning combination as a payoff line writes it before its
-    // "paid": program numbers joined by "-" or "/" ("6-4", "4,7/3/9/6"), or the count of a
-    // pick's correct legs that ends it ("correct)").
-    static bool isCombination(std::string_view word) {
-        if (word.ends_with(')')) return true;
-        return word.find_first_of("0123456789") != std::string_view::npos &&
-               word.find_first_of("-/") != std::string_view::npos &&
-               word.find_first_not_of("0123456789-/,") == std::string_view::npos;
+        if (kind != LineKind::Finish && results::HoldsResults(line))
+            report_->resultsLine(race(), lineNumber_, line);
     }
 
     // Reads the line at `k`, of the kind `kind` (a finish block moves `k` to its last line).
     void readLine(const std::vector<std::string>& lines, std::size_t& k, LineKind kind) {
         const std::string& line = lines[k];
-        if (isResultsKind(kind)) resultsOfRace();
+        if (results::IsResultsKind(kind)) resultsOfRace();
         switch (kind) {
             case LineKind::Race:
                 raceLine(line);
@@ -298,6 +206,7 @@ class LayoutAImport {
             unknownRaceLine_ = std::pair(lineNumber_, line);
         cardRaceLine_.reset();
         if (onCard()) cardRaceLine_ = std::pair(race(), lineNumber_);
+        finishHeaderInBlock_ = false;
     }
 
     // A line of results: the race block it belongs to names no race at all when its race line
@@ -362,7 +271,7 @@ class LayoutAImport {
     // The line read as the race's finisher `place` (1 to 3): the import reads it so whatever it
     // holds, and a line of another kind is named as a finish line lost.
     void finisherRead(const std::string& line, int place) {
-        if (report_ && onCard() && isOtherThanFinishLine(line))
+        if (report_ && onCard() && results::IsOtherThanFinishLine(line))
             report_->misreadFinisher(race(), lineNumber_, place);
     }
 
@@ -448,13 +357,16 @@ class LayoutAImport {
     }
 
     // A multi-race result: its payoff, then the legs split from the combination. A line whose
-    // combination or leg count cannot be read stores nothing.
+    // combination or leg count cannot be read stores nothing; one that pays nothing (a pool
+    // without a winning ticket, a carryover) stores no payoff, and its legs are split.
     void multiRace(const std::string& line, int legs, int column, const std::string& combination,
                    const std::string& payoff) {
         if (vb::Trim(combination).empty() || !onCard() || legs == 0) return;
-        vb::skip([&] { w_.ExoticPayoff(race(), column) = vb::RTrim(payoff); });
-        // Multi-race payoffs are not archived: no column to fit.
-        if (report_) report_->payoffLine(race(), lineNumber_, line, payoff, 0);
+        if (!results::PaysNothing(line)) {
+            vb::skip([&] { w_.ExoticPayoff(race(), column) = vb::RTrim(payoff); });
+            // Multi-race payoffs are not archived: no column to fit.
+            if (report_) report_->payoffLine(race(), lineNumber_, line, payoff, 0);
+        }
         w_.PickCombination = combination;
         w_.PickLegs = static_cast<std::int16_t>(legs);
         vb::skip([&] { w_.Pick3(); });
@@ -490,6 +402,8 @@ class LayoutAImport {
     // card and no results followed it.
     std::optional<std::pair<int, long>> cardRaceLine_;
     bool metCardRace_ = false;
+    // Whether a finish header (read or not) stood in the lines since the last race line.
+    bool finishHeaderInBlock_ = false;
 };
 
 // The refund lines (the scratch command's "REFUNDS: R<race>" lines): each race's refunds are
@@ -526,12 +440,11 @@ results::ResultsImport Form1::LayoutA_Import(results::ImportReport* report) {
         const bool there = std::filesystem::exists(*file, ec) || ec;
         return there ? ResultsImport::Unreadable : ResultsImport::Missing;
     }
-    for (std::string& line : *lines) line.resize(results::WithoutBlanksAtEnd(line).size());
+    for (std::string& line : *lines) line = std::string(results::LineAsRead(line));
     const bool blank = std::all_of(lines->begin(), lines->end(),
                                    [](const std::string& line) { return vb::Trim(line).empty(); });
     if (!identityPass(*this, *lines)) return ResultsImport::Refused;
 
-    if (report) report->fileLines(*lines);
     LayoutAImport import(*this, report);
     import.run(*lines);
     refundsPass(*this, *lines);
@@ -582,7 +495,8 @@ void Form1::AutoRecord_Click() {
     std::string text = "No results were imported: the results file " +
                        results::ResultsFileOf(*this)->string() + " " + problem + ".";
     // A page's table copied with its TABs: the likely reason no race line was read.
-    if (const std::string tabs = report.tabNote(); !tabs.empty()) text += "\n\n" + tabs;
+    if (const std::string tabs = report.tabLines(*this); !tabs.empty())
+        text += "\n\n" + tabs.substr(0, tabs.size() - 1);
     services().dialogs.MsgBox(text, forms::kExclamation);
 }
 

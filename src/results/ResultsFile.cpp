@@ -166,11 +166,6 @@ std::vector<std::string> TrailingPrices(std::string_view line, std::size_t count
     return {prices.rbegin(), prices.rend()};
 }
 
-std::string_view WithoutBlanksAtEnd(std::string_view line) {
-    const std::size_t end = line.find_last_not_of(" \t");
-    return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
-}
-
 bool PriceCutShort(std::string_view price) {
     const std::size_t point = price.find('.');
     return point != std::string_view::npos && price.size() - point - 1 < 2;

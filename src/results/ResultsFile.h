@@ -89,11 +89,6 @@ std::string PriceOfWord(std::string_view word);
 // ends in a digit or a program number is no price.
 std::vector<std::string> TrailingPrices(std::string_view line, std::size_t count);
 
-// A line of a results file as the first layout's import reads it: without the blanks and TABs
-// at its end, which a page copied from a browser or a PDF often keeps. The import reads a
-// payoff from the end of its line, where those blanks would stand in the price's place.
-std::string_view WithoutBlanksAtEnd(std::string_view line);
-
 // Whether a price read at the end of a results file (as TrailingPrices gives it) was cut there:
 // a results page gives every price with two decimals, so a price with fewer ("27.4", "1012.",
 // "102.") stops inside its digits.

@@ -82,6 +82,33 @@ std::string misreadAs(int race, int line, const std::string& place) {
                        place + ".");
 }
 
+// The finding of the line `line` of race `race` (0: of no race of the card), `text`, which holds
+// TAB characters.
+std::string tabIn(int race, int line, std::string text) {
+    std::replace(text.begin(), text.end(), '\t', '?');
+    const std::string holds =
+        "TAB characters, where a results file holds blanks: \"" + text + "\".";
+    if (race == 0) return "Line " + std::to_string(line) + " holds " + holds;
+    return finding(race, line, "the line holds " + holds);
+}
+
+// The finding of a second finish block at the line `line` of race `race`, with no race line
+// before it.
+std::string secondFinish(int race, int line) {
+    return finding(race, line,
+                   "a second finish block in the race's results, with no race line before it: the "
+                   "next race's line may be lost, and its results taken for this race's.");
+}
+
+// The finding of race `race`, which has no finish, at its first line of results `line`, `text`.
+std::string noFinish(int race, int line, const std::string& text) {
+    return finding(race, line,
+                   "the race's results begin at this line, but hold no finish block the import "
+                   "reads (a \"PRG\" line followed by the three finish lines), so its finish was "
+                   "lost: \"" +
+                       text + "\".");
+}
+
 // The races of the demo card, labelled 1 to 10.
 const std::vector<std::string> kDemoLabels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
 
@@ -288,12 +315,16 @@ TEST(DamagedResultsFile, OneMessageListsWhatTheImportCouldNotUse) {
         // matches.
         {"TABs for blanks in the finish lines",
          [] { return tabbed(ResultsCard::caseBytes("layout-a-plain"), finishLine); },
-         {"9 lines hold TAB characters: a results file holds blanks, not TABs."}},
+         {tabIn(1, 6, "5\tSILVER LANE\t12.40\t6.20\t4.00"),
+          tabIn(1, 7, "3\tROYAL DANCER\t5.40\t3.80"), tabIn(1, 8, "1\tSKY BOLT\t2.60"),
+          tabIn(2, 15, "10 GOLDEN STAR\t4.20\t3.00\t2.40"),
+          tabIn(2, 16, "2\tRIVER CHARM\t8.60\t5.20"), tabIn(2, 17, "7\tNIGHT DREAM\t3.20"),
+          tabIn(3, 24, "6\tTHUNDER JET\t112.40\t41.20\t14.60"),
+          tabIn(3, 25, "4\tBLUE LEGACY\t9.80\t6.40"), tabIn(3, 26, "9\tLUCKY AFFAIR\t102.20")}},
         // A TAB in a race line: its race text is no race.
         {"a TAB in one line",
          [] { return plainWith("Race: 2   Trot", "Race: 2\tTrot"); },
-         {"1 line holds TAB characters: a results file holds blanks, not TABs.",
-          "The file holds no result for race 2.",
+         {"The file holds no result for race 2.", tabIn(0, 13, "Race: 2\tTrot   1 Mile"),
           "Line 13 " + kNoRaceTable + "\"Race: 2?Trot   1 Mile\"."}},
         {"a race label given twice",
          [] { return plainWith("Race: 3", "RACE: 1"); },
@@ -385,9 +416,23 @@ TEST(DamagedResultsFile, TheDemoCardsResultsNameTabsARaceGivenTwiceAndACut) {
         std::string bytes;
         std::vector<std::string> findings;
     } cases[] = {
-        {"TABs for blanks in the finish lines",
-         tabbed(results, finishLine),
-         {"30 lines hold TAB characters: a results file holds blanks, not TABs."}},
+        // Every finish line is named, the first twelve of them listed.
+        {"TABs for blanks in the finish lines", tabbed(results, finishLine),
+         [&] {
+             const std::string bytes = tabbed(results, finishLine);
+             std::vector<std::string> findings;
+             int line = 0;
+             int race = 0;
+             for (std::size_t from = 0; from < bytes.size(); from = bytes.find("\r\n", from) + 2) {
+                 const std::string text = bytes.substr(from, bytes.find("\r\n", from) - from);
+                 ++line;
+                 if (text.starts_with("Race: ")) race = std::stoi(text.substr(6));
+                 if (text.find('\t') != std::string::npos && findings.size() < 12)
+                     findings.push_back(tabIn(race, line, text));
+             }
+             findings.push_back("... and 18 more.");
+             return findings;
+         }()},
         {"race 6 labelled 1",
          [&] {
              std::string bytes = results;
@@ -608,9 +653,12 @@ TEST(DamagedResultsFile, ALineReadAsAFinisherThatIsNoFinishLineIsNamed) {
         {"race 1's third finisher missing from the finishes",
          withoutLines(finishesOnly, "1  SKY BOLT"),
          {misread(1, 8, "third finisher")}},
+        // Race 2's line, read as race 1's third finisher, leaves race 2's finish block in race
+        // 1's results.
         {"race 1's third finisher and the empty line after it missing",
          withoutLines(finishesOnly, "1  SKY BOLT", 2),
-         {"The file holds no result for race 2.", misread(1, 8, "third finisher")}},
+         {"The file holds no result for race 2.", misread(1, 8, "third finisher"),
+          secondFinish(1, 9)}},
     };
     for (const auto& c : cases) {
         ResultsCard card;
@@ -726,12 +774,29 @@ TEST(DamagedResultsFile, AHorsesNameNeverMakesAFinishLineAPayoff) {
         {"PAID $1,012.80", "$2.00 EXACTA 6-4 PAID $1,012.80"},
         {"paid 1,012.80", "$2.00 EXACTA 6-4 paid 1,012.80"},
         {"Paid 1,012.80", "$2.00 EXACTA 6-4 Paid 1,012.80"},
+        {"(4 correct) paid 1,234.50", "$1.00 PICK FOUR 2/6/4/6 (4 correct) paid 1,234.50"},
     };
     for (const auto& c : joined) {
         ResultsCard card;
         const std::string bytes =
             plain.substr(0, plain.find("\r\n$2.00 EXACTA 6-4")) + c.exacta + "\r\n";
         expectFindings(card, bytes, {misread}, c.what);
+    }
+
+    // A price written with its "$" is a payoff's only one blank after "paid": further from the
+    // word, it is a finish line's price in its column after the horse's name.
+    const std::string lucky = "9  LUCKY AFFAIR                                  102.20";
+    {
+        ResultsCard card;
+        expectFindings(card, plainWith(lucky, "9  DEBTS PAID $102.20"), {misread},
+                       "\"DEBTS PAID $102.20\"");
+    }
+    for (const std::string third : {"9  DEBTS PAID  $102.20", "9  DEBTS PAID           $102.20"}) {
+        ResultsCard card;
+        card.writeResults(plainWith(lucky, third));
+        card.window().AutoRecord_Click();
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << third;
+        EXPECT_EQ(card.window().Payoff(3, 6), "102.20") << third;
     }
 }
 
@@ -786,6 +851,12 @@ TEST(DamagedResultsFile, AFileCutInsideItsLastPriceNamesTheLine) {
                          c.labels.size() == 10 ? "NFLD_20240615.pmd" : "NFLD_20191018.pmd");
         expectFindings(card, c.bytes, c.findings, c.what);
     }
+    // A price of one decimal inside the file is no cut: it is read as the price it gives.
+    ResultsCard card;
+    card.writeResults(plainWith("102.20", "102.2"));
+    card.window().AutoRecord_Click();
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{});
+    EXPECT_EQ(card.window().Payoff(3, 6), "102.20");
 }
 
 // The import reads a finish header's "PRG" and a payoff line's bet in capitals only: a line that
@@ -814,11 +885,32 @@ TEST(DamagedResultsFile, ALineLeftOutForItsSmallLettersIsNamed) {
         {"race 2's superfecta in small letters",
          plainWith("$0.20 SUPERFECTA 10", "$0.20 superfecta 10"),
          {leftOut(2, 20, "$0.20 superfecta 10-2-7-12 paid $2,001.18")}},
+        // The short words of a bet, which the import reads in capitals by their first letters.
+        {"race 1's trifecta as \"Tri\"",
+         plainWith("$1.00 TRIFECTA 5-3-1", "$1.00 Tri 5-3-1"),
+         {leftOut(1, 10, "$1.00 Tri 5-3-1 paid $245.60")}},
+        {"race 1's superfecta as \"Super\"",
+         plainWith("$0.20 SUPERFECTA 5-3-1-8", "$0.20 Super 5-3-1-8"),
+         {leftOut(1, 11, "$0.20 Super 5-3-1-8 paid $312.44")}},
+        {"race 1's exacta as \"Exa\"",
+         plainWith("$2.00 EXACTA 5-3", "$2.00 Exa 5-3"),
+         {leftOut(1, 9, "$2.00 Exa 5-3 paid $61.20")}},
     };
     for (const auto& c : cases) {
         ResultsCard card;
         expectFindings(card, c.bytes, c.findings, c.what);
     }
+    // The same lines in races the card leaves out (an offset card's first races) lose nothing of
+    // the card: silence.
+    std::string offset = ResultsCard::caseBytes("layout-a-offset");
+    const std::string race1Third = "7  NOT ON CARD                                     2.40\r\n";
+    offset.insert(offset.find(race1Third) + race1Third.size(),
+                  "$2.00 Exacta 9-8 paid $8.40\r\n$1.00 Tri 9-8-7 paid $20.20\r\n");
+    offset.replace(offset.find("PRG HORSE"), 9, "Prg Horse");
+    ResultsCard card({"3", "4", "5"}, "NFLD_20191018.pmd2", 5);
+    card.writeResults(offset);
+    card.window().AutoRecord_Click();
+    EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{});
 }
 
 // A file whose every table holds TABs gives no race of the card: the message says so, and
@@ -828,11 +920,27 @@ TEST(DamagedResultsFile, AFileThatGaveNoRaceNamesItsTabs) {
     card.writeResults(
         tabbed(ResultsCard::caseBytes("layout-a-plain"), [](const std::string&) { return true; }));
     card.window().AutoRecord_Click();
+    // No line belongs to a race of the card: each is named by its number alone.
+    std::string tabs;
+    const std::pair<int, std::string> listed[] = {
+        {2, "Northfield Park\tFriday 2019-10-18"},
+        {4, "Race: 1\tPace\t1 Mile"},
+        {5, "PRG HORSE\tWIN\tPLACE\tSHOW"},
+        {6, "5\tSILVER LANE\t12.40\t6.20\t4.00"},
+        {7, "3\tROYAL DANCER\t5.40\t3.80"},
+        {8, "1\tSKY BOLT\t2.60"},
+        {13, "Race: 2\tTrot\t1 Mile"},
+        {14, "PRG HORSE\tWIN\tPLACE\tSHOW"},
+        {15, "10 GOLDEN STAR\t4.20\t3.00\t2.40"},
+        {16, "2\tRIVER CHARM\t8.60\t5.20"},
+        {17, "7\tNIGHT DREAM\t3.20"},
+        {22, "Race: 3\tPace\t1 Mile"},
+    };
+    for (const auto& [line, text] : listed) tabs += tabIn(0, line, text) + "\n";
     EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
               std::vector<std::string>{
                   "No results were imported: the results file " + card.resultsFile().string() +
-                  " holds no race line of this card.\n\n16 lines hold TAB characters: a results "
-                  "file holds blanks, not TABs."});
+                  " holds no race line of this card.\n\n" + tabs + "... and 4 more."});
 }
 
 TEST(DamagedResultsFile, TheImportGoesOnWithWhatItCanRead) {
@@ -1039,6 +1147,213 @@ TEST(DamagedResultsFile, TheRecallsReImportStaysSilent) {
             card.window().AutoRecord2();
             EXPECT_TRUE(card.h.services.dialogs.messages().empty()) << sample << cut;
         }
+    }
+}
+
+// The bytes with the first `from` after the first `after` replaced by `to`.
+std::string replacedAfter(std::string bytes, const std::string& after, const std::string& from,
+                          const std::string& to) {
+    const std::size_t at = bytes.find(from, bytes.find(after));
+    EXPECT_NE(at, std::string::npos) << after << " / " << from;
+    return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+}
+
+// The bytes without the `count` lines from the first line that begins `text` after `after`.
+std::string withoutLinesAfter(const std::string& bytes, const std::string& after,
+                              const std::string& text, int count) {
+    const std::size_t from = bytes.find(after);
+    EXPECT_NE(from, std::string::npos) << after;
+    return bytes.substr(0, from) + withoutLines(bytes.substr(from), text, count);
+}
+
+// A race whose results the file holds is never told that it has no result yet: the file has
+// lost a line, and the race's results are lost or taken for another race's. Only a race of
+// which the file holds nothing (no line of results after its race line, if any) is such
+// information.
+TEST(DamagedResultsFile, ARaceWhoseResultsAreInTheFileIsNeverToldNoResultYet) {
+    const std::string results = demo::demoResults(demo::demoCard());
+    const std::string header = "PRG HORSE                       WIN    PLACE     SHOW";
+    const std::string race4Winner = "1  BLUE MAGIC                   24.60     9.80     5.20";
+    const std::string lacks4 = "The file holds no result for race 4.";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> findings;
+    } cases[] = {
+        // Race 4's finish and payoffs follow race 3's, in race 3's results.
+        {"race 4's race line lost",
+         withoutLines(results, "Race: 4"),
+         {lacks4, secondFinish(3, 32)}},
+        {"race 4's race line and the empty line before it lost",
+         replacedAfter(results, "", "\r\n\r\nRace: 4   Pace   1 Mile\r\n", "\r\n"),
+         {lacks4, secondFinish(3, 31)}},
+        {"race 4's race line lost, its header written PGM",
+         replacedAfter(withoutLines(results, "Race: 4"), "$0.20 SUPERFECTA 7-3", "PRG", "PGM"),
+         {lacks4, secondFinish(3, 32)}},
+        // Race 4's finish lines are passed over.
+        {"race 4's PRG line lost",
+         withoutLinesAfter(results, "Race: 4", "PRG", 1),
+         {lacks4, noFinish(4, 33, race4Winner)}},
+        {"race 4's header written PGR",
+         replacedAfter(results, "Race: 4", "PRG", "PGR"),
+         {lacks4, noFinish(4, 33, "PGR" + header.substr(3))}},
+        {"race 4's header written PGM",
+         replacedAfter(results, "Race: 4", "PRG", "PGM"),
+         {lacks4, noFinish(4, 33, "PGM" + header.substr(3))}},
+        {"race 4's header indented",
+         replacedAfter(results, "Race: 4", "PRG", "  PRG"),
+         {lacks4, noFinish(4, 33, header)}},
+        {"race 4's header joined with its race line",
+         replacedAfter(results, "Race: 4", "1 Mile\r\nPRG", "1 Mile  PRG"),
+         {lacks4, noFinish(4, 33, race4Winner)}},
+        // Race 4's exacta, trifecta and superfecta are imported all the same.
+        {"race 4's finish block lost, its payoffs kept",
+         withoutLinesAfter(results, "Race: 4", "PRG", 4),
+         {lacks4, noFinish(4, 33, "$2.00 EXACTA 1-9 paid $142.80")}},
+        {"every header written PGM",
+         [&] {
+             std::string bytes = results;
+             for (std::size_t at = bytes.find("PRG"); at != std::string::npos;
+                  at = bytes.find("PRG", at))
+                 bytes.replace(at, 3, "PGM");
+             return bytes;
+         }(),
+         [&] {
+             std::vector<std::string> findings = {
+                 "The file holds no result for races 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10."};
+             const int headers[] = {5, 14, 24, 33, 42, 51, 60, 69, 78, 88};
+             for (int race = 1; race <= 10; ++race)
+                 findings.push_back(noFinish(race, headers[race - 1], "PGM" + header.substr(3)));
+             return findings;
+         }()},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+        expectFindings(card, c.bytes, c.findings, c.what);
+    }
+
+    // Races of which the file holds nothing, whatever else it holds: information alone.
+    const std::string firstFive = results.substr(0, results.find("Race: 6"));
+    std::string bareRaceLines;
+    for (int race = 6; race <= 10; ++race)
+        bareRaceLines += "Race: " + std::to_string(race) + "   Pace   1 Mile\r\n\r\n";
+    const std::string footer = "Copyright 2024 Trotwise Downs. All rights reserved.\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } lacking[] = {
+        {"the bare race lines of races 6 to 10", firstFive + bareRaceLines},
+        {"the bare race lines and a footer", firstFive + bareRaceLines + footer},
+        {"the bare race lines, blanks at the line ends",
+         withLineTails(firstFive + bareRaceLines + footer, "   ")},
+        {"the bare race lines and a Quinella and Super Hi-5 of race 5",
+         firstFive.substr(0, firstFive.size() - 2) +
+             "$2.00 QUINELLA 5-8 paid $18.20\r\n$0.20 SUPER HI-5 5-8-2-6-1 paid $1,245.60\r\n\r\n" +
+             bareRaceLines},
+    };
+    for (const auto& c : lacking) {
+        ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+        card.writeResults(c.bytes);
+        card.window().AutoRecord_Click();
+        const auto& shown = card.h.services.dialogs.messages();
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown.front().prompt, lacksMessage(card, "races 6, 7, 8, 9 and 10")) << c.what;
+        EXPECT_EQ(shown.front().buttons, forms::kInformation) << c.what;
+    }
+}
+
+// A payoff line that goes on past its combination with other words, no price after "paid"
+// (a pool without a winning ticket, a carryover), is whole as the file's last line, and so is
+// a line of a bare amount: the file ends after them, not inside them. What a whole line would
+// go on from is still a cut.
+TEST(DamagedResultsFile, AWholeBetLineWithoutAPriceNeverEndsTheFileInsideIt) {
+    const std::string results = demo::demoResults(demo::demoCard());
+    const std::string day = results.substr(0, results.find("REFUNDS"));
+    for (const std::string lastLine : {"$0.20 PICK SIX 5/2/6/1/4/4 NO WINNING TICKETS",
+                                       "$0.50 PICK FIVE 2/6/1/4/4 Carryover $1,234",
+                                       "$0.20 PICK SIX 5/2/6/1/4/4 (6 correct) NO WINNING TICKETS",
+                                       "$0.20 SUPER HI-5 JACKPOT $12,345", "$500", "$5,000"}) {
+        for (const std::string lineEnd : {"\r\n", ""}) {
+            ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+            card.writeResults(day + lastLine + lineEnd);
+            card.window().AutoRecord_Click();
+            EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{})
+                << lastLine << testing::PrintToString(lineEnd);
+        }
+    }
+    // Line 95, after race 10's superfecta.
+    for (const std::string lastLine :
+         {"$0.20 PICK SIX 5/2/6/1/4/4", "$0.20 PICK SIX 5/2/6/1/4/4 (6 cor",
+          "$1.00 PICK FOUR 2/6/1/4 (4 correct) paid", "$0.20 PICK SIX 5/2/6/1/4/4 paid $1,0",
+          "$0.20"}) {
+        ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+        expectFindings(card, day + lastLine + "\r\n", {cutShort(10, 95, lastLine)}, lastLine);
+    }
+    // A pool without a winning ticket pays nothing: its legs are the race's winners all the same.
+    ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+    app::Form1& w = card.window();
+    w.ExoticPayoff(10, 6) = "earlier";
+    card.writeResults(day + "$0.20 PICK SIX 5/2/6/1/4/8 (6 correct) NO WINNING TICKETS\r\n");
+    w.AutoRecord_Click();
+    EXPECT_EQ(w.ExoticPayoff(10, 6), "earlier");
+    EXPECT_EQ(w.LegWinner(5, 1), "5");
+    EXPECT_EQ(w.LegWinner(10, 1), "8 ");
+}
+
+// A Super Hi-5 line is no superfecta line, whatever its spelling: the race keeps its
+// superfecta's payoff and fourth finisher, and nothing is named.
+TEST(DamagedResultsFile, ASuperHiFiveLineIsPassedOver) {
+    const std::string results = demo::demoResults(demo::demoCard());
+    ResultsCard bare(kDemoLabels, "NFLD_20240615.pmd");
+    bare.writeResults(results);
+    bare.window().AutoRecord_Click();
+    ASSERT_TRUE(bare.h.services.dialogs.messages().empty());
+    ASSERT_EQ(bare.window().SelRes(5, 8), " 6");
+    for (const std::string superHiFive :
+         {"$0.20 SUPER HI-5 6-3-8-5-1 paid $1,245.60", "$0.20 SUPER HI 5 6-3-8-5-1 paid $1,245.60",
+          "$0.20 SUPER HIGH FIVE 6-3-8-5-1 paid $1,245.60",
+          "$0.20 Super Hi-5 6-3-8-5-1 paid $1,245.60", "$0.20 SUPER HI-5 JACKPOT $12,345"}) {
+        const std::string superfecta5 = "$0.20 SUPERFECTA 5-8-2-6 paid $388.52\r\n";
+        std::string bytes = results;
+        bytes.insert(bytes.find(superfecta5) + superfecta5.size(), superHiFive + "\r\n");
+        ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+        card.writeResults(bytes);
+        card.window().AutoRecord_Click();
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{})
+            << superHiFive;
+        expectSameResults(card.window(), bare.window(), superHiFive);
+    }
+}
+
+// What a page copied from a browser or turned from a PDF holds and cannot be seen: non-breaking
+// spaces at the ends of its lines (one byte, or UTF-8's two), a form feed where a page breaks.
+// The import reads past them, and says nothing.
+TEST(DamagedResultsFile, WhatAPageHoldsAndCannotBeSeenIsReadPast) {
+    const std::string results = demo::demoResults(demo::demoCard());
+    ResultsCard bare(kDemoLabels, "NFLD_20240615.pmd");
+    bare.writeResults(results);
+    bare.window().AutoRecord_Click();
+    ASSERT_TRUE(bare.h.services.dialogs.messages().empty());
+    const auto formFeedBefore = [&](std::string bytes, const std::string& after,
+                                    const std::string& line) {
+        return bytes.insert(bytes.find(line, bytes.find(after)), "\f");
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a non-breaking space after each payoff", withLineTails(results, "\xA0", payoffLine)},
+        {"UTF-8 non-breaking spaces after every line", withLineTails(results, " \xC2\xA0\xC2\xA0")},
+        {"a form feed before race 4's header", formFeedBefore(results, "Race: 4", "PRG")},
+        {"a form feed before race 4's exacta", formFeedBefore(results, "Race: 4", "$2.00 EXACTA")},
+        {"a form feed before race 4's line", formFeedBefore(results, "", "Race: 4")},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+        card.writeResults(c.bytes);
+        card.window().AutoRecord_Click();
+        EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << c.what;
+        expectSameResults(card.window(), bare.window(), c.what);
     }
 }
 

@@ -64,11 +64,12 @@ TEST(DemoCardResults, TheDemoCardsResultsFileIsImportedWhole) {
 }
 
 // What the demo card records when its results file holds `results`: the messages from the
-// import to Record, and the two archives.
+// import to Record, the two archives and the summary's report.
 struct Recorded {
     std::vector<std::string> messages;
     std::string archive;
     std::string stars;
+    std::string summary;
 };
 Recorded recordDemoCardWith(const std::string& results) {
     testsupport::WindowHarness h;
@@ -85,7 +86,8 @@ Recorded recordDemoCardWith(const std::string& results) {
     return {
         std::vector<std::string>(prompts.begin() + static_cast<long>(startMessages), prompts.end()),
         testsupport::WindowHarness::readFile(h.paths.workFile("HRA.ini")),
-        testsupport::WindowHarness::readFile(h.paths.workFile("Stars5.ini"))};
+        testsupport::WindowHarness::readFile(h.paths.workFile("Stars5.ini")),
+        testsupport::WindowHarness::readFile(h.paths.workFile("Todays Results.txt"))};
 }
 
 // A page saved with blanks (or a TAB) after the text of every line records the same archive
@@ -107,6 +109,37 @@ TEST(DemoCardResults, ResultsWhoseLinesEndInBlanksRecordTheSameArchives) {
         EXPECT_EQ(recorded.messages, std::vector<std::string>{}) << testing::PrintToString(tail);
         EXPECT_EQ(recorded.archive, bare.archive) << testing::PrintToString(tail);
         EXPECT_EQ(recorded.stars, bare.stars) << testing::PrintToString(tail);
+    }
+}
+
+// Lines of a page that pay nothing the import reads, a Super Hi-5 after race 5's superfecta or
+// a pool without a winning ticket as the day's last line, record the same summary and archive
+// lines as the page without them, and say nothing.
+TEST(DemoCardResults, LinesThatPayNothingTheImportReadsRecordTheSameArchives) {
+    const std::string results = demo::demoResults(demo::demoCard());
+    const std::string superfecta5 = "$0.20 SUPERFECTA 5-8-2-6 paid $388.52\r\n";
+    const std::size_t afterRace5 = results.find(superfecta5) + superfecta5.size();
+    const std::string day = results.substr(0, results.find("REFUNDS"));
+    const struct {
+        std::string bare;
+        std::string with;
+    } cases[] = {
+        {results, results.substr(0, afterRace5) + "$0.20 SUPER HI-5 6-3-8-5-1 paid $1,245.60\r\n" +
+                      results.substr(afterRace5)},
+        {day, day + "$0.20 PICK SIX 5/2/6/1/4/4 NO WINNING TICKETS\r\n"},
+        {day, day + "$0.20 PICK SIX 5/2/6/1/4/4 NO WINNING TICKETS"},
+    };
+    for (const auto& c : cases) {
+        const Recorded bare = recordDemoCardWith(c.bare);
+        ASSERT_EQ(bare.messages, std::vector<std::string>{});
+        ASSERT_FALSE(bare.archive.empty());
+        ASSERT_FALSE(bare.summary.empty());
+        const Recorded recorded = recordDemoCardWith(c.with);
+        const std::string what = c.with.substr(c.with.size() - 60);
+        EXPECT_EQ(recorded.messages, std::vector<std::string>{}) << what;
+        EXPECT_EQ(recorded.archive, bare.archive) << what;
+        EXPECT_EQ(recorded.stars, bare.stars) << what;
+        EXPECT_EQ(recorded.summary, bare.summary) << what;
     }
 }
 
