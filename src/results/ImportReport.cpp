@@ -3,6 +3,7 @@
 #include "results/ImportReport.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/Form1.h"
 #include "model/CardName.h"
@@ -111,10 +112,26 @@ void ImportReport::tabLine(int race, long lineNumber, std::string_view line) {
 
 void ImportReport::secondFinish(int race, long lineNumber) {
     if (named(lineNumber)) return;
+    if (race == 0) {
+        findings_.push_back({0, lineNumber,
+                             "Line " + vb::CStr(lineNumber) +
+                                 " heads a second finish block in the results of a race the card "
+                                 "leaves out, with no race line before it: the next race's line "
+                                 "may be lost, and its results were left out."});
+        return;
+    }
     findings_.push_back({race, lineNumber,
                          "a second finish block in the race's results, with no race line before "
                          "it: the next race's line may be lost, and its results taken for this "
                          "race's."});
+}
+
+void ImportReport::resultsBeforeAnyRace(long lineNumber, std::string_view line) {
+    findings_.push_back({0, lineNumber,
+                         "Line " + vb::CStr(lineNumber) +
+                             " gives results before any race line, and they were left out (the "
+                             "race's line may be lost): " +
+                             quoted(line) + "."});
 }
 
 void ImportReport::resultsLine(int race, long lineNumber, std::string_view line) {
@@ -221,18 +238,31 @@ std::optional<ImportReport::Finding> ImportReport::endInBlock(const Form1& w) co
 }
 
 std::vector<ImportReport::Finding> ImportReport::allFindings(const Form1& w) const {
-    std::vector<Finding> findings = tabLines_;
-    findings.insert(findings.end(), findings_.begin(), findings_.end());
-    if (auto end = endInBlock(w)) findings.push_back(std::move(*end));
-    std::set<long> namedLines;
-    for (const Finding& f : findings) namedLines.insert(f.lineNumber);
-    for (const auto& [race, first] : resultsLines_)
-        if (!finished_.contains(race) && !namedLines.contains(first.lineNumber))
-            findings.push_back(first);
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    const auto byLine = [](const Finding& a, const Finding& b) {
         return a.lineNumber < b.lineNumber;
-    });
-    return findings;
+    };
+    // The findings gathered while the file was read come in the order of their lines, and the
+    // file's end is its last line.
+    std::vector<Finding> read = findings_;
+    if (auto end = endInBlock(w)) read.push_back(std::move(*end));
+    std::vector<Finding> noFinish;
+    for (const auto& [race, first] : resultsLines_) {
+        if (finished_.contains(race)) continue;
+        const auto at = std::lower_bound(read.begin(), read.end(), first, byLine);
+        if (at == read.end() || at->lineNumber != first.lineNumber) noFinish.push_back(first);
+    }
+    std::sort(noFinish.begin(), noFinish.end(), byLine);
+    std::vector<Finding> named;
+    named.reserve(read.size() + noFinish.size());
+    std::merge(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()),
+               std::make_move_iterator(noFinish.begin()), std::make_move_iterator(noFinish.end()),
+               std::back_inserter(named), byLine);
+    // A line's TABs first among its findings: they may be why the line could not be read.
+    std::vector<Finding> all;
+    all.reserve(named.size() + tabLines_.size());
+    std::merge(tabLines_.begin(), tabLines_.end(), std::make_move_iterator(named.begin()),
+               std::make_move_iterator(named.end()), std::back_inserter(all), byLine);
+    return all;
 }
 
 ImportReport::Message ImportReport::message(const Form1& w, const std::string& fileName) const {

@@ -8,13 +8,13 @@
 // (a page's table copied as it is: the import reads blanks, not TABs), each race whose label
 // the file gives to more than one block of results (the last block's results replace the
 // earlier ones'), a second finish block in a race's results with no race line before it (the
-// next race's line lost), a race without a finish whose results the file holds all the same
-// (its "PRG" line lost, misspelt or joined with the race line, its finish block lost), each
-// line that a finish block reads as a finisher while it is a line of another kind (a finish
-// line lost, or joined with the next), each line left out because the import reads its words
-// in capitals only ("Prg", "$2.00 Exacta", "$1.00 Tri"), and a file that ends inside
-// a race's block: in a line cut short (a payoff line stopped before its price, or a last line
-// whose last price has fewer than the two decimals every price has), in a finish short of its
+// next race's line lost), results before the file's first race line, a race without a finish whose
+// results the file holds all the same (its "PRG" line lost, misspelt or joined with the race line,
+// its finish block lost), each line that a finish block reads as a finisher while it is a line of
+// another kind (a finish line lost, or joined with the next), each line left out because the import
+// reads its words in capitals only ("Prg", "$2.00 Exacta", "$1.00 Tri"), and a file that ends
+// inside a race's block: in a line cut short (a payoff line stopped before its price, or a last
+// line whose last price has fewer than the two decimals every price has), in a finish short of its
 // three lines, or (when the card has later races that the file lacks) right after a line of
 // the block's results, so that the race's payoff lines may be cut too. A file that ends after
 // the empty line that closes a block, or after a line the import ignores (a page's footer),
@@ -70,13 +70,20 @@ class ImportReport {
     void misreadFinisher(int race, long lineNumber, int place);
     // The line `lineNumber` heads a second finish block in the results of the card's race
     // `race`, with no race line between it and the race's first: the next race's line may be
-    // lost, and the race's results were taken from the next race's.
+    // lost, and the race's results were taken from the next race's. Race 0: in the results of
+    // a race the card leaves out, so that the next race's results were left out.
     void secondFinish(int race, long lineNumber);
+    // The line `lineNumber` gives results before any race line of the file (a finish header in
+    // any spelling, a finish line, a payoff line): the race's line may be lost, and they were
+    // left out.
+    void resultsBeforeAnyRace(long lineNumber, std::string_view line);
     // The line `lineNumber` gives results of the card's race `race` (a finish header in any
     // spelling, a finish line, a payoff line) that the import did not read as a finish block.
     // Named, for the first such line of a race, when the race gets no finish at all: the file
     // holds its results, and they were lost.
     void resultsLine(int race, long lineNumber, std::string_view line);
+    // Whether a line of results of the card's race `race` was noted so.
+    bool resultsLineOf(int race) const { return resultsLines_.contains(race); }
     // The line `lineNumber` of the card's race `race` was left out, as the import reads its
     // words (a finish header's "PRG", a payoff line's bet) in capitals only.
     void notInCapitals(int race, long lineNumber, std::string_view line);

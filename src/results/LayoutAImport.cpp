@@ -106,6 +106,7 @@ class LayoutAImport {
             lineNumber_ = static_cast<long>(k) + 1;
             const LineKind kind = results::KindOfLine(line);
             if (report_ && onCard()) checkLine(line, kind, k + 1 == lines.size());
+            if (report_ && !onCard()) checkLineOfNoCardRace(line, kind);
             readLine(lines, k, kind);
             endsOnResults = results::IsResultsKind(kind);
             // The lines just read, with the race they belong to (a race line's own race).
@@ -133,8 +134,30 @@ class LayoutAImport {
             if (finishHeaderInBlock_) report_->secondFinish(race(), lineNumber_);
             finishHeaderInBlock_ = true;
         }
-        if (kind != LineKind::Finish && results::HoldsResults(line))
+        // A race's first such line is the one named; a payoff line the import reads is one.
+        if (kind != LineKind::Finish && !report_->resultsLineOf(race()) &&
+            (results::IsBetKind(kind) || results::HoldsResults(line)))
             report_->resultsLine(race(), lineNumber_, line);
+    }
+
+    // What a line outside the card's races tells of the file before it is read: results before
+    // any race line, or a second finish block in the results of a race the card leaves out,
+    // may be a card race's whose race line was lost. (A block of a race no race table holds is
+    // named once results follow its race line.)
+    void checkLineOfNoCardRace(const std::string& line, LineKind kind) {
+        if (kind == LineKind::Race || blockOfUnknownRace_) return;
+        if (!raceLineMet_) {
+            if (!resultsBeforeAnyRaceNamed_ &&
+                (results::IsResultsKind(kind) || results::HoldsResults(line))) {
+                report_->resultsBeforeAnyRace(lineNumber_, line);
+                resultsBeforeAnyRaceNamed_ = true;
+            }
+            return;
+        }
+        if (kind == LineKind::Finish || results::IsFinishHeader(line)) {
+            if (finishHeaderInBlock_) report_->secondFinish(0, lineNumber_);
+            finishHeaderInBlock_ = true;
+        }
     }
 
     // Reads the line at `k`, of the kind `kind` (a finish block moves `k` to its last line).
@@ -202,8 +225,9 @@ class LayoutAImport {
         // A race the card leaves out is not reported; one no race table holds is, once results
         // follow its line (a refund line or the date line is followed by none).
         unknownRaceLine_.reset();
-        if (!onCard() && raceTable_ && !raceTable_->names(raceText))
-            unknownRaceLine_ = std::pair(lineNumber_, line);
+        raceLineMet_ = true;
+        blockOfUnknownRace_ = !onCard() && raceTable_ && !raceTable_->names(raceText);
+        if (blockOfUnknownRace_) unknownRaceLine_ = std::pair(lineNumber_, line);
         cardRaceLine_.reset();
         if (onCard()) cardRaceLine_ = std::pair(race(), lineNumber_);
         finishHeaderInBlock_ = false;
@@ -404,6 +428,11 @@ class LayoutAImport {
     bool metCardRace_ = false;
     // Whether a finish header (read or not) stood in the lines since the last race line.
     bool finishHeaderInBlock_ = false;
+    // Whether a race line was read, and whether the last one names no race of the race table.
+    bool raceLineMet_ = false;
+    bool blockOfUnknownRace_ = false;
+    // Whether results before the first race line were named (once, at their first line).
+    bool resultsBeforeAnyRaceNamed_ = false;
 };
 
 // The refund lines (the scratch command's "REFUNDS: R<race>" lines): each race's refunds are
@@ -440,7 +469,12 @@ results::ResultsImport Form1::LayoutA_Import(results::ImportReport* report) {
         const bool there = std::filesystem::exists(*file, ec) || ec;
         return there ? ResultsImport::Unreadable : ResultsImport::Missing;
     }
-    for (std::string& line : *lines) line = std::string(results::LineAsRead(line));
+    for (std::string& line : *lines) {
+        const std::string_view read = results::LineAsRead(line);
+        const std::size_t start = static_cast<std::size_t>(read.data() - line.data());
+        line.resize(start + read.size());
+        line.erase(0, start);
+    }
     const bool blank = std::all_of(lines->begin(), lines->end(),
                                    [](const std::string& line) { return vb::Trim(line).empty(); });
     if (!identityPass(*this, *lines)) return ResultsImport::Refused;

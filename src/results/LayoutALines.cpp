@@ -57,8 +57,22 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
     return words;
 }
 
-std::string upper(std::string_view text) {
-    return vb::UCase(text);
+// The kind the line would be read as were its letters capitals. Only its first characters
+// decide, after the ":" of a race line: the bets' letters from column 7, a Super Hi-5's words.
+Kind kindInCapitals(std::string_view line) {
+    constexpr std::size_t kDeciding = 32;
+    if (line.find(':') != std::string_view::npos) return Kind::Race;
+    return KindOfLine(vb::UCase(line.substr(0, kDeciding)));
+}
+
+// Whether `text` begins with `start`, written in capitals, in any letter case.
+bool beginsInAnyCase(std::string_view text, std::string_view start) {
+    if (text.size() < start.size()) return false;
+    for (std::size_t k = 0; k < start.size(); ++k) {
+        const char c = text[k];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != start[k]) return false;
+    }
+    return true;
 }
 
 // Whether a word is the beginning of a price that stops short of the two decimals every price
@@ -87,13 +101,16 @@ bool isStakeOrItsBeginning(std::string_view word) {
            cents.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Whether a word is a bet's winning combination, or its beginning: program numbers (a lettered
-// one among them) joined by "-", "/" and ",": "5-3", "10-2-7-12", "4,7/3/9/6", "5-", "1A".
+// Whether a word is a bet's winning combination, or its beginning or a part of it: program
+// numbers (a lettered one among them) joined by "-", "/" and ",", also with blanks around the
+// joins: "5-3", "10-2-7-12", "4,7/3/9/6", "5-", "1A", "-" in "5 - 3".
 bool isCombinationWord(std::string_view word) {
-    if (word.empty() || !isDigit(word.front())) return false;
-    return std::all_of(word.begin(), word.end(), [](char c) {
-        return isDigit(c) || isLetter(c) || c == '-' || c == '/' || c == ',';
-    });
+    const auto isJoin = [](char c) { return c == '-' || c == '/' || c == ','; };
+    if (word.empty()) return false;
+    if (std::all_of(word.begin(), word.end(), isJoin)) return true;
+    return isDigit(word.front()) && std::all_of(word.begin(), word.end(), [&](char c) {
+               return isDigit(c) || isLetter(c) || isJoin(c);
+           });
 }
 
 // Whether a word is "paid", or its beginning, in any letter case.
@@ -150,6 +167,8 @@ bool isFinishPrice(std::string_view word) {
 // Whether a line is a finish line by what it holds: its program number, a name, and the prices
 // that end it.
 bool isFinishLineByItsWords(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || !isDigit(line[first])) return false;
     const std::vector<std::string_view> words = wordsOf(line);
     if (words.size() < 3 || !isProgramNumber(words.front()) || !isFinishPrice(words.back()))
         return false;
@@ -237,10 +256,9 @@ bool IsBetKind(LayoutALineKind kind) {
 }
 
 bool IsSuperHiFive(std::string_view line) {
-    const std::string bet = upper(betText(line));
-    std::string_view rest = bet;
+    std::string_view rest = betText(line);
     const auto take = [&](std::string_view word) {
-        if (!rest.starts_with(word)) return false;
+        if (!beginsInAnyCase(rest, word)) return false;
         rest.remove_prefix(word.size());
         return true;
     };
@@ -256,9 +274,8 @@ bool IsSuperHiFive(std::string_view line) {
 }
 
 bool ReadInCapitalsOnly(std::string_view line) {
-    const std::string capitals = upper(line);
-    if (capitals == line || KindOfLine(line) != Kind::Other) return false;
-    const Kind kind = KindOfLine(capitals);
+    if (KindOfLine(line) != Kind::Other) return false;
+    const Kind kind = kindInCapitals(line);
     if (kind == Kind::Finish) return true;
     return IsBetKind(kind) && line.starts_with('$');
 }
@@ -266,13 +283,14 @@ bool ReadInCapitalsOnly(std::string_view line) {
 bool IsFinishHeader(std::string_view line) {
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos) return false;
-    const std::string start = upper(line.substr(first, 3));
-    return start == "PRG" || start == "PGM" || start == "PGR";
+    const std::string_view text = line.substr(first);
+    return beginsInAnyCase(text, "PRG") || beginsInAnyCase(text, "PGM") ||
+           beginsInAnyCase(text, "PGR");
 }
 
 bool HoldsResults(std::string_view line) {
     if (IsFinishHeader(line) || isFinishLineByItsWords(line)) return true;
-    return line.starts_with('$') && IsBetKind(KindOfLine(upper(line)));
+    return line.starts_with('$') && IsBetKind(kindInCapitals(line));
 }
 
 bool IsOtherThanFinishLine(std::string_view line) {

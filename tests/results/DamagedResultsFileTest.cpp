@@ -1262,6 +1262,77 @@ TEST(DamagedResultsFile, ARaceWhoseResultsAreInTheFileIsNeverToldNoResultYet) {
     }
 }
 
+// A lost race line on every kind of card: the lost race's results are never taken for a race
+// without a result yet. Before the file's first race line they belong to no race; after the
+// race line of a race the card leaves out (an offset card's first races) they fall into that
+// race's results; after a card race's, into its own.
+TEST(DamagedResultsFile, EveryKindOfCardNamesARaceLineLost) {
+    const std::string header = "PRG HORSE                       WIN    PLACE     SHOW";
+    // A day of 23 races, each with its finish and an exacta.
+    std::string day23 = "Results\r\nNorthfield Park   Friday 2019-10-18\r\n\r\n";
+    std::vector<std::string> labels23;
+    for (int race = 1; race <= 23; ++race) {
+        labels23.push_back(std::to_string(race));
+        day23 += "Race: " + std::to_string(race) + "   Pace   1 Mile\r\n" + header +
+                 "\r\n5  SILVER LANE                  12.40     6.20     4.00\r\n"
+                 "3  ROYAL DANCER                           5.40     3.80\r\n"
+                 "1  SKY BOLT                                        2.60\r\n"
+                 "$2.00 EXACTA 5-3 paid $61.20\r\n\r\n";
+    }
+    {
+        ResultsCard card(labels23);
+        card.writeResults(day23);
+        card.window().AutoRecord_Click();
+        ASSERT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{});
+    }
+    const struct {
+        const char* what;
+        std::vector<std::string> labels;
+        std::string cardFileName;
+        int tableRaces;
+        std::string bytes;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"the demo card without race 1's line",
+         kDemoLabels,
+         "NFLD_20240615.pmd",
+         0,
+         withoutLines(demo::demoResults(demo::demoCard()), "Race: 1 "),
+         {"The file holds no result for race 1.",
+          "Line 4 gives results before any race line, and they were left out (the race's line "
+          "may be lost): \"" +
+              header + "\"."}},
+        {"an offset card without its first race's line",
+         {"3", "4", "5"},
+         "NFLD_20191018.pmd2",
+         5,
+         withoutLines(ResultsCard::caseBytes("layout-a-offset"), "Race: 3"),
+         {"The file holds no result for race 3.",
+          "Line 17 heads a second finish block in the results of a race the card leaves out, "
+          "with no race line before it: the next race's line may be lost, and its results were "
+          "left out."}},
+        {"a lettered card without race 2A's line",
+         {"1A", "2A", "1", "2"},
+         "NFLD_20191018.pmd",
+         0,
+         withoutLines(ResultsCard::caseBytes("layout-a-lettered"), "Race: 2A"),
+         {"The file holds no result for race 2A.",
+          "Race 1A, line 10: a second finish block in the race's results, with no race line "
+          "before it: the next race's line may be lost, and its results taken for this race's."}},
+        {"a card of 23 races without race 23's line",
+         labels23,
+         "NFLD_20191018.pmd",
+         0,
+         withoutLines(day23, "Race: 23"),
+         // Race 23's header takes its lost line's place, 7 lines a race from line 4.
+         {"The file holds no result for race 23.", secondFinish(22, 4 + 22 * 7)}},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card(c.labels, c.cardFileName, c.tableRaces);
+        expectFindings(card, c.bytes, c.findings, c.what);
+    }
+}
+
 // A payoff line that goes on past its combination with other words, no price after "paid"
 // (a pool without a winning ticket, a carryover), is whole as the file's last line, and so is
 // a line of a bare amount: the file ends after them, not inside them. What a whole line would

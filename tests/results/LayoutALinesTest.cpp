@@ -155,6 +155,8 @@ TEST(LayoutALines, ALastLineIsCutOnlyWhereAWholeLineWouldGoOn) {
         {"$2.00 EXACTA 6-4 PAID 1,012.8", true},
         {"$1.00 SUPERFECTA 6-4-9-1 $2,001.1", true},
         {"$0.20 SU 5-3-1-1A", true},
+        {"$2.00 EXACTA 5 - 3 paid $61.2", true},
+        {"$2.00 EXACTA 5 -", true},
         // Whole: a price of two decimals, a line that goes on past its combination with other
         // words, and every line that is no payoff line of a bet the import reads.
         {"$2.00 EXACTA 6-4 paid $1,012.80", false},
@@ -165,6 +167,8 @@ TEST(LayoutALines, ALastLineIsCutOnlyWhereAWholeLineWouldGoOn) {
         {"$0.50 PICK FIVE 2/6/1/4/4 Carryover $1,234", false},
         {"$0.20 PICK SIX 5/2/6/1/4/4 (5 correct) paid $123.40 Carryover $12,345", false},
         {"$2.00 EXACTA 5-3 Pool $12,345", false},
+        {"$2.00 EXACTA 5-3 paid $61.20 Pool $12,345", false},
+        {"$2.00 EXACTA 5 - 3 paid $61.20", false},
         {"$0.20 SUPER HI", false},
         {"$0.20 SUPER HI-5 6-3-8-5-1 paid $1,245.6", false},
         {"$0.20 SUPER HI-5 JACKPOT $12,345", false},
@@ -181,6 +185,30 @@ TEST(LayoutALines, ALastLineIsCutOnlyWhereAWholeLineWouldGoOn) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(app::results::LastLineCutShort(c.line), c.cut) << '"' << c.line << '"';
+}
+
+// A payoff line that goes on past its combination with other words in place of its payoff pays
+// nothing; one with a payoff, cut short or no payoff line of a bet the import reads is none.
+TEST(LayoutALines, ALineThatGoesOnPastItsCombinationWithOtherWordsPaysNothing) {
+    const struct {
+        std::string line;
+        bool paysNothing;
+    } cases[] = {
+        {"$0.20 PICK SIX 5/2/6/1/4/4 NO WINNING TICKETS", true},
+        {"$0.20 PICK SIX 5/2/6/1/4/4 (6 correct) NO WINNING TICKETS", true},
+        {"$0.50 PICK FIVE 2/6/1/4/4 Carryover $1,234", true},
+        {"$2.00 DOUBLE 4/2 No Winners", true},
+        {"$2.00 EXACTA 5-3 Pool $12,345", true},
+        {"$1.00 PICK FOUR 4,7/3/9/6 (4 correct) paid $1,234.50", false},
+        {"$2.00 DOUBLE 4/2 paid $38.40", false},
+        {"$1.00 SUPERFECTA 6-4-9-1 $2,001.18", false},
+        {"$0.20 PICK SIX 5/2/6/1/4/4", false},
+        {"$0.20 PICK SIX 5/2/6/1/4/4 paid", false},
+        {"$0.20 SUPER HI-5 JACKPOT $12,345", false},
+        {"$2.00 QUINELLA 4-9 NO WINNING TICKETS", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::results::PaysNothing(c.line), c.paysNothing) << '"' << c.line << '"';
 }
 
 // A line is read without the form feeds of a page break at its start and without the blanks,
