@@ -58,14 +58,20 @@ std::string times(std::size_t count) {
     return count == 2 ? "twice" : vb::CStr(static_cast<long>(count)) + " times";
 }
 
+// The text of a finding of the line `lineNumber`, which belongs to no race of the card: the
+// line named first, as "Line 4 names ...", since the message gives no race before it.
+std::string ofLine(long lineNumber, std::string_view text) {
+    return "Line " + vb::CStr(lineNumber) + " " + std::string(text);
+}
+
 }  // namespace
 
 void ImportReport::unknownRace(long lineNumber, std::string_view line) {
     findings_.push_back({0, lineNumber,
-                         "Line " + vb::CStr(lineNumber) +
-                             " names no race of the card's race table, and its results were "
-                             "left out: " +
-                             quoted(line) + "."});
+                         ofLine(lineNumber,
+                                "names no race of the card's race table, and its results were "
+                                "left out: " +
+                                    quoted(line) + ".")});
 }
 
 void ImportReport::finishLine(int race, long lineNumber, std::string_view line,
@@ -99,25 +105,20 @@ void ImportReport::payoffLine(int race, long lineNumber, std::string_view line,
 }
 
 void ImportReport::tabLine(int race, long lineNumber, std::string_view line) {
-    constexpr std::string_view kHolds = "TAB characters, where a results file holds blanks: ";
-    if (race == 0) {
-        tabLines_.push_back({0, lineNumber,
-                             "Line " + vb::CStr(lineNumber) + " holds " + std::string(kHolds) +
-                                 quoted(line) + "."});
-    } else {
-        tabLines_.push_back(
-            {race, lineNumber, "the line holds " + std::string(kHolds) + quoted(line) + "."});
-    }
+    const std::string holds =
+        "holds TAB characters, where a results file holds blanks: " + quoted(line) + ".";
+    tabLines_.push_back(
+        {race, lineNumber, race == 0 ? ofLine(lineNumber, holds) : "the line " + holds});
 }
 
 void ImportReport::secondFinish(int race, long lineNumber) {
     if (named(lineNumber)) return;
     if (race == 0) {
         findings_.push_back({0, lineNumber,
-                             "Line " + vb::CStr(lineNumber) +
-                                 " heads a second finish block in the results of a race the card "
-                                 "leaves out, with no race line before it: the next race's line "
-                                 "may be lost, and its results were left out."});
+                             ofLine(lineNumber,
+                                    "heads a second finish block in the results of a race the "
+                                    "card leaves out, with no race line before it: the next "
+                                    "race's line may be lost, and its results were left out.")});
         return;
     }
     findings_.push_back({race, lineNumber,
@@ -128,10 +129,10 @@ void ImportReport::secondFinish(int race, long lineNumber) {
 
 void ImportReport::resultsBeforeAnyRace(long lineNumber, std::string_view line) {
     findings_.push_back({0, lineNumber,
-                         "Line " + vb::CStr(lineNumber) +
-                             " gives results before any race line, and they were left out (the "
-                             "race's line may be lost): " +
-                             quoted(line) + "."});
+                         ofLine(lineNumber,
+                                "gives results before any race line, and they were left out (the "
+                                "race's line may be lost): " +
+                                    quoted(line) + ".")});
 }
 
 void ImportReport::resultsLine(int race, long lineNumber, std::string_view line) {

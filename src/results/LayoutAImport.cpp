@@ -130,10 +130,7 @@ class LayoutAImport {
         if (kind == LineKind::Other && results::ReadInCapitalsOnly(line))
             report_->notInCapitals(race(), lineNumber_, line);
         if (kind == LineKind::Race) return;
-        if (kind == LineKind::Finish || results::IsFinishHeader(line)) {
-            if (finishHeaderInBlock_) report_->secondFinish(race(), lineNumber_);
-            finishHeaderInBlock_ = true;
-        }
+        finishHeaderOfBlock(line, kind, race());
         // A race's first such line is the one named; a payoff line the import reads is one.
         if (kind != LineKind::Finish && !report_->resultsLineOf(race()) &&
             (results::IsBetKind(kind) || results::HoldsResults(line)))
@@ -154,10 +151,16 @@ class LayoutAImport {
             }
             return;
         }
-        if (kind == LineKind::Finish || results::IsFinishHeader(line)) {
-            if (finishHeaderInBlock_) report_->secondFinish(0, lineNumber_);
-            finishHeaderInBlock_ = true;
-        }
+        finishHeaderOfBlock(line, kind, 0);
+    }
+
+    // A finish header, read or not, in the block of the card's race `race` (0: of a race the
+    // card leaves out) since the last race line: a second one heads the next race's finish,
+    // whose race line was lost.
+    void finishHeaderOfBlock(const std::string& line, LineKind kind, int race) {
+        if (kind != LineKind::Finish && !results::IsFinishHeader(line)) return;
+        if (finishHeaderInBlock_) report_->secondFinish(race, lineNumber_);
+        finishHeaderInBlock_ = true;
     }
 
     // Reads the line at `k`, of the kind `kind` (a finish block moves `k` to its last line).
