@@ -136,7 +136,7 @@ void ImportReport::resultsBeforeAnyRace(long lineNumber, std::string_view line) 
 }
 
 void ImportReport::resultsLine(int race, long lineNumber, std::string_view line) {
-    if (resultsLines_.contains(race)) return;
+    // The race's first such line stays: emplace keeps it.
     resultsLines_.emplace(
         race, Finding{race, lineNumber,
                       "the race's results begin at this line, but hold no finish block the "

@@ -105,8 +105,12 @@ class LayoutAImport {
             w_.TextLine = line;
             lineNumber_ = static_cast<long>(k) + 1;
             const LineKind kind = results::KindOfLine(line);
-            if (report_ && onCard()) checkLine(line, kind, k + 1 == lines.size());
-            if (report_ && !onCard()) checkLineOfNoCardRace(line, kind);
+            if (report_) {
+                if (onCard())
+                    checkLine(line, kind, k + 1 == lines.size());
+                else
+                    checkLineOfNoCardRace(line, kind);
+            }
             readLine(lines, k, kind);
             endsOnResults = results::IsResultsKind(kind);
             // The lines just read, with the race they belong to (a race line's own race).

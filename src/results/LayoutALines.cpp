@@ -76,16 +76,15 @@ bool beginsInAnyCase(std::string_view text, std::string_view start) {
 }
 
 // Whether a word is the beginning of a price that stops short of the two decimals every price
-// has: "$", "$1,0", "$1,012.", "27.4", "102".
+// has (PriceCutShort): "$", "$1,0", "$1,012.", "27.4", "102".
 bool priceStopsShort(std::string_view word) {
     if (!word.empty() && word.front() == '$') word.remove_prefix(1);
     const std::size_t point = word.find('.');
-    const std::string_view whole = word.substr(0, point);
-    if (whole.find_first_not_of("0123456789,") != std::string_view::npos) return false;
+    if (word.substr(0, point).find_first_not_of("0123456789,") != std::string_view::npos)
+        return false;
     if (point == std::string_view::npos) return true;
-    const std::string_view decimals = word.substr(point + 1);
-    return decimals.size() < 2 &&
-           decimals.find_first_not_of("0123456789") == std::string_view::npos;
+    return word.substr(point + 1).find_first_not_of("0123456789") == std::string_view::npos &&
+           PriceCutShort(word);
 }
 
 // Whether a word is a payoff line's stake, or its beginning: "$", "$0.", "$0.2", "$2.00". A bare
