@@ -38,13 +38,18 @@ std::string lacksMessage(ResultsCard& card, const std::string& races) {
            " too can be imported before the card is recorded.";
 }
 
+// The messages of an import of `bytes` as the card's results file by the menu command.
+std::vector<std::string> messagesOfImport(ResultsCard& card, const std::string& bytes) {
+    card.writeResults(bytes);
+    card.window().AutoRecord_Click();
+    return card.h.services.dialogs.messagePrompts();
+}
+
 // Imports `bytes` as the card's results file by the menu command: its one message lists
 // `findings`, as a warning.
 void expectFindings(ResultsCard& card, const std::string& bytes,
                     const std::vector<std::string>& findings, const std::string& what) {
-    card.writeResults(bytes);
-    card.window().AutoRecord_Click();
-    EXPECT_EQ(card.h.services.dialogs.messagePrompts(),
+    EXPECT_EQ(messagesOfImport(card, bytes),
               std::vector<std::string>{unusedMessage(card, findings)})
         << what;
     const auto& shown = card.h.services.dialogs.messages();
@@ -684,9 +689,7 @@ TEST(DamagedResultsFile, BlanksAndTabsAtTheEndsOfLinesAreReadAsTheLinesWithoutTh
         {"one blank after every line", " ", everyLine},
     };
     ResultsCard bare(labels, "NFLD_20240615.pmd");
-    bare.writeResults(results);
-    bare.window().AutoRecord_Click();
-    ASSERT_TRUE(bare.h.services.dialogs.messages().empty());
+    ASSERT_EQ(messagesOfImport(bare, results), std::vector<std::string>{});
     for (const auto& c : cases) {
         for (const std::string lineEnd : {"\r\n", "\n", ""}) {
             const std::string padded = withLineTails(results, c.tail, c.inLine);
@@ -694,9 +697,7 @@ TEST(DamagedResultsFile, BlanksAndTabsAtTheEndsOfLinesAreReadAsTheLinesWithoutTh
                                                       : withLineEnds(padded, lineEnd);
             const std::string what = c.what + (" " + testing::PrintToString(lineEnd));
             ResultsCard card(labels, "NFLD_20240615.pmd");
-            card.writeResults(bytes);
-            card.window().AutoRecord_Click();
-            EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << what;
+            EXPECT_EQ(messagesOfImport(card, bytes), std::vector<std::string>{}) << what;
             expectSameResults(card.window(), bare.window(), what);
         }
     }
@@ -717,14 +718,11 @@ TEST(DamagedResultsFile, ThePayoffsPaidIsReadInAnyLetterCase) {
     const std::vector<std::string>& labels = kDemoLabels;
     const std::string results = demo::demoResults(demo::demoCard());
     ResultsCard bare(labels, "NFLD_20240615.pmd");
-    bare.writeResults(results);
-    bare.window().AutoRecord_Click();
-    ASSERT_TRUE(bare.h.services.dialogs.messages().empty());
+    ASSERT_EQ(messagesOfImport(bare, results), std::vector<std::string>{});
     for (const std::string paid : {"PAID", "Paid"}) {
         ResultsCard card(labels, "NFLD_20240615.pmd");
-        card.writeResults(withPaidAs(results, paid));
-        card.window().AutoRecord_Click();
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << paid;
+        EXPECT_EQ(messagesOfImport(card, withPaidAs(results, paid)), std::vector<std::string>{})
+            << paid;
         expectSameResults(card.window(), bare.window(), paid);
     }
 }
@@ -755,9 +753,7 @@ TEST(DamagedResultsFile, AHorsesNameNeverMakesAFinishLineAPayoff) {
     };
     for (const auto& c : sound) {
         ResultsCard card(labels, "NFLD_20240615.pmd");
-        card.writeResults(c.bytes);
-        card.window().AutoRecord_Click();
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(messagesOfImport(card, c.bytes), std::vector<std::string>{}) << c.what;
         EXPECT_EQ(card.window().Payoff(1, 1), "5.60") << c.what;
         EXPECT_EQ(card.window().Payoff(1, 6), "3.60") << c.what;
     }
@@ -793,9 +789,8 @@ TEST(DamagedResultsFile, AHorsesNameNeverMakesAFinishLineAPayoff) {
     }
     for (const std::string third : {"9  DEBTS PAID  $102.20", "9  DEBTS PAID           $102.20"}) {
         ResultsCard card;
-        card.writeResults(plainWith(lucky, third));
-        card.window().AutoRecord_Click();
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << third;
+        EXPECT_EQ(messagesOfImport(card, plainWith(lucky, third)), std::vector<std::string>{})
+            << third;
         EXPECT_EQ(card.window().Payoff(3, 6), "102.20") << third;
     }
 }
@@ -853,9 +848,7 @@ TEST(DamagedResultsFile, AFileCutInsideItsLastPriceNamesTheLine) {
     }
     // A price of one decimal inside the file is no cut: it is read as the price it gives.
     ResultsCard card;
-    card.writeResults(plainWith("102.20", "102.2"));
-    card.window().AutoRecord_Click();
-    EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{});
+    EXPECT_EQ(messagesOfImport(card, plainWith("102.20", "102.2")), std::vector<std::string>{});
     EXPECT_EQ(card.window().Payoff(3, 6), "102.20");
 }
 
@@ -908,9 +901,7 @@ TEST(DamagedResultsFile, ALineLeftOutForItsSmallLettersIsNamed) {
                   "$2.00 Exacta 9-8 paid $8.40\r\n$1.00 Tri 9-8-7 paid $20.20\r\n");
     offset.replace(offset.find("PRG HORSE"), 9, "Prg Horse");
     ResultsCard card({"3", "4", "5"}, "NFLD_20191018.pmd2", 5);
-    card.writeResults(offset);
-    card.window().AutoRecord_Click();
-    EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{});
+    EXPECT_EQ(messagesOfImport(card, offset), std::vector<std::string>{});
 }
 
 // A file whose every table holds TABs gives no race of the card: the message says so, and
@@ -1116,9 +1107,7 @@ TEST(DamagedResultsFile, SoundFilesGiveNoMessage) {
             const std::string bytes = lineEnd.empty() ? c.bytes.substr(0, c.bytes.size() - 2)
                                                       : withLineEnds(c.bytes, lineEnd);
             ResultsCard card(c.labels, c.cardFileName, c.tableRaces);
-            card.writeResults(bytes);
-            card.window().AutoRecord_Click();
-            EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{})
+            EXPECT_EQ(messagesOfImport(card, bytes), std::vector<std::string>{})
                 << c.what << " " << testing::PrintToString(lineEnd);
         }
     }
@@ -1281,9 +1270,7 @@ TEST(DamagedResultsFile, EveryKindOfCardNamesARaceLineLost) {
     }
     {
         ResultsCard card(labels23);
-        card.writeResults(day23);
-        card.window().AutoRecord_Click();
-        ASSERT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{});
+        ASSERT_EQ(messagesOfImport(card, day23), std::vector<std::string>{});
     }
     const struct {
         const char* what;
@@ -1346,9 +1333,7 @@ TEST(DamagedResultsFile, AWholeBetLineWithoutAPriceNeverEndsTheFileInsideIt) {
                                        "$0.20 SUPER HI-5 JACKPOT $12,345", "$500", "$5,000"}) {
         for (const std::string lineEnd : {"\r\n", ""}) {
             ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
-            card.writeResults(day + lastLine + lineEnd);
-            card.window().AutoRecord_Click();
-            EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{})
+            EXPECT_EQ(messagesOfImport(card, day + lastLine + lineEnd), std::vector<std::string>{})
                 << lastLine << testing::PrintToString(lineEnd);
         }
     }
@@ -1376,9 +1361,7 @@ TEST(DamagedResultsFile, AWholeBetLineWithoutAPriceNeverEndsTheFileInsideIt) {
 TEST(DamagedResultsFile, ASuperHiFiveLineIsPassedOver) {
     const std::string results = demo::demoResults(demo::demoCard());
     ResultsCard bare(kDemoLabels, "NFLD_20240615.pmd");
-    bare.writeResults(results);
-    bare.window().AutoRecord_Click();
-    ASSERT_TRUE(bare.h.services.dialogs.messages().empty());
+    ASSERT_EQ(messagesOfImport(bare, results), std::vector<std::string>{});
     ASSERT_EQ(bare.window().SelRes(5, 8), " 6");
     for (const std::string superHiFive :
          {"$0.20 SUPER HI-5 6-3-8-5-1 paid $1,245.60", "$0.20 SUPER HI 5 6-3-8-5-1 paid $1,245.60",
@@ -1388,10 +1371,7 @@ TEST(DamagedResultsFile, ASuperHiFiveLineIsPassedOver) {
         std::string bytes = results;
         bytes.insert(bytes.find(superfecta5) + superfecta5.size(), superHiFive + "\r\n");
         ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
-        card.writeResults(bytes);
-        card.window().AutoRecord_Click();
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{})
-            << superHiFive;
+        EXPECT_EQ(messagesOfImport(card, bytes), std::vector<std::string>{}) << superHiFive;
         expectSameResults(card.window(), bare.window(), superHiFive);
     }
 }
@@ -1402,9 +1382,7 @@ TEST(DamagedResultsFile, ASuperHiFiveLineIsPassedOver) {
 TEST(DamagedResultsFile, WhatAPageHoldsAndCannotBeSeenIsReadPast) {
     const std::string results = demo::demoResults(demo::demoCard());
     ResultsCard bare(kDemoLabels, "NFLD_20240615.pmd");
-    bare.writeResults(results);
-    bare.window().AutoRecord_Click();
-    ASSERT_TRUE(bare.h.services.dialogs.messages().empty());
+    ASSERT_EQ(messagesOfImport(bare, results), std::vector<std::string>{});
     const auto formFeedBefore = [&](std::string bytes, const std::string& after,
                                     const std::string& line) {
         return bytes.insert(bytes.find(line, bytes.find(after)), "\f");
@@ -1421,9 +1399,7 @@ TEST(DamagedResultsFile, WhatAPageHoldsAndCannotBeSeenIsReadPast) {
     };
     for (const auto& c : cases) {
         ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
-        card.writeResults(c.bytes);
-        card.window().AutoRecord_Click();
-        EXPECT_EQ(card.h.services.dialogs.messagePrompts(), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(messagesOfImport(card, c.bytes), std::vector<std::string>{}) << c.what;
         expectSameResults(card.window(), bare.window(), c.what);
     }
 }
