@@ -8,14 +8,11 @@
 
 #include "data/DbfField.h"
 #include "vb/Number.h"
+#include "vb/Text.h"
 
 namespace data {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::string_view trimBlanks(std::string_view text) {
     const auto isPad = [](char c) { return c == ' ' || c == '\0'; };
@@ -31,17 +28,17 @@ bool isNumberText(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    for (; i < text.size() && vb::IsDigit(text[i]); ++i) ++digits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+        for (; i < text.size() && vb::IsDigit(text[i]); ++i) ++digits;
     }
     if (digits == 0) return false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         std::size_t exponentDigits = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i) ++exponentDigits;
+        for (; i < text.size() && vb::IsDigit(text[i]); ++i) ++exponentDigits;
         if (exponentDigits == 0) return false;
     }
     return i == text.size();
@@ -59,9 +56,9 @@ bool plainDecimalText(std::string_view text, std::string& out) {
     std::string_view fraction =
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     for (char c : whole)
-        if (!isDigit(c)) return false;
+        if (!vb::IsDigit(c)) return false;
     for (char c : fraction)
-        if (!isDigit(c)) return false;
+        if (!vb::IsDigit(c)) return false;
     while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
     while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
     std::size_t significant = whole.size() + fraction.size();
@@ -102,13 +99,13 @@ bool usualDecimalText(std::string_view raw, std::string& out) {
     const bool negative = at < end && p[at] == '-';
     if (at < end && (p[at] == '-' || p[at] == '+')) ++at;
     std::size_t wholeBegin = at;
-    while (at < end && isDigit(p[at])) ++at;
+    while (at < end && vb::IsDigit(p[at])) ++at;
     const std::size_t wholeEnd = at;
     std::size_t fractionBegin = at;
     std::size_t fractionEnd = at;
     if (at < end && p[at] == '.') {
         fractionBegin = ++at;
-        while (at < end && isDigit(p[at])) ++at;
+        while (at < end && vb::IsDigit(p[at])) ++at;
         fractionEnd = at;
     }
     if (at != end || (wholeEnd == wholeBegin && fractionEnd == fractionBegin)) return false;
@@ -176,7 +173,7 @@ void characterText(std::string_view raw, std::string& out) {
 void dateText(std::string_view raw, std::string& out) {
     if (raw.size() != 8) return out.clear();
     for (char c : raw)
-        if (!isDigit(c)) return out.clear();
+        if (!vb::IsDigit(c)) return out.clear();
     out.assign(raw);
 }
 

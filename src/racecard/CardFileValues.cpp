@@ -8,12 +8,6 @@ namespace racecard {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool isNonZeroDigit(char c) {
     return c >= '1' && c <= '9';
 }
@@ -25,13 +19,13 @@ bool isLetter(char c) {
 bool isRaceLabel(std::string_view s) {
     if (!s.empty() && isLetter(s.back())) s.remove_suffix(1);
     if (s.empty() || s.size() > 2 || !isNonZeroDigit(s[0])) return false;
-    return s.size() == 1 || isDigit(s[1]);
+    return s.size() == 1 || vb::IsDigit(s[1]);
 }
 
 // One or two digits, not beginning with 0.
 bool isSmallNumber(std::string_view s, int& value) {
     if (s.empty() || s.size() > 2 || !isNonZeroDigit(s[0])) return false;
-    if (s.size() == 2 && !isDigit(s[1])) return false;
+    if (s.size() == 2 && !vb::IsDigit(s[1])) return false;
     value = s.size() == 1 ? s[0] - '0' : (s[0] - '0') * 10 + (s[1] - '0');
     return true;
 }
@@ -49,9 +43,9 @@ bool isFraction(std::string_view s) {
 // A distance in miles: "1", "1.0625", "0.875", "5/8", "1 1/8".
 bool isDistance(std::string_view s) {
     if (s.size() == 1) return isNonZeroDigit(s[0]);
-    if (s.size() >= 3 && isDigit(s[0]) && s[1] == '.') {
+    if (s.size() >= 3 && vb::IsDigit(s[0]) && s[1] == '.') {
         for (const char c : s.substr(2))
-            if (!isDigit(c)) return false;
+            if (!vb::IsDigit(c)) return false;
         return true;
     }
     if (s.size() >= 5 && isNonZeroDigit(s[0]) && s[1] == ' ') return isFraction(s.substr(2));
@@ -100,7 +94,7 @@ std::string integerLine(std::int16_t value) {
 }
 
 LineValue readLine(std::string_view line) {
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && vb::IsBlank(line.front())) line.remove_prefix(1);
     LineValue value;
     if (line.empty()) return value;
     value.empty = false;
@@ -111,7 +105,7 @@ LineValue readLine(std::string_view line) {
         return value;
     }
     line = line.substr(0, line.find(','));
-    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+    while (!line.empty() && vb::IsBlank(line.back())) line.remove_suffix(1);
     value.text = std::string(line);
     return value;
 }

@@ -28,10 +28,6 @@ std::string exoticPayoff(const std::string& text) {
     return vb::AlignRight(vb::Format(text, "######.00"), 9);
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 void Form1::EBET_Click() {
@@ -68,7 +64,7 @@ void Form1::LayoutB_PickLine() {
 
     // The number of legs: the digit after "Pick" and a blank.
     const std::string count = vb::Mid(line, p + 5, 1);
-    if (count.empty() || !isDigit(count.front()) || q <= 12) return;
+    if (count.empty() || !vb::IsDigit(count.front()) || q <= 12) return;
     const std::string combination = vb::Trim(vb::Mid(line, 11, q - 13));
     if (combination.empty()) return;
 

@@ -22,10 +22,6 @@ std::string before(std::string_view text, char mark) {
     return std::string(text.substr(0, text.find(mark)));
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool isPlainNumber(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -61,7 +57,7 @@ std::string PriceOfWord(std::string_view word) {
         if (c == ',') continue;
         if (c == '.') {
             ++points;
-        } else if (isDigit(c)) {
+        } else if (vb::IsDigit(c)) {
             ++digits;
         } else {
             return {};

@@ -9,14 +9,11 @@
 #include <utility>
 
 #include "vb/Error.h"
+#include "vb/Text.h"
 
 namespace vb {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Length of the longest number at the start of text: an optional sign, digits with at most
 // one decimal point (at least one digit), an optional exponent (E, optional sign, digits).
@@ -25,18 +22,18 @@ std::size_t numberPrefix(std::string_view text) {
     std::size_t at = 0;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
     std::size_t digits = 0;
-    while (at < text.size() && isDigit(text[at])) ++at, ++digits;
+    while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
     if (at < text.size() && text[at] == '.') {
         ++at;
-        while (at < text.size() && isDigit(text[at])) ++at, ++digits;
+        while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
     }
     if (digits == 0) return 0;
     // An exponent counts only when digits follow it; "2E" is the number 2 and a letter.
     if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
         std::size_t exp = at + 1;
         if (exp < text.size() && (text[exp] == '+' || text[exp] == '-')) ++exp;
-        if (exp < text.size() && isDigit(text[exp])) {
-            while (exp < text.size() && isDigit(text[exp])) ++exp;
+        if (exp < text.size() && IsDigit(text[exp])) {
+            while (exp < text.size() && IsDigit(text[exp])) ++exp;
             at = exp;
         }
     }
@@ -79,7 +76,7 @@ bool plainDecimal(std::string_view number, double& value) {
         if (c == '.') {
             if (decimals >= 0) return false;
             decimals = 0;
-        } else if (isDigit(c)) {
+        } else if (IsDigit(c)) {
             digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
             ++count;
             if (decimals >= 0) ++decimals;
@@ -166,14 +163,10 @@ double toDouble(std::string_view number, bool* outOfRange = nullptr) {
     return negative ? -value : value;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 // The whole text, blanks around it removed, when it is a number; empty otherwise.
 std::string_view strictNumber(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     if (text.empty() || numberPrefix(text) != text.size()) return {};
     return text;
 }
@@ -184,8 +177,8 @@ std::string_view strictNumber(std::string_view text) {
 [[gnu::always_inline]] inline bool plainStrictValue(std::string_view text, double& value) {
     const char* first = text.data();
     const char* end = first + text.size();
-    while (first != end && isBlank(*first)) ++first;
-    while (end != first && isBlank(end[-1])) --end;
+    while (first != end && IsBlank(*first)) ++first;
+    while (end != first && IsBlank(end[-1])) --end;
     const PlainReading reading = readPlainDecimal(first, end);
     if (reading.stop != end || reading.digits < 1 || reading.digits > 15) return false;
     value = reading.value;

@@ -44,4 +44,13 @@ std::string AlignRight(std::string_view text, long width);
 std::string Chr(int code);
 int Asc(std::string_view text);
 
+// Whether a character is a decimal digit; whether it is a blank as the program's text files
+// separate their words, a blank or a TAB.
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 }  // namespace vb
