@@ -23,10 +23,10 @@ constexpr std::size_t kListedFindings = 12;
 // The characters of a line that a message quotes.
 constexpr std::size_t kQuotedLength = 60;
 
-// A line as a message quotes it: without the blanks around it, each control character (a NUL
-// byte, say) shown as "?", a long line cut.
+// A line as a message quotes it: as it stands in the file, its indent kept, so that the user sees
+// what to correct; each control character (a NUL byte, say) shown as "?", a long line cut.
 std::string quoted(std::string_view line) {
-    std::string text = model::controlCharactersShown(vb::Trim(line));
+    std::string text = model::controlCharactersShown(vb::RTrim(line));
     if (text.size() > kQuotedLength) text = text.substr(0, kQuotedLength) + "...";
     return "\"" + text + "\"";
 }
@@ -67,41 +67,38 @@ std::string ofLine(long lineNumber, std::string_view text) {
 }  // namespace
 
 void ImportReport::unknownRace(long lineNumber, std::string_view line) {
-    findings_.push_back({0, lineNumber,
-                         ofLine(lineNumber,
-                                "names no race of the card's race table, and its results were "
-                                "left out: " +
-                                    quoted(line) + ".")});
+    add({0, lineNumber,
+         ofLine(lineNumber,
+                "names no race of the card's race table, and its results were "
+                "left out: " +
+                    quoted(line) + ".")});
 }
 
 void ImportReport::finishLine(int race, long lineNumber, std::string_view line,
                               const std::vector<std::string>& prices, std::size_t expected) {
     if (named(lineNumber)) return;
     if (prices.size() < expected) {
-        findings_.push_back({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
+        add({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
         return;
     }
     for (const std::string& price : prices) {
         if (AmountFits(vb::Val(price), kFinishPriceTotalWidth)) continue;
-        findings_.push_back(
-            {race, lineNumber, "the price " + price + " is too wide for the results archive."});
+        add({race, lineNumber, "the price " + price + " is too wide for the results archive."});
         return;
     }
 }
 
 void ImportReport::payoffLine(int race, long lineNumber, std::string_view line,
-                              std::string_view stored, long totalWidth) {
+                              std::string_view price, std::string_view stored, long totalWidth) {
     // A line named already (cut short) is not named again for the price it lacks.
     if (named(lineNumber)) return;
-    const std::vector<std::string> ending = TrailingPrices(line, 1);
-    const std::string price = ending.empty() ? std::string() : ending.front();
     if (!price.empty() && totalWidth > 0 && !AmountFits(vb::Val(price), totalWidth)) {
-        findings_.push_back(
-            {race, lineNumber, "the price " + price + " is too wide for the results archive."});
+        add({race, lineNumber,
+             "the price " + std::string(price) + " is too wide for the results archive."});
         return;
     }
     if (price.empty() || withoutCommas(vb::Trim(stored)) != price)
-        findings_.push_back({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
+        add({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
 }
 
 void ImportReport::tabLine(int race, long lineNumber, std::string_view line) {
@@ -111,28 +108,36 @@ void ImportReport::tabLine(int race, long lineNumber, std::string_view line) {
         {race, lineNumber, race == 0 ? ofLine(lineNumber, holds) : "the line " + holds});
 }
 
-void ImportReport::secondFinish(int race, long lineNumber) {
+void ImportReport::otherRacesResults(int race, long lineNumber) {
     if (named(lineNumber)) return;
     if (race == 0) {
-        findings_.push_back({0, lineNumber,
-                             ofLine(lineNumber,
-                                    "heads a second finish block in the results of a race the "
-                                    "card leaves out, with no race line before it: the next "
-                                    "race's line may be lost, and its results were left out.")});
+        add({0, lineNumber,
+             ofLine(lineNumber,
+                    "heads a second finish block in the results of a race the card leaves out, "
+                    "with no race line before it: the next race's line may be lost, and its "
+                    "results were left out.")});
         return;
     }
-    findings_.push_back({race, lineNumber,
-                         "a second finish block in the race's results, with no race line before "
-                         "it: the next race's line may be lost, and its results taken for this "
-                         "race's."});
+    add({race, lineNumber,
+         "another race's results begin at this line, with no race line before them (its race "
+         "line may be lost): they were left out, up to the next race line, and the race keeps "
+         "its own."});
+}
+
+void ImportReport::joinedLine(int race, long lineNumber, std::string_view line) {
+    if (named(lineNumber)) return;
+    add({race, lineNumber,
+         "two payoff lines are joined in this line (a line end is lost), and no payoff was read "
+         "from it: " +
+             quoted(line) + "."});
 }
 
 void ImportReport::resultsBeforeAnyRace(long lineNumber, std::string_view line) {
-    findings_.push_back({0, lineNumber,
-                         ofLine(lineNumber,
-                                "gives results before any race line, and they were left out (the "
-                                "race's line may be lost): " +
-                                    quoted(line) + ".")});
+    add({0, lineNumber,
+         ofLine(lineNumber,
+                "gives results before any race line, and they were left out (the "
+                "race's line may be lost): " +
+                    quoted(line) + ".")});
 }
 
 void ImportReport::resultsLine(int race, long lineNumber, std::string_view line) {
@@ -148,8 +153,7 @@ void ImportReport::resultsLine(int race, long lineNumber, std::string_view line)
 void ImportReport::endsInLine(int race, long lineNumber, std::string_view line) {
     endNamed_ = true;
     if (named(lineNumber)) return;
-    findings_.push_back(
-        {race, lineNumber,
+    add({race, lineNumber,
          "the file ends inside the race's results, in a line cut short: " + quoted(line) + "."});
 }
 
@@ -160,25 +164,35 @@ void ImportReport::endsInFinish(int race, long lineNumber, int missingFinishers)
     if (missingFinishers < 1 || missingFinishers > 3) return;
     endNamed_ = true;
     if (named(lineNumber)) return;
-    findings_.push_back({race, lineNumber,
-                         std::string("the file ends inside the race's finish, before ") +
-                             kLost[missingFinishers - 1] + "."});
+    add({race, lineNumber,
+         std::string("the file ends inside the race's finish, before ") +
+             kLost[missingFinishers - 1] + "."});
 }
 
 void ImportReport::notInCapitals(int race, long lineNumber, std::string_view line) {
-    findings_.push_back({race, lineNumber,
-                         "the line was left out, as the import reads its words in capital "
-                         "letters only: " +
-                             quoted(line) + "."});
+    add({race, lineNumber,
+         "the line was left out, as the import reads its words in capital "
+         "letters only: " +
+             quoted(line) + "."});
 }
 
 void ImportReport::misreadFinisher(int race, long lineNumber, int place) {
     static const char* const kPlaces[] = {"winner", "second finisher", "third finisher"};
     if (place < 1 || place > 3) return;
-    findings_.push_back({race, lineNumber,
-                         std::string("a finish line is missing or joined with the next; this "
-                                     "line was read as the ") +
-                             kPlaces[place - 1] + "."});
+    add({race, lineNumber,
+         std::string("a finish line is missing or joined with the next; this "
+                     "line was read as the ") +
+             kPlaces[place - 1] + "."});
+}
+
+void ImportReport::add(Finding finding) {
+    // Findings come in the order of their lines as the import reads the file, but a finding of
+    // a line read earlier (a finish block's) may follow one of a later line: keep them in order,
+    // as named() and allFindings() read them so.
+    const auto at = std::upper_bound(
+        findings_.begin(), findings_.end(), finding.lineNumber,
+        [](long lineNumber, const Finding& f) { return lineNumber < f.lineNumber; });
+    findings_.insert(at, std::move(finding));
 }
 
 bool ImportReport::named(long lineNumber) const {

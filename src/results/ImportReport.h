@@ -7,19 +7,20 @@
 // negative one, one too wide for the results archive), each line that holds TAB characters
 // (a page's table copied as it is: the import reads blanks, not TABs), each race whose label
 // the file gives to more than one block of results (the last block's results replace the
-// earlier ones'), a second finish block in a race's results with no race line before it (the
-// next race's line lost), results before the file's first race line, a race without a finish whose
-// results the file holds all the same (its "PRG" line lost, misspelt or joined with the race line,
-// its finish block lost), each line that a finish block reads as a finisher while it is a line of
-// another kind (a finish line lost, or joined with the next), each line left out because the import
-// reads its words in capitals only ("Prg", "$2.00 Exacta", "$1.00 Tri"), and a file that ends
-// inside a race's block: in a line cut short (a payoff line stopped before its price, or a last
-// line whose last price has fewer than the two decimals every price has), in a finish short of its
-// three lines, or (when the card has later races that the file lacks) right after a line of
-// the block's results, so that the race's payoff lines may be cut too. A file that ends after
-// the empty line that closes a block, or after a line the import ignores (a page's footer),
-// ends after the block. A file is judged the same with or without a line end after its last
-// line. A file whose only lack is races of which it holds nothing, no line of results between
+// earlier ones'), another race's results in a race's results with no race line before them (the
+// next race's line lost: they are left out, and the race keeps its own), two payoff lines
+// joined in one by a lost line end, results before the file's first race line, a race without a
+// finish whose results the file holds all the same (its "PRG" line lost, misspelt or joined with
+// the race line, its finish block lost), each line that a finish block reads as a finisher while it
+// is a line of another kind (a finish line lost, or joined with the next), each line left out
+// because the import reads its words in capitals only ("Prg", "$2.00 Exacta", "$1.00 Tri"), and a
+// file that ends inside a race's block: in a line cut short (a payoff line stopped before its
+// price, or a last line whose last price has fewer than the two decimals every price has), in a
+// finish short of its three lines, or (when the card has later races that the file lacks) right
+// after a line of the block's results, so that the race's payoff lines may be cut too. A file that
+// ends after the empty line that closes a block, or after a line the import ignores (a page's
+// footer), ends after the block. A file is judged the same with or without a line end after its
+// last line. A file whose only lack is races of which it holds nothing, no line of results between
 // their race line (if any) and the next race's (the day's first races, the last races
 // cancelled), is told so as information: there is nothing in it to correct. The
 // import itself goes on with what it can read, as a user may knowingly go on with a partial
@@ -54,12 +55,13 @@ class ImportReport {
     void finishLine(int race, long lineNumber, std::string_view line,
                     const std::vector<std::string>& prices, std::size_t expected);
     // A payoff line of the card's race `race` whose payoff the import stored as `stored`: the
-    // price that ends the line (its last word, cleaned of "$" and commas) must be a price that
-    // fits `totalWidth` columns (none: 0) and be what was stored, blanks and commas aside; a
-    // payoff cut out of the line by its position is otherwise a word that is no number or a
-    // part of a longer price. A line named already (cut short) is not named again.
-    void payoffLine(int race, long lineNumber, std::string_view line, std::string_view stored,
-                    long totalWidth);
+    // price the line gives (`price`, cleaned of "$" and commas, as the line's reading found it
+    // after its combination and "paid") must be a price that fits `totalWidth` columns (none: 0)
+    // and be what was stored, blanks and commas aside; a payoff cut out of the line by its
+    // position is otherwise a word that is no number or a part of a longer price. A line named
+    // already (cut short) is not named again.
+    void payoffLine(int race, long lineNumber, std::string_view line, std::string_view price,
+                    std::string_view stored, long totalWidth);
     // The line `lineNumber` holds a TAB character; it belongs to the card's race `race`, or to
     // none (0).
     void tabLine(int race, long lineNumber, std::string_view line);
@@ -68,11 +70,14 @@ class ImportReport {
     // The line `lineNumber` of the card's race `race`, a line of another kind, was read as its
     // finisher `place` (1 winner, 2 second, 3 third): a finish line is missing there.
     void misreadFinisher(int race, long lineNumber, int place);
-    // The line `lineNumber` heads a second finish block in the results of the card's race
-    // `race`, with no race line between it and the race's first: the next race's line may be
-    // lost, and the race's results were taken from the next race's. Race 0: in the results of
-    // a race the card leaves out, so that the next race's results were left out.
-    void secondFinish(int race, long lineNumber);
+    // Another race's results begin at the line `lineNumber` (a second finish, with no race line
+    // before it) in the results of the card's race `race`: the next race's line may be lost.
+    // They were left out up to the next race line, so that the race keeps its own. Race 0: in
+    // the results of a race the card leaves out.
+    void otherRacesResults(int race, long lineNumber);
+    // The line `lineNumber` of the card's race `race` holds two payoff lines joined by a lost
+    // line end: no payoff was read from it.
+    void joinedLine(int race, long lineNumber, std::string_view line);
     // The line `lineNumber` gives results before any race line of the file (a finish header in
     // any spelling, a finish line, a payoff line): the race's line may be lost, and they were
     // left out.
@@ -121,6 +126,8 @@ class ImportReport {
         long lineNumber;
         std::string text;
     };
+    // A finding, kept among the others in the order of their lines.
+    void add(Finding finding);
     // Whether a finding names the line `lineNumber`, the line being read or the last one read:
     // findings are kept in the order of their lines.
     bool named(long lineNumber) const;

@@ -3,8 +3,9 @@
 // A line is read by the first test it passes (results/LayoutALines.h): a line holding ":" is a
 // race line; "PRG" heads a finish block whose next three lines are the winner, the second and
 // the third; characters 7 and on name the exacta ("EX"), trifecta ("TR"), superfecta ("SU"),
-// daily double ("DD", "DOUBLE") and pick-n ("PICK") lines, a Super Hi-5 line being no
-// superfecta line. For example:
+// daily double ("DD", "DOUBLE") and pick-n ("PICK") lines; a Super Hi-5 or a Tri-Super line,
+// and a line that names no combination after its bet (a pool, a carryover), is no payoff line.
+// For example:
 //
 //   Race: 3   Pace   1 Mile
 //   PRG HORSE                    WIN    PLACE     SHOW
@@ -16,11 +17,15 @@
 //   $2.00 DOUBLE 4/5 paid $38.40
 //   $1.00 PICK FOUR 2/6/4/5 (4 correct) paid $1,234.50
 //
-// Every line is read without the blanks, TABs and non-breaking spaces at its end, which a page
-// copied from a browser or a PDF often keeps, and without the form feed of a page break at its
-// start: a payoff is read from the end of its line, and the refund's program number too. The file
-// is read whole for the identity check before anything is imported. Results land on the race of the
-// card whose label the race line names; prices are the numbers that end each finish line. A dead
+// Every line is read with its non-breaking spaces as blanks, and without the blanks, TABs and form
+// feeds at its end, which a page copied from a browser or a PDF often keeps, and without the form
+// feed of a page break at its start: a payoff is read from the end of its line, and the refund's
+// program number too. The file is read whole for the identity check before anything is imported.
+// Results land on the race of the card whose label the race line names; prices are the numbers
+// that end each finish line. A race keeps its own results: where another race's begin in them
+// with no race line before them (a second finish, its race line lost), nothing more is stored
+// into the race up to the next race line. A line that joins two payoff lines (a line end lost)
+// gives no bet its price, and a line that pays nothing (no winning ticket) stores no payoff. A dead
 // heat shows as a second finisher with a win price (dead heat for win) or a third finisher with a
 // place price (dead heat for place): both horses and their prices are recorded, with the counts of
 // the dead heat, as the recall's re-import records them. The refunds of every race are rebuilt from
@@ -96,6 +101,7 @@ class LayoutAImport {
     bool metCardRace() const { return metCardRace_; }
 
     void run(const std::vector<std::string>& lines) {
+        const std::vector<Line> read = results::ReadLayoutALines(lines);
         // Lines before the first race line belong to no race.
         w_.CurrentRace = 0;
         bool endsOnResults = false;
@@ -104,95 +110,118 @@ class LayoutAImport {
             const std::size_t first = k;
             w_.TextLine = line;
             lineNumber_ = static_cast<long>(k) + 1;
-            const LineKind kind = results::KindOfLine(line);
-            if (report_) {
-                if (onCard())
-                    checkLine(line, kind, k + 1 == lines.size());
-                else
-                    checkLineOfNoCardRace(line, kind);
+            const Line& parsed = read[k];
+            if (parsed.kind != LineKind::Race && !otherRacesResults_ &&
+                beginsOtherRacesResults(read, k)) {
+                otherRacesResults_ = true;
+                if (report_ && raceLineMet_)
+                    report_->otherRacesResults(onCard() ? race() : 0, lineNumber_);
             }
-            readLine(lines, k, kind);
-            endsOnResults = results::IsResultsKind(kind);
+            if (otherRacesResults_ && parsed.kind != LineKind::Race) {
+                // Another race's results, up to the next race line: nothing of them is stored.
+                endsOnResults = false;
+            } else {
+                if (report_) {
+                    if (onCard())
+                        checkLine(line, parsed, k + 1 == lines.size());
+                    else
+                        checkLineOfNoCardRace(parsed);
+                }
+                noteFinish(parsed);
+                readLine(lines, read, k);
+                endsOnResults = results::IsResultsKind(parsed.kind);
+            }
             // The lines just read, with the race they belong to (a race line's own race).
-            for (std::size_t read = first; report_ && read <= k && read < lines.size(); ++read)
-                if (lines[read].find('\t') != std::string::npos)
-                    report_->tabLine(onCard() ? race() : 0, static_cast<long>(read) + 1,
-                                     lines[read]);
+            for (std::size_t at = first; report_ && at <= k && at < lines.size(); ++at)
+                if (lines[at].find('\t') != std::string::npos)
+                    report_->tabLine(onCard() ? race() : 0, static_cast<long>(at) + 1, lines[at]);
         }
         if (endsOnResults) fileEnd(static_cast<long>(lines.size()));
     }
 
   private:
+    using Line = results::LayoutALine;
     using LineKind = results::LayoutALineKind;
 
+    // Whether the line at `k` begins another race's results, in the results of a race that has
+    // its finish already, with no race line before it (the next race's line lost): a finish
+    // header that opens a finish (whether the import reads its spelling or not), or a winner's
+    // line after a line that is no finish line (the race's payoffs, the empty line that ends its
+    // block), as when the header is lost with the race line. The finish lines of a dead heat
+    // (four under one header) follow one another.
+    bool beginsOtherRacesResults(const std::vector<Line>& read, std::size_t k) const {
+        if (!finishInBlock_) return false;
+        const Line& line = read[k];
+        if (line.opensFinish) return true;
+        if (!results::IsWinnerLine(line) || k == 0) return false;
+        const Line& before = read[k - 1];
+        return !before.header && before.finishPrices == 0;
+    }
+
+    // The race's finish, read or not: a finish header that opens one, or a winner's line (its
+    // header lost).
+    void noteFinish(const Line& line) {
+        if (line.kind == LineKind::Finish || line.opensFinish || results::IsWinnerLine(line))
+            finishInBlock_ = true;
+    }
+
     // What a line of the card's race tells of the file before it is read: the file's last line
-    // cut short (named first, as it is why a payoff cannot be read), a line left out for its
-    // small letters, a second finish block in the race's results, and a line of the race's
-    // results that the import does not read as a finish block.
-    void checkLine(const std::string& line, LineKind kind, bool last) {
-        if (last && results::LastLineCutShort(line)) lastLineCut(line);
-        if (kind == LineKind::Other && results::ReadInCapitalsOnly(line))
+    // cut short (named first, as it is why a payoff cannot be read), two payoff lines joined, a
+    // line left out for its small letters, and a line of the race's results that the import does
+    // not read as a finish block.
+    void checkLine(const std::string& line, const Line& parsed, bool last) {
+        if (last && results::LastLineCutShort(parsed, line)) lastLineCut(line);
+        if (parsed.joined)
+            report_->joinedLine(race(), lineNumber_, line);
+        else if (results::ReadInCapitalsOnly(parsed))
             report_->notInCapitals(race(), lineNumber_, line);
-        if (kind == LineKind::Race) return;
-        finishHeaderOfBlock(line, kind, race());
+        if (parsed.kind == LineKind::Race) return;
         // A race's first such line is the one named; a payoff line the import reads is one.
-        if (kind != LineKind::Finish && !report_->resultsLineOf(race()) &&
-            (results::IsBetKind(kind) || results::HoldsResults(line)))
+        if (parsed.kind != LineKind::Finish && !report_->resultsLineOf(race()) &&
+            results::HoldsResults(parsed))
             report_->resultsLine(race(), lineNumber_, line);
     }
 
     // What a line outside the card's races tells of the file before it is read: results before
-    // any race line, or a second finish block in the results of a race the card leaves out,
-    // may be a card race's whose race line was lost. (A block of a race no race table holds is
-    // named once results follow its race line.)
-    void checkLineOfNoCardRace(const std::string& line, LineKind kind) {
-        if (kind == LineKind::Race || blockOfUnknownRace_) return;
-        if (!raceLineMet_) {
-            if (!resultsBeforeAnyRaceNamed_ &&
-                (results::IsResultsKind(kind) || results::HoldsResults(line))) {
-                report_->resultsBeforeAnyRace(lineNumber_, line);
-                resultsBeforeAnyRaceNamed_ = true;
-            }
-            return;
-        }
-        finishHeaderOfBlock(line, kind, 0);
+    // any race line may be a card race's whose race line was lost. (A block of a race no race
+    // table holds is named once results follow its race line; another race's results in a
+    // block are named as they begin.)
+    void checkLineOfNoCardRace(const Line& parsed) {
+        if (raceLineMet_ || resultsBeforeAnyRaceNamed_ || !results::HoldsResults(parsed)) return;
+        report_->resultsBeforeAnyRace(lineNumber_, w_.TextLine);
+        resultsBeforeAnyRaceNamed_ = true;
     }
 
-    // A finish header, read or not, in the block of the card's race `race` (0: of a race the
-    // card leaves out) since the last race line: a second one heads the next race's finish,
-    // whose race line was lost.
-    void finishHeaderOfBlock(const std::string& line, LineKind kind, int race) {
-        if (kind != LineKind::Finish && !results::IsFinishHeader(line)) return;
-        if (finishHeaderInBlock_) report_->secondFinish(race, lineNumber_);
-        finishHeaderInBlock_ = true;
-    }
-
-    // Reads the line at `k`, of the kind `kind` (a finish block moves `k` to its last line).
-    void readLine(const std::vector<std::string>& lines, std::size_t& k, LineKind kind) {
+    // Reads the line at `k` (a finish block moves `k` to its last line).
+    void readLine(const std::vector<std::string>& lines, const std::vector<Line>& read,
+                  std::size_t& k) {
         const std::string& line = lines[k];
-        if (results::IsResultsKind(kind)) resultsOfRace();
-        switch (kind) {
+        const Line& parsed = read[k];
+        if (results::IsResultsKind(parsed.kind)) resultsOfRace();
+        // Two payoff lines joined: no bet takes another's price.
+        if (parsed.joined) return;
+        switch (parsed.kind) {
             case LineKind::Race:
                 raceLine(line);
                 break;
             case LineKind::Finish:
-                finishBlock(lines, k);
+                finishBlock(lines, read, k);
                 k += 3;
                 break;
             case LineKind::Exacta:
-                exoticLine(line, 7, results::kExactaTotalWidth);
+                exoticLine(line, parsed, 7, results::kExactaTotalWidth);
                 break;
             case LineKind::Trifecta:
-                exoticLine(line, 8, results::kTrifectaTotalWidth);
+                exoticLine(line, parsed, 8, results::kTrifectaTotalWidth);
                 break;
             case LineKind::Superfecta:
-                superfecta(line);
+                superfecta(line, parsed);
                 break;
             case LineKind::DailyDouble:
-                dailyDouble(line);
+                dailyDouble(line, parsed);
                 break;
             case LineKind::Pick:
-                pick(line);
+                pick(line, parsed);
                 break;
             case LineKind::Other:
                 break;
@@ -237,7 +266,8 @@ class LayoutAImport {
         if (blockOfUnknownRace_) unknownRaceLine_ = std::pair(lineNumber_, line);
         cardRaceLine_.reset();
         if (onCard()) cardRaceLine_ = std::pair(race(), lineNumber_);
-        finishHeaderInBlock_ = false;
+        finishInBlock_ = false;
+        otherRacesResults_ = false;
     }
 
     // A line of results: the race block it belongs to names no race at all when its race line
@@ -257,31 +287,35 @@ class LayoutAImport {
         return results::CommaRemoved(results::PayoffAfterDollar(line, 10));
     }
 
-    // An exacta or trifecta line: its payoff into Payoff slot `slot`.
-    void exoticLine(const std::string& line, int slot, long totalWidth) {
+    // An exacta, trifecta or superfecta line: its payoff into Payoff slot `slot`. A line that
+    // pays nothing (a pool without a winning ticket) stores none.
+    void exoticLine(const std::string& line, const Line& parsed, int slot, long totalWidth) {
+        if (parsed.end == results::PayoffEnd::Nothing) return;
         const std::string payoff = exoticPayoff(line);
         store([&] { w_.Payoff(race(), slot) = payoff; });
-        if (report_ && onCard()) report_->payoffLine(race(), lineNumber_, line, payoff, totalWidth);
+        if (report_ && onCard())
+            report_->payoffLine(race(), lineNumber_, line, parsed.price, payoff, totalWidth);
     }
 
-    void finishBlock(const std::vector<std::string>& lines, std::size_t header) {
+    void finishBlock(const std::vector<std::string>& lines, const std::vector<Line>& read,
+                     std::size_t header) {
         const auto lineAt = [&](std::size_t k) -> const std::string* {
             return k < lines.size() ? &lines[k] : nullptr;
         };
         const long headerLine = lineNumber_;
         if (const std::string* winner = lineAt(header + 1)) {
             lineNumber_ = headerLine + 1;
-            finisherRead(*winner, 1);
+            finisherRead(*winner, read[header + 1], 1);
             winnerLine(*winner);
         }
         if (const std::string* second = lineAt(header + 2)) {
             lineNumber_ = headerLine + 2;
-            finisherRead(*second, 2);
+            finisherRead(*second, read[header + 2], 2);
             secondLine(*second);
         }
         if (const std::string* third = lineAt(header + 3)) {
             lineNumber_ = headerLine + 3;
-            finisherRead(*third, 3);
+            finisherRead(*third, read[header + 3], 3);
             thirdLine(*third);
         }
         // The file ends inside the block, with or without a line end after its last line: the
@@ -301,8 +335,8 @@ class LayoutAImport {
 
     // The line read as the race's finisher `place` (1 to 3): the import reads it so whatever it
     // holds, and a line of another kind is named as a finish line lost.
-    void finisherRead(const std::string& line, int place) {
-        if (report_ && onCard() && results::IsOtherThanFinishLine(line))
+    void finisherRead(const std::string& line, const Line& parsed, int place) {
+        if (report_ && onCard() && results::IsOtherThanFinishLine(parsed, line))
             report_->misreadFinisher(race(), lineNumber_, place);
     }
 
@@ -357,12 +391,12 @@ class LayoutAImport {
         }
     }
 
-    void superfecta(const std::string& line) {
+    void superfecta(const std::string& line, const Line& parsed) {
         // The payoff mark "paid" (a page may write it "PAID") follows the combination; a line
         // without it pays nothing.
         const long mark = vb::Len(line) >= 10 ? vb::InStr(10, vb::LCase(line), "p") : 0;
         if (mark == 0) return;
-        exoticLine(line, 9, results::kSuperfectaTotalWidth);
+        exoticLine(line, parsed, 9, results::kSuperfectaTotalWidth);
         const std::string word = vb::Mid(line, 7, 3);
         if (word != "SU " && word != "SUP") return;
         // The fourth finisher: the combination's last program number, after its third "-".
@@ -390,28 +424,28 @@ class LayoutAImport {
     // A multi-race result: its payoff, then the legs split from the combination. A line whose
     // combination or leg count cannot be read stores nothing; one that pays nothing (a pool
     // without a winning ticket, a carryover) stores no payoff, and its legs are split.
-    void multiRace(const std::string& line, int legs, int column, const std::string& combination,
-                   const std::string& payoff) {
+    void multiRace(const std::string& line, const Line& parsed, int legs, int column,
+                   const std::string& combination, const std::string& payoff) {
         if (vb::Trim(combination).empty() || !onCard() || legs == 0) return;
-        if (!results::PaysNothing(line)) {
+        if (parsed.end != results::PayoffEnd::Nothing) {
             vb::skip([&] { w_.ExoticPayoff(race(), column) = vb::RTrim(payoff); });
             // Multi-race payoffs are not archived: no column to fit.
-            if (report_) report_->payoffLine(race(), lineNumber_, line, payoff, 0);
+            if (report_) report_->payoffLine(race(), lineNumber_, line, parsed.price, payoff, 0);
         }
         w_.PickCombination = combination;
         w_.PickLegs = static_cast<std::int16_t>(legs);
         vb::skip([&] { w_.Pick3(); });
     }
 
-    void dailyDouble(const std::string& line) {
+    void dailyDouble(const std::string& line, const Line& parsed) {
         const long skip = vb::Mid(line, 7, 2) == "DD" ? 2 : 6;
         long word = vb::InStr(line, "DOUBLE");
         if (word == 0) word = vb::InStr(line, "DD");
-        multiRace(line, 2, 2, combinationFrom(line, word + skip),
+        multiRace(line, parsed, 2, 2, combinationFrom(line, word + skip),
                   results::PayoffAfterDollar(line, 10));
     }
 
-    void pick(const std::string& line) {
+    void pick(const std::string& line, const Line& parsed) {
         const std::string word = vb::Mid(line, 12, 4);
         int legs = 0;
         if (word == "THRE") legs = 3;
@@ -419,7 +453,7 @@ class LayoutAImport {
         if (word == "FIVE") legs = 5;
         if (word == "SIX ") legs = 6;
         if (word == "TEN ") legs = 10;
-        multiRace(line, legs, legs, combinationFrom(line, 16),
+        multiRace(line, parsed, legs, legs, combinationFrom(line, 16),
                   results::PayoffAfterDollar(line, 11));
     }
 
@@ -433,8 +467,10 @@ class LayoutAImport {
     // card and no results followed it.
     std::optional<std::pair<int, long>> cardRaceLine_;
     bool metCardRace_ = false;
-    // Whether a finish header (read or not) stood in the lines since the last race line.
-    bool finishHeaderInBlock_ = false;
+    // Whether the race's finish (read or not) stood in the lines since the last race line, and
+    // whether another race's results began after it, with no race line before them.
+    bool finishInBlock_ = false;
+    bool otherRacesResults_ = false;
     // Whether a race line was read, and whether the last one names no race of the race table.
     bool raceLineMet_ = false;
     bool blockOfUnknownRace_ = false;
@@ -476,12 +512,7 @@ results::ResultsImport Form1::LayoutA_Import(results::ImportReport* report) {
         const bool there = std::filesystem::exists(*file, ec) || ec;
         return there ? ResultsImport::Unreadable : ResultsImport::Missing;
     }
-    for (std::string& line : *lines) {
-        const std::string_view read = results::LineAsRead(line);
-        const std::size_t start = static_cast<std::size_t>(read.data() - line.data());
-        line.resize(start + read.size());
-        line.erase(0, start);
-    }
+    for (std::string& line : *lines) results::ReadAsLine(line);
     const bool blank = std::all_of(lines->begin(), lines->end(),
                                    [](const std::string& line) { return vb::Trim(line).empty(); });
     if (!identityPass(*this, *lines)) return ResultsImport::Refused;

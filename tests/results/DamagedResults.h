@@ -99,12 +99,13 @@ inline std::string tabIn(int race, int line, std::string text) {
     return finding(race, line, "the line holds " + holds);
 }
 
-// The finding of a second finish block at the line `line` of race `race`, with no race line
-// before it.
-inline std::string secondFinish(int race, int line) {
+// The finding of another race's results beginning at the line `line` of race `race`, with no
+// race line before them: they are left out, and the race keeps its own.
+inline std::string otherRacesResults(int race, int line) {
     return finding(race, line,
-                   "a second finish block in the race's results, with no race line before it: the "
-                   "next race's line may be lost, and its results taken for this race's.");
+                   "another race's results begin at this line, with no race line before them (its "
+                   "race line may be lost): they were left out, up to the next race line, and the "
+                   "race keeps its own.");
 }
 
 // The finding of race `race`, which has no finish, at its first line of results `line`, `text`.
@@ -114,6 +115,15 @@ inline std::string noFinish(int race, int line, const std::string& text) {
                    "reads (a \"PRG\" line followed by the three finish lines), so its finish was "
                    "lost: \"" +
                        text + "\".");
+}
+
+// The finding of the line `line` of race `race`, `text`, which joins two payoff lines (quoted
+// to its first 60 characters, as a message quotes a long line).
+inline std::string joinedAt(int race, int line, const std::string& text) {
+    return finding(race, line,
+                   "two payoff lines are joined in this line (a line end is lost), and no payoff "
+                   "was read from it: \"" +
+                       (text.size() > 60 ? text.substr(0, 60) + "..." : text) + "\".");
 }
 
 // The races of the demo card, labelled 1 to 10.
@@ -233,6 +243,17 @@ inline std::string withLineTails(
     return changeLines(bytes, inLine, [&](const std::string& line) { return line + tail; });
 }
 
+// The bytes with each blank of the lines that `inLine` picks written as `blank`: a page copied
+// from a browser writes a non-breaking space for a blank, as one byte or as UTF-8's two.
+inline std::string blanksAs(const std::string& bytes, const std::string& blank,
+                            const std::function<bool(const std::string&)>& inLine = everyLine) {
+    return changeLines(bytes, inLine, [&](const std::string& line) {
+        std::string out;
+        for (char c : line) out += c == ' ' ? blank : std::string(1, c);
+        return out;
+    });
+}
+
 // Every result table that an import of a ten-race card fills is the same in `a` as in `b`.
 inline void expectSameResults(app::Form1& a, app::Form1& b, const std::string& what) {
     for (int r = 1; r <= 10; ++r) {
@@ -273,6 +294,43 @@ inline std::string withoutLinesAfter(const std::string& bytes, const std::string
     const std::size_t from = bytes.find(after);
     EXPECT_NE(from, std::string::npos) << after;
     return bytes.substr(0, from) + withoutLines(bytes.substr(from), text, count);
+}
+
+// The lines of a file ended by CR LF, and the bytes of lines, each ended by CR LF (the last
+// one too when `lastLineEnd`).
+inline std::vector<std::string> linesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < bytes.size();) {
+        const std::size_t end = std::min(bytes.find("\r\n", from), bytes.size());
+        lines.push_back(bytes.substr(from, end - from));
+        from = end + 2;
+    }
+    return lines;
+}
+inline std::string bytesOf(const std::vector<std::string>& lines, bool lastLineEnd = true) {
+    std::string bytes;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        bytes += lines[k] + (k + 1 < lines.size() || lastLineEnd ? "\r\n" : "");
+    return bytes;
+}
+
+// The index of the race line of race `race` ("Race: 4 ...") in `lines`.
+inline std::size_t raceLineOf(const std::vector<std::string>& lines, int race) {
+    const std::string start = "Race: " + std::to_string(race) + " ";
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].starts_with(start)) return k;
+    ADD_FAILURE() << "no race " << race;
+    return 0;
+}
+
+// The lines without race `race`'s block: its race line, its results and the empty line before
+// it, as a file that holds nothing of the race.
+inline std::vector<std::string> withoutRaceBlock(std::vector<std::string> lines, int race) {
+    const std::size_t from = raceLineOf(lines, race) - 1;
+    std::size_t to = from + 1;
+    while (to < lines.size() && !lines[to].empty() && !lines[to].starts_with("REFUNDS")) ++to;
+    lines.erase(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(to));
+    return lines;
 }
 
 }  // namespace damagedresults

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,8 +16,12 @@
 
 namespace {
 
+using damagedresults::blanksAs;
+using damagedresults::changeLines;
 using damagedresults::everyLine;
+using damagedresults::expectFindings;
 using damagedresults::expectSameResults;
+using damagedresults::finishLine;
 using damagedresults::kDemoLabels;
 using damagedresults::messagesOfImport;
 using damagedresults::payoffLine;
@@ -90,6 +95,80 @@ TEST(DamagedResultsFile, WhatAPageHoldsAndCannotBeSeenIsReadPast) {
         ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
         EXPECT_EQ(messagesOfImport(card, c.bytes), std::vector<std::string>{}) << c.what;
         expectSameResults(card.window(), bare.window(), c.what);
+    }
+}
+
+// A non-breaking space inside a line is a blank: the columns of a line stand where the user sees
+// them, so that the program numbers, prices, payoffs and fourth finishers are read as from the
+// file with blanks, in silence.
+TEST(DamagedResultsFile, ANonBreakingSpaceInsideALineIsReadAsABlank) {
+    const std::string results = demo::demoResults(demo::demoCard());
+    ResultsCard bare(kDemoLabels, "NFLD_20240615.pmd");
+    ASSERT_EQ(messagesOfImport(bare, results), std::vector<std::string>{});
+    const auto resultsLine = [](const std::string& line) {
+        return finishLine(line) || payoffLine(line);
+    };
+    // Replaces the first `from` of a line with `to`.
+    const auto first = [](const std::string& from, const std::string& to) {
+        return [=](std::string line) {
+            const std::size_t at = line.find(from);
+            return at == std::string::npos ? line : line.replace(at, from.size(), to);
+        };
+    };
+    // Replaces the last blank of a line with `to`.
+    const auto lastBlank = [](const std::string& to) {
+        return [=](std::string line) { return line.replace(line.rfind(' '), 1, to); };
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"every blank of the finish and payoff lines as C2 A0",
+         blanksAs(results, "\xC2\xA0", resultsLine)},
+        {"every blank of the finish and payoff lines as A0",
+         blanksAs(results, "\xA0", resultsLine)},
+        {"every blank of every line as C2 A0", blanksAs(results, "\xC2\xA0", everyLine)},
+        {"a winner's program number followed by A0",
+         changeLines(results, finishLine,
+                     [](std::string line) { return line.replace(line.find(' '), 1, "\xA0"); })},
+        {"a program number followed by C2 A0",
+         changeLines(results, finishLine,
+                     [](std::string line) { return line.replace(line.find(' '), 1, "\xC2\xA0"); })},
+        {"\"paid\" and its price apart by A0",
+         changeLines(results, payoffLine, first(" paid $", " paid\xA0$"))},
+        {"\"paid\" between two C2 A0",
+         changeLines(results, payoffLine, first(" paid ", "\xC2\xA0paid\xC2\xA0"))},
+        {"an A0 before each last finish price",
+         changeLines(results, finishLine, lastBlank("\xA0"))},
+        {"a C2 A0 before each last finish price",
+         changeLines(results, finishLine, lastBlank("\xC2\xA0"))},
+        {"an A0 after each race line's number",
+         changeLines(
+             results, [](const std::string& l) { return l.starts_with("Race: "); },
+             first("   Pace", "\xA0  Pace"))},
+        {"a form feed at the end of every line", withLineTails(results, "\f")},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+        EXPECT_EQ(messagesOfImport(card, c.bytes), std::vector<std::string>{}) << c.what;
+        expectSameResults(card.window(), bare.window(), c.what);
+    }
+}
+
+// The byte A0 that ends another UTF-8 character ("à" is C3 A0, "†" is E2 80 A0) is no
+// non-breaking space: a message quotes the character whole.
+TEST(DamagedResultsFile, ACharacterThatEndsInA0IsKeptWhole) {
+    for (const std::string ending : {"Caf\xC3\xA0", "\xE2\x80\xA0", "Caf\xC3\xA0   "}) {
+        ResultsCard card;
+        const std::string raceLine = "RACE: 99   Pace   1 Mile   " + ending;
+        std::string quoted = raceLine;
+        while (quoted.back() == ' ') quoted.pop_back();
+        expectFindings(card, plainWith("Race: 3   Pace   1 Mile", raceLine),
+                       {"The file holds no result for race 3.",
+                        "Line 22 names no race of the card's race table, and its results were "
+                        "left out: \"" +
+                            quoted + "\"."},
+                       ending);
     }
 }
 

@@ -20,6 +20,7 @@ using damagedresults::finding;
 using damagedresults::kDemoLabels;
 using damagedresults::messagesOfImport;
 using damagedresults::plainWith;
+using damagedresults::tabIn;
 using damagedresults::withPaidAs;
 using resultscard::ResultsCard;
 
@@ -109,6 +110,16 @@ TEST(DamagedResultsFile, ASuperHiFiveLineIsPassedOver) {
         EXPECT_EQ(messagesOfImport(card, bytes), std::vector<std::string>{}) << superHiFive;
         expectSameResults(card.window(), bare.window(), superHiFive);
     }
+    // Its words joined by a TAB, read by the same blank test as the rest of the file: the TAB is
+    // named, and the superfecta stands.
+    const std::string superfecta5 = "$0.20 SUPERFECTA 5-8-2-6 paid $388.52\r\n";
+    std::string bytes = results;
+    bytes.insert(bytes.find(superfecta5) + superfecta5.size(),
+                 "$0.20 SUPER\tHI-5 6-3-8-5-1 paid $1,245.60\r\n");
+    ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+    expectFindings(card, bytes, {tabIn(5, 49, "$0.20 SUPER\tHI-5 6-3-8-5-1 paid $1,245.60")},
+                   "a TAB between SUPER and HI-5");
+    expectSameResults(card.window(), bare.window(), "a TAB between SUPER and HI-5");
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/Form1.h"
 #include "forms/Dialogs.h"
 #include "results/DamagedResults.h"
 #include "results/ResultsCard.h"
@@ -24,8 +28,8 @@ using damagedresults::lacksMessage;
 using damagedresults::messagesOfImport;
 using damagedresults::misreadAs;
 using damagedresults::noFinish;
+using damagedresults::otherRacesResults;
 using damagedresults::replacedAfter;
-using damagedresults::secondFinish;
 using damagedresults::withLineTails;
 using damagedresults::withoutLines;
 using damagedresults::withoutLinesAfter;
@@ -87,7 +91,7 @@ TEST(DamagedResultsFile, ALineReadAsAFinisherThatIsNoFinishLineIsNamed) {
         {"race 1's third finisher and the empty line after it missing",
          withoutLines(finishesOnly, "1  SKY BOLT", 2),
          {"The file holds no result for race 2.", misread(1, 8, "third finisher"),
-          secondFinish(1, 9)}},
+          otherRacesResults(1, 9)}},
     };
     for (const auto& c : cases) {
         ResultsCard card;
@@ -112,13 +116,13 @@ TEST(DamagedResultsFile, ARaceWhoseResultsAreInTheFileIsNeverToldNoResultYet) {
         // Race 4's finish and payoffs follow race 3's, in race 3's results.
         {"race 4's race line lost",
          withoutLines(results, "Race: 4"),
-         {lacks4, secondFinish(3, 32)}},
+         {lacks4, otherRacesResults(3, 32)}},
         {"race 4's race line and the empty line before it lost",
          replacedAfter(results, "", "\r\n\r\nRace: 4   Pace   1 Mile\r\n", "\r\n"),
-         {lacks4, secondFinish(3, 31)}},
+         {lacks4, otherRacesResults(3, 31)}},
         {"race 4's race line lost, its header written PGM",
          replacedAfter(withoutLines(results, "Race: 4"), "$0.20 SUPERFECTA 7-3", "PRG", "PGM"),
-         {lacks4, secondFinish(3, 32)}},
+         {lacks4, otherRacesResults(3, 32)}},
         // Race 4's finish lines are passed over.
         {"race 4's PRG line lost",
          withoutLinesAfter(results, "Race: 4", "PRG", 1),
@@ -131,7 +135,7 @@ TEST(DamagedResultsFile, ARaceWhoseResultsAreInTheFileIsNeverToldNoResultYet) {
          {lacks4, noFinish(4, 33, "PGM" + header.substr(3))}},
         {"race 4's header indented",
          replacedAfter(results, "Race: 4", "PRG", "  PRG"),
-         {lacks4, noFinish(4, 33, header)}},
+         {lacks4, noFinish(4, 33, "  " + header)}},
         {"race 4's header joined with its race line",
          replacedAfter(results, "Race: 4", "1 Mile\r\nPRG", "1 Mile  PRG"),
          {lacks4, noFinish(4, 33, race4Winner)}},
@@ -244,19 +248,183 @@ TEST(DamagedResultsFile, EveryKindOfCardNamesARaceLineLost) {
          0,
          withoutLines(ResultsCard::caseBytes("layout-a-lettered"), "Race: 2A"),
          {"The file holds no result for race 2A.",
-          "Race 1A, line 10: a second finish block in the race's results, with no race line "
-          "before it: the next race's line may be lost, and its results taken for this race's."}},
+          "Race 1A, line 10: another race's results begin at this line, with no race line before "
+          "them (its race line may be lost): they were left out, up to the next race line, and "
+          "the race keeps its own."}},
         {"a card of 23 races without race 23's line",
          labels23,
          "NFLD_20191018.pmd",
          0,
          withoutLines(day23, "Race: 23"),
          // Race 23's header takes its lost line's place, 7 lines a race from line 4.
-         {"The file holds no result for race 23.", secondFinish(22, 4 + 22 * 7)}},
+         {"The file holds no result for race 23.", otherRacesResults(22, 4 + 22 * 7)}},
     };
     for (const auto& c : cases) {
         ResultsCard card(c.labels, c.cardFileName, c.tableRaces);
         expectFindings(card, c.bytes, c.findings, c.what);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using damagedresults::bytesOf;
+using damagedresults::expectSameResults;
+using damagedresults::joinedAt;
+using damagedresults::linesOf;
+using damagedresults::plainWith;
+using damagedresults::raceLineOf;
+using damagedresults::withoutRaceBlock;
+
+// A race keeps its own results: where another race's begin in them with no race line before
+// them (a second finish: a header that opens one, or a winner's line after the race's payoffs),
+// nothing more is stored into the race up to the next race line, and the lost race is named in
+// the warning. The tables are those of the file that holds nothing of the lost race.
+TEST(DamagedResultsFile, ARaceKeepsItsOwnResultsWhereAnotherRacesBeginWithoutARaceLine) {
+    const std::vector<std::string> lines = linesOf(demo::demoResults(demo::demoCard()));
+    const struct {
+        const char* what;
+        // The lines without the lost ones, and the index of the line where the lost race's
+        // results begin.
+        std::function<std::pair<std::vector<std::string>, std::size_t>(int)> lose;
+    } losses[] = {
+        {"its race line and its PRG line lost",
+         [&](int race) {
+             std::vector<std::string> with = lines;
+             const std::size_t at = raceLineOf(with, race);
+             with.erase(with.begin() + static_cast<long>(at),
+                        with.begin() + static_cast<long>(at) + 2);
+             return std::pair(with, at);
+         }},
+        {"its race line's colon and its PRG line lost",
+         [&](int race) {
+             std::vector<std::string> with = lines;
+             const std::size_t at = raceLineOf(with, race);
+             with[at] = "Race " + std::to_string(race) + "   Pace   1 Mile";
+             with.erase(with.begin() + static_cast<long>(at) + 1);
+             return std::pair(with, at + 1);
+         }},
+        {"its race line's colon lost",
+         [&](int race) {
+             std::vector<std::string> with = lines;
+             const std::size_t at = raceLineOf(with, race);
+             with[at] = "Race " + std::to_string(race) + "   Pace   1 Mile";
+             return std::pair(with, at + 1);
+         }},
+        {"its race line lost",
+         [&](int race) {
+             std::vector<std::string> with = lines;
+             const std::size_t at = raceLineOf(with, race);
+             with.erase(with.begin() + static_cast<long>(at));
+             return std::pair(with, at);
+         }},
+    };
+    for (const int race : {2, 4, 6, 10}) {
+        ResultsCard without(kDemoLabels, "NFLD_20240615.pmd");
+        messagesOfImport(without, bytesOf(withoutRaceBlock(lines, race)));
+        for (const auto& loss : losses) {
+            const auto [damaged, begins] = loss.lose(race);
+            for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+                const std::string what = "race " + std::to_string(race) + ", " + loss.what + ", " +
+                                         testing::PrintToString(lineEnd);
+                ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+                expectFindings(card, resultscard::withLineEnds(bytesOf(damaged), lineEnd),
+                               {"The file holds no result for race " + std::to_string(race) + ".",
+                                otherRacesResults(race - 1, static_cast<int>(begins) + 1)},
+                               what);
+                expectSameResults(card.window(), without.window(), what);
+            }
+        }
+    }
+}
+
+// A second finish named once, whatever else its first line holds: a header in small letters; and
+// in the block of a race that no race table holds, whose results are left out with it.
+TEST(DamagedResultsFile, AnotherRacesResultsAreNamedOnceWhereTheyBegin) {
+    const std::vector<std::string> lines = linesOf(demo::demoResults(demo::demoCard()));
+    {
+        std::vector<std::string> with = lines;
+        const std::size_t at = raceLineOf(with, 4);
+        with.erase(with.begin() + static_cast<long>(at));
+        with[at] = "Prg Horse                       Win    Place     Show";
+        ResultsCard card(kDemoLabels, "NFLD_20240615.pmd");
+        expectFindings(card, bytesOf(with),
+                       {"The file holds no result for race 4.",
+                        otherRacesResults(3, static_cast<int>(at) + 1)},
+                       "race 4's line lost, its header in small letters");
+    }
+    // Race 2's block named as no race's, and race 3's line lost in it.
+    const std::string bytes = withoutLines(plainWith("Race: 2", "RACE: 99"), "Race: 3");
+    ResultsCard card;
+    expectFindings(card, bytes,
+                   {"The file holds no result for races 2 and 3.",
+                    "Line 13 names no race of the card's race table, and its results were left "
+                    "out: \"RACE: 99   Trot   1 Mile\".",
+                    "Line 22 heads a second finish block in the results of a race the card leaves "
+                    "out, with no race line before it: the next race's line may be lost, and its "
+                    "results were left out."},
+                   "a block of race 99 holding race 3's");
+}
+
+// Two payoff lines joined by a lost line end give no bet a price: the line is named, and each
+// payoff slot keeps what it held, as it would were both lines lost.
+TEST(DamagedResultsFile, TwoPayoffLinesJoinedInOneAreNamedAndGiveNoPayoff) {
+    const struct {
+        const char* what;
+        std::string from;
+        std::string to;
+        std::vector<int> slots;  // the Payoff slots of race 1 that keep their old text
+        bool fourthKept;         // whether the fourth finisher keeps its old text
+    } cases[] = {
+        {"the exacta joined with the trifecta",
+         "$2.00 EXACTA 5-3 paid $61.20\r\n$1.00 TRIFECTA",
+         "$2.00 EXACTA 5-3 paid $61.20$1.00 TRIFECTA",
+         {7, 8},
+         false},
+        {"the exacta cut and joined with a double's end",
+         "$2.00 EXACTA 5-3 paid $61.20",
+         "$2.00 EXACTA 5-3 paid $61. 2/9 paid $4.80",
+         {7},
+         false},
+        {"the trifecta joined with the superfecta",
+         "$1.00 TRIFECTA 5-3-1 paid $245.60\r\n$0.20",
+         "$1.00 TRIFECTA 5-3-1 paid $245.60$0.20",
+         {8, 9},
+         true},
+        {"a Quinella joined with the exacta",
+         "$2.00 EXACTA 5-3 paid $61.20",
+         "$2.00 QUINELLA 3-5 paid $30.20$2.00 EXACTA 5-3 paid $61.20",
+         {7},
+         false},
+        {"the exacta joined with a Quinella",
+         "$2.00 EXACTA 5-3 paid $61.20",
+         "$2.00 EXACTA 5-3 paid $61.20 $2.00 QUINELLA 3-5 paid $30.20",
+         {7},
+         false},
+        {"the exacta joined with the trifecta, in small letters",
+         "$2.00 EXACTA 5-3 paid $61.20\r\n$1.00 TRIFECTA",
+         "$2.00 Exacta 5-3 paid $61.20$1.00 Trifecta",
+         {7, 8},
+         false},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card;
+        app::Form1& w = card.window();
+        for (int slot = 7; slot <= 9; ++slot) w.Payoff(1, slot) = "old";
+        w.SelRes(1, 8) = "old";
+        const std::string bytes = plainWith(c.from, c.to);
+        const std::size_t at = bytes.find(c.to);
+        const std::string line = bytes.substr(at, bytes.find("\r\n", at) - at);
+        expectFindings(card, bytes, {joinedAt(1, 9 + (c.slots.front() - 7), line)}, c.what);
+        for (int slot = 7; slot <= 9; ++slot) {
+            const bool kept = std::find(c.slots.begin(), c.slots.end(), slot) != c.slots.end();
+            if (kept)
+                EXPECT_EQ(w.Payoff(1, slot), "old") << c.what << " " << slot;
+            else
+                EXPECT_NE(w.Payoff(1, slot), "old") << c.what << " " << slot;
+        }
+        EXPECT_EQ(w.SelRes(1, 8) == "old", c.fourthKept) << c.what;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "results/DamagedResults.h"
 #include "results/ResultsCard.h"
 #include "tools/DemoCard.h"
+#include "vb/Text.h"
 
 namespace {
 
@@ -28,8 +29,10 @@ using damagedresults::kDemoLabels;
 using damagedresults::lacksMessage;
 using damagedresults::messagesOfImport;
 using damagedresults::misreadAs;
+using damagedresults::noFinish;
 using damagedresults::plainWith;
 using damagedresults::withLineTails;
+using damagedresults::withoutLines;
 using damagedresults::withoutLinesStarting;
 using damagedresults::withPaidAs;
 using resultscard::ResultsCard;
@@ -341,6 +344,68 @@ TEST(DamagedResultsFile, AFinishPriceWithItsThousandsCommaIsReadWhole) {
     EXPECT_TRUE(card.h.services.dialogs.messages().empty());
     EXPECT_EQ(w.Payoff(3, 1), "1112.40");
     EXPECT_EQ(w.Payoff(3, 2), " 41.20");
+}
+
+// A finish line whose horse's name is lost (a page that shows the program numbers and prices
+// alone) is read by its program number and its prices, in silence; with its header lost, it is
+// named as the race's results the import could not read.
+TEST(DamagedResultsFile, AFinishLineWithoutItsHorsesNameIsReadByItsNumberAndPrices) {
+    const std::string plain = ResultsCard::caseBytes("layout-a-plain");
+    const std::string winner = "5                              12.40     6.20     4.00";
+    std::string nameless =
+        plainWith("5  SILVER LANE                  12.40", "5                              12.40");
+    nameless = nameless.replace(nameless.find("ROYAL DANCER"), 12, std::string(12, ' '));
+    nameless = nameless.replace(nameless.find("SKY BOLT"), 8, std::string(8, ' '));
+    ResultsCard bare;
+    ASSERT_EQ(messagesOfImport(bare, plain), std::vector<std::string>{});
+    ResultsCard card;
+    EXPECT_EQ(messagesOfImport(card, nameless), std::vector<std::string>{});
+    for (int slot = 5; slot <= 7; ++slot)
+        EXPECT_EQ(card.window().SelRes(1, slot), bare.window().SelRes(1, slot)) << slot;
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_EQ(card.window().Payoff(1, slot), bare.window().Payoff(1, slot)) << slot;
+
+    ResultsCard headerLost;
+    expectFindings(headerLost, withoutLines(nameless, "PRG"),
+                   {"The file holds no result for race 1.", noFinish(1, 5, winner)},
+                   "race 1's header lost");
+}
+
+// A payoff's price is judged as the import reads it: a page that lost the blank after "paid", or
+// that writes a blank after the "$", gives its price all the same, in silence.
+TEST(DamagedResultsFile, APayoffsPriceIsJudgedAsTheImportReadsIt) {
+    for (const std::string exacta :
+         {"$2.00 EXACTA 5-3 paid$61.20", "$2.00 EXACTA 5-3 paid $ 61.20",
+          "$2.00 EXACTA 5-3 PAID$61.20", "$2.00 EXACTA 5-3 paid\xA0$61.20"}) {
+        ResultsCard card;
+        EXPECT_EQ(messagesOfImport(card, plainWith("$2.00 EXACTA 5-3 paid $61.20", exacta)),
+                  std::vector<std::string>{})
+            << exacta;
+        EXPECT_EQ(vb::Trim(card.window().Payoff(1, 7)), "61.20") << exacta;
+    }
+}
+
+// An exacta or trifecta line that goes on past its combination with other words in place of a
+// payoff (no winning ticket, a pool) pays nothing: it stores no payoff, in silence, and its slot
+// keeps what it held, as a pick without a winning ticket does. A pool's amount is no payoff.
+TEST(DamagedResultsFile, AnExoticLineThatPaysNothingStoresNoPayoff) {
+    const struct {
+        std::string from;
+        std::string to;
+        int slot;
+    } cases[] = {
+        {"$2.00 EXACTA 5-3 paid $61.20", "$2.00 EXACTA 5-3 NO WINNING TICKETS", 7},
+        {"$2.00 EXACTA 5-3 paid $61.20", "$2.00 EXACTA 5-3 Pool $12,345", 7},
+        {"$1.00 TRIFECTA 5-3-1 paid $245.60", "$1.00 TRIFECTA 5-3-1 REFUNDED", 8},
+        {"$1.00 TRIFECTA 5-3-1 paid $245.60", "$1.00 TRIFECTA 5-3-1 CARRYOVER $1,234.00", 8},
+    };
+    for (const auto& c : cases) {
+        ResultsCard card;
+        card.window().Payoff(1, c.slot) = "old";
+        EXPECT_EQ(messagesOfImport(card, plainWith(c.from, c.to)), std::vector<std::string>{})
+            << c.to;
+        EXPECT_EQ(card.window().Payoff(1, c.slot), "old") << c.to;
+    }
 }
 
 }  // namespace

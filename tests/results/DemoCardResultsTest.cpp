@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixtures/DbfWriter.h"
+#include "results/DamagedResults.h"
 #include "support/WindowHarness.h"
 #include "tools/DemoCard.h"
 
@@ -140,6 +141,83 @@ TEST(DemoCardResults, LinesThatPayNothingTheImportReadsRecordTheSameArchives) {
         EXPECT_EQ(recorded.archive, bare.archive) << what;
         EXPECT_EQ(recorded.stars, bare.stars) << what;
         EXPECT_EQ(recorded.summary, bare.summary) << what;
+    }
+}
+
+// A page copied from a browser, every blank of its finish and payoff lines a non-breaking space
+// (UTF-8's two bytes, or one), records the same summary and archive lines as the page with
+// blanks, and says nothing.
+TEST(DemoCardResults, NonBreakingSpacesForBlanksRecordTheSameArchives) {
+    const std::string results = demo::demoResults(demo::demoCard());
+    const Recorded bare = recordDemoCardWith(results);
+    ASSERT_EQ(bare.messages, std::vector<std::string>{});
+    ASSERT_FALSE(bare.archive.empty());
+    for (const std::string blank : {"\xC2\xA0", "\xA0"}) {
+        const Recorded recorded = recordDemoCardWith(
+            damagedresults::blanksAs(results, blank, [](const std::string& line) {
+                return damagedresults::finishLine(line) || damagedresults::payoffLine(line);
+            }));
+        const std::string what = testing::PrintToString(blank);
+        EXPECT_EQ(recorded.messages, std::vector<std::string>{}) << what;
+        EXPECT_EQ(recorded.archive, bare.archive) << what;
+        EXPECT_EQ(recorded.stars, bare.stars) << what;
+        EXPECT_EQ(recorded.summary, bare.summary) << what;
+    }
+}
+
+// A page that lost a race's line (with its header, or alone), or joined two payoff lines in one,
+// is named in a warning, and records what the page without the lost race's results (or without
+// the two payoff lines) records: every other race keeps its own results, in the summary and in
+// the archives.
+TEST(DemoCardResults, LostAndJoinedLinesRecordWhatThePageWithoutTheirResultsRecords) {
+    const std::vector<std::string> lines =
+        damagedresults::linesOf(demo::demoResults(demo::demoCard()));
+    const auto raceLine = [&](int race) {
+        return lines.begin() + static_cast<long>(damagedresults::raceLineOf(lines, race));
+    };
+    const auto without = [&](auto from, auto to) {
+        std::vector<std::string> rest(lines.begin(), from);
+        rest.insert(rest.end(), to, lines.end());
+        return rest;
+    };
+    const std::vector<std::string> exactaAndTrifecta1 = {*(raceLine(1) + 5), *(raceLine(1) + 6)};
+    std::vector<std::string> joined = without(raceLine(1) + 5, raceLine(1) + 7);
+    joined.insert(joined.begin() + (raceLine(1) - lines.begin()) + 5,
+                  exactaAndTrifecta1[0] + exactaAndTrifecta1[1]);
+    const struct {
+        const char* what;
+        std::vector<std::string> damaged;
+        std::vector<std::string> whole;
+        bool race1Whole = true;  // whether race 1's results are all in the damaged page
+    } cases[] = {
+        {"race 2's race line and header lost", without(raceLine(2), raceLine(2) + 2),
+         damagedresults::withoutRaceBlock(lines, 2)},
+        {"race 4's race line lost", without(raceLine(4), raceLine(4) + 1),
+         damagedresults::withoutRaceBlock(lines, 4)},
+        {"race 1's exacta and trifecta joined", joined, without(raceLine(1) + 5, raceLine(1) + 7),
+         false},
+    };
+    const Recorded clean = recordDemoCardWith(damagedresults::bytesOf(lines));
+    ASSERT_FALSE(clean.archive.empty());
+    for (const auto& c : cases) {
+        const Recorded whole = recordDemoCardWith(damagedresults::bytesOf(c.whole));
+        ASSERT_FALSE(whole.summary.empty()) << c.what;
+        const Recorded damaged = recordDemoCardWith(damagedresults::bytesOf(c.damaged));
+        ASSERT_FALSE(damaged.messages.empty()) << c.what;
+        EXPECT_TRUE(damaged.messages.front().starts_with("Not all of the results file"))
+            << c.what << ": " << damaged.messages.front();
+        EXPECT_EQ(damaged.archive, whole.archive) << c.what;
+        EXPECT_EQ(damaged.stars, whole.stars) << c.what;
+        EXPECT_EQ(damaged.summary, whole.summary) << c.what;
+        // Race 1's line of the summary is the one of the page without damage.
+        const auto race1 = [](const std::string& summary) {
+            const std::size_t at = summary.find(" Race 1 ");
+            return at == std::string::npos ? std::string()
+                                           : summary.substr(at, summary.find('\n', at) - at);
+        };
+        if (c.race1Whole) {
+            EXPECT_EQ(race1(damaged.summary), race1(clean.summary)) << c.what;
+        }
     }
 }
 

@@ -1,15 +1,27 @@
 // What a line of a results file in its first layout is, as the import reads it and as its checks
-// name it: one table of the bets decides both.
+// name it: one reading of each line decides both.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "results/LayoutALines.h"
 
 namespace {
 
+using app::results::LayoutALine;
 using app::results::LayoutALineKind;
+using app::results::PayoffEnd;
+using app::results::ReadLayoutALine;
+
+// A line as a file reads it with `next` after it (a finish header opens a finish only when a
+// finish line follows it).
+LayoutALine readBefore(const std::string& line, const std::string& next) {
+    return app::results::ReadLayoutALines({line, next}).front();
+}
+
+const std::string kWinnerLine = "5  SILVER LANE                  12.40     6.20     4.00";
 
 TEST(LayoutALines, ALineIsReadByTheFirstTestItPasses) {
     const struct {
@@ -35,7 +47,22 @@ TEST(LayoutALines, ALineIsReadByTheFirstTestItPasses) {
         {"$0.20 SUPER HIGH FIVE 6-3-8-5-1 paid $1,245.60", LayoutALineKind::Other},
         {"$0.20 SUPER HI-5 JACKPOT $12,345", LayoutALineKind::Other},
         {"$0.20 Super Hi-5 6-3-8-5-1 paid $1,245.60", LayoutALineKind::Other},
+        {"$0.20 SUPER\tHI-5 6-3-8-5-1 paid $1,245.60", LayoutALineKind::Other},
         {"$0.20 SUPER HIGHWAY 5-3-1-8 paid $312.44", LayoutALineKind::Superfecta},
+        // A Tri-Super is no trifecta, in any letters.
+        {"$1.00 TRI-SUPER 4-7-9 / 2-8-5-1 paid $412.30", LayoutALineKind::Other},
+        {"$1.00 Tri-Super 4-7-9 / 2-8-5-1 paid $412.30", LayoutALineKind::Other},
+        {"$1.00 TRI SUPER 4-7-9 / 2-8-5-1 paid $412.30", LayoutALineKind::Other},
+        // A line that names no combination after its bet is a page's note: a pool, a
+        // carryover, a guarantee.
+        {"$1.00 TRIFECTA POOL $12,345", LayoutALineKind::Other},
+        {"$2.00 EXACTA CARRYOVER $2,040", LayoutALineKind::Other},
+        {"$0.20 PICK SIX CARRYOVER INTO TODAY $18,420", LayoutALineKind::Other},
+        {"$1.00 PICK 4 CARRYOVER $1,234", LayoutALineKind::Other},
+        {"$1.00 SUPERFECTA AVAILABLE IN RACES 5 AND 10", LayoutALineKind::Other},
+        {"$1.00 TRIFECTA POOL 12,345", LayoutALineKind::Other},
+        // A horse whose name holds a bet's letters at column 7 names no combination.
+        {"4  MISSUS SMITH                             2.40", LayoutALineKind::Other},
         // Bets the import does not read, and words in small letters.
         {"$2.00 QUINELLA 4-9 paid $12.40", LayoutALineKind::Other},
         {"$0.20 HI-5 6-4-9-1-2 paid $5,013.44", LayoutALineKind::Other},
@@ -45,12 +72,13 @@ TEST(LayoutALines, ALineIsReadByTheFirstTestItPasses) {
         {"", LayoutALineKind::Other},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::results::KindOfLine(c.line), c.kind) << '"' << c.line << '"';
+        EXPECT_EQ(ReadLayoutALine(c.line).kind, c.kind) << '"' << c.line << '"';
 }
 
 // The import reads the finish header and the bets in capitals only: a line that it would read
-// were its letters capitals is left out, and a check names it. A bet the import does not read
-// is no such line, whatever its letters.
+// were its letters capitals, and store a value from, is left out, and a check names it. A bet the
+// import does not read, a pool or a carryover, and a header that opens no finish are no such
+// lines, whatever their letters.
 TEST(LayoutALines, ALineLeftOutForItsSmallLettersIsOneTheImportReadsInCapitals) {
     const struct {
         std::string line;
@@ -75,13 +103,26 @@ TEST(LayoutALines, ALineLeftOutForItsSmallLettersIsOneTheImportReadsInCapitals) 
         {"$2.00 EXACTA 5-3 paid $61.20", false},
         {"5  Mr Sunny                  12.40     6.20     4.00", false},
         {"Copyright 2019 Trotwise Downs. All rights reserved.", false},
+        {"$1.00 Tri-Super 4-7-9 / 2-8-5-1 paid $412.30", false},
+        {"$1.00 Pick 4 Carryover $1,234", false},
+        {"$1.00 Trifecta pool $12,345", false},
+        {"$2.00 Exacta carryover $2,040", false},
+        {"Pgm 7 scratched (vet)", false},
+        {"PGM 7 SCRATCHED - VET", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::results::ReadInCapitalsOnly(c.line), c.leftOut) << '"' << c.line << '"';
+        EXPECT_EQ(app::results::ReadInCapitalsOnly(readBefore(c.line, kWinnerLine)), c.leftOut)
+            << '"' << c.line << '"';
+    // A header in small letters opens a finish only when a finish line follows it.
+    for (const std::string next :
+         {"", "3 YEAR OLD FILLIES, NW 2 RACES", "1  SKY EXPRESS  J SMITH  5-2"})
+        EXPECT_FALSE(app::results::ReadInCapitalsOnly(readBefore("Prg Horse", next))) << next;
 }
 
 // A line gives a race's results by what it holds, whether the import reads it or not; a page's
-// other lines give none, so that a race of which a file holds only them holds nothing.
+// other lines give none, so that a race of which a file holds only them holds nothing. A header
+// gives results when a finish line follows it; a lone line of one or two prices outside a finish
+// is no results line (a conditions line has the same shape).
 TEST(LayoutALines, ALineHoldsResultsByWhatItHolds) {
     const struct {
         std::string line;
@@ -93,9 +134,9 @@ TEST(LayoutALines, ALineHoldsResultsByWhatItHolds) {
         {"   PRG HORSE  WIN  PLACE  SHOW", true},
         {"Prg Horse", true},
         {"5  SILVER LANE                  12.40     6.20     4.00", true},
-        {"1  SKY BOLT                                        2.60", true},
-        {"1A SKY BOLT                                        2.60", true},
         {" 5 ANNEXE LANE                  12.40     6.20     4.00", true},
+        {"1A SKY BOLT                     12.40     6.20     4.00", true},
+        {"5                               12.40     6.20     4.00", true},
         {"$2.00 EXACTA 5-3 paid $61.20", true},
         {"$1.00 Tri 5-3-1 paid $245.60", true},
         {"$0.20 PICK SIX 5/2/6/1/4/4 NO WINNING TICKETS", true},
@@ -108,12 +149,27 @@ TEST(LayoutALines, ALineHoldsResultsByWhatItHolds) {
         {"2024 Handle 81,234.50", false},
         {"$2.00 QUINELLA 4-9 paid $12.40", false},
         {"$0.20 SUPER HI-5 6-3-8-5-1 paid $1,245.60", false},
+        {"$1.00 TRI-SUPER 4-7-9 / 2-8-5-1 paid $412.30", false},
         {"$500", false},
         {"SCRATCHED - SILVER MOON", false},
         {"5  SILVER LANE", false},
+        {"1  SKY BOLT                                        2.60", false},
+        {"3  ROYAL DANCER                           5.40     3.80", false},
+        {"3 YEAR OLD COLTS AND GELDINGS  PURSE 12,000.00", false},
+        {"10 RACES   TOTAL HANDLE 1,234,567.89", false},
+        {"$0.20 PICK SIX CARRYOVER $12,345", false},
+        {"$1.00 Trifecta pool $12,345", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::results::HoldsResults(c.line), c.results) << '"' << c.line << '"';
+        EXPECT_EQ(app::results::HoldsResults(readBefore(c.line, kWinnerLine)), c.results)
+            << '"' << c.line << '"';
+    // A note that begins like a header, with no finish line after it.
+    for (const std::string note : {"PGM 7 SCRATCHED - VET", "PGMS 1 AND 1A COUPLED",
+                                   "PGM  HORSE  DRIVER  ODDS", "Pgm 8 declared a non-starter"})
+        for (const std::string next :
+             {"", "PRG HORSE  WIN  PLACE  SHOW", "1  SKY EXPRESS  J SMITH  5-2", "Race: 4"})
+            EXPECT_FALSE(app::results::HoldsResults(readBefore(note, next)))
+                << note << " / " << next;
 }
 
 // The file's last line is cut short only where a whole line of its kind would go on.
@@ -184,7 +240,8 @@ TEST(LayoutALines, ALastLineIsCutOnlyWhereAWholeLineWouldGoOn) {
         {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::results::LastLineCutShort(c.line), c.cut) << '"' << c.line << '"';
+        EXPECT_EQ(app::results::LastLineCutShort(ReadLayoutALine(c.line), c.line), c.cut)
+            << '"' << c.line << '"';
 }
 
 // A payoff line that goes on past its combination with other words in place of its payoff pays
@@ -207,12 +264,17 @@ TEST(LayoutALines, ALineThatGoesOnPastItsCombinationWithOtherWordsPaysNothing) {
         {"$0.20 SUPER HI-5 JACKPOT $12,345", false},
         {"$2.00 QUINELLA 4-9 NO WINNING TICKETS", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(app::results::PaysNothing(c.line), c.paysNothing) << '"' << c.line << '"';
+    for (const auto& c : cases) {
+        const LayoutALine read = ReadLayoutALine(c.line);
+        EXPECT_EQ(read.bet != LayoutALineKind::Other && read.end == PayoffEnd::Nothing,
+                  c.paysNothing)
+            << '"' << c.line << '"';
+    }
 }
 
-// A line is read without the form feeds of a page break at its start and without the blanks,
-// TABs and non-breaking spaces (one byte, or UTF-8's two) at its end.
+// A line is read with each non-breaking space (one byte, or UTF-8's two) as a blank, without the
+// form feeds of a page break at its start and without the blanks, TABs and form feeds at its end.
+// The byte A0 that ends another UTF-8 character is no non-breaking space.
 TEST(LayoutALines, ALineIsReadWithoutWhatCannotBeSeenAroundIt) {
     const struct {
         std::string line;
@@ -228,9 +290,72 @@ TEST(LayoutALines, ALineIsReadWithoutWhatCannotBeSeenAroundIt) {
         {"  PRG HORSE", "  PRG HORSE"},
         {"5\tSILVER LANE\t12.40", "5\tSILVER LANE\t12.40"},
         {"\xC2\xA0", ""},
+        {"$2.00 EXACTA 5-3 paid $61.20\f", "$2.00 EXACTA 5-3 paid $61.20"},
+        {"4\xA0 SKY EXPRESS", "4  SKY EXPRESS"},
+        {"4\xC2\xA0 SKY EXPRESS", "4  SKY EXPRESS"},
+        {"paid\xA0$53.50", "paid $53.50"},
+        {"\xA0\xA0PRG", "  PRG"},
+        {"\xC2\xA0\xA0PRG", "  PRG"},
+        {"$2.00\xC2\xA0"
+         "EXACTA\xC2\xA0"
+         "5-3",
+         "$2.00 EXACTA 5-3"},
+        {"CAF\xC3\xA0", "CAF\xC3\xA0"},
+        {"DAGGER \xE2\x80\xA0", "DAGGER \xE2\x80\xA0"},
+        {"CAF\xC3\xA0 BLEU", "CAF\xC3\xA0 BLEU"},
+        {"CAF\xC3\xA0\xA0", "CAF\xC3\xA0\xA0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(app::results::LineAsRead(c.line), c.read) << testing::PrintToString(c.line);
+}
+
+// Two payoff lines joined by a lost line end hold two payoffs: a second "paid", or a stake and a
+// bet after the first price. One of them must be a bet the import reads. A line that goes on
+// past its price with a pool or a carryover holds one.
+TEST(LayoutALines, TwoPayoffLinesJoinedInOneAreKnown) {
+    const struct {
+        std::string line;
+        bool joined;
+    } cases[] = {
+        {"$2.00 EXACTA 2-8 paid $8.00$1.00 TRIFECTA 2-8-5 paid $13.70", true},
+        {"$2.00 EXACTA 2-8 paid $8. 2/9 paid $4.80", true},
+        {"$2.00 EXACTA 5-8 paid $24.60$0.20 SUPERFECTA 5-8-2-6 paid $388.52", true},
+        {"$2.00 EXACTA 5-8 paid $24.60 $0.20 SUPERFECTA 5-8-2-6 paid $388.52", true},
+        {"$1.00 SUPERFECTA 6-4-9-1 $2,001.18$2.00 DOUBLE 4/2 $38.40", true},
+        {"$2.00 Exacta 2-8 paid $8.00$1.00 Trifecta 2-8-5 paid $13.70", true},
+        {"$2.00 QUINELLA 4-7 paid $6.70$2.00 EXACTA 4-7 paid $13.20", true},
+        {"$2.00 EXACTA 4-7 paid $13.20$2.00 QUINELLA 4-7 paid $6.70", true},
+        {"$2.00 EXACTA 5-3 paid $61.20", false},
+        {"$2.00 EXACTA 5-3 paid $61.20 Pool $12,345", false},
+        {"$0.20 PICK SIX 5/2/6/1/4/4 (5 correct) paid $123.40 Carryover $12,345", false},
+        {"$2.00 QUINELLA 4-7 paid $6.70$0.20 HI-5 4-9-3-1-6 paid $9.00", false},
+        {"5  PAID IN FULL                 12.40     6.20     4.00", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadLayoutALine(c.line).joined, c.joined) << '"' << c.line << '"';
+}
+
+// The price of a payoff line is read where the line gives it, after its combination and its
+// "paid", as a page copied from a PDF may write it without the blank between them.
+TEST(LayoutALines, APayoffLinesPriceIsReadAfterItsCombination) {
+    const struct {
+        std::string line;
+        std::string price;
+    } cases[] = {
+        {"$2.00 EXACTA 5-3 paid $61.20", "61.20"},
+        {"$2.00 EXACTA 5-3 paid$17.20", "17.20"},
+        {"$2.00 EXACTA 5-3 paid $ 61.20", "61.20"},
+        {"$1.00 TRIFECTA 10-2-7 paid $1,234.50", "1234.50"},
+        {"$1.00 SUPERFECTA 6-4-9-1 $2,001.18", "2001.18"},
+        {"$1.00 PICK FOUR 4,7/3/9/6 (4 correct) paid $1,234.50", "1234.50"},
+        {"$2.00 EXACTA 5-3 PAID 61.20", "61.20"},
+        {"$2.00 EXACTA 5-3 paid $61.20 Pool $12,345", "61.20"},
+        {"$2.00 EXACTA 5-3 paid $ABC", ""},
+        {"$2.00 EXACTA 5-3 paid $1e308", ""},
+        {"$0.20 PICK SIX 5/2/6/1/4/4 NO WINNING TICKETS", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadLayoutALine(c.line).price, c.price) << '"' << c.line << '"';
 }
 
 }  // namespace
