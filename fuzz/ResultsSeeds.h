@@ -74,6 +74,29 @@ inline std::string asACopiedPage(const std::string& bytes) {
     return out + "$0.20 PICK SIX 5/2/6/1/4/4 NO WINNING TICKETS";
 }
 
+// The bytes as a damaged page copied from a browser gives them: every blank a non-breaking space
+// (C2 A0), race 4's race line lost, race 2's exacta and trifecta joined in one line by a lost line
+// end, and a page's notes: a carryover above the first race, a scratch note that begins like a
+// finish header before each race's header.
+inline std::string withLostAndJoinedLines(const std::string& bytes) {
+    std::string out;
+    int race = 0;
+    for (std::size_t from = 0; from < bytes.size();) {
+        const std::size_t end = std::min(bytes.find("\r\n", from), bytes.size());
+        std::string line = bytes.substr(from, end - from);
+        std::string lineEnd = bytes.substr(end, 2);
+        from = end + 2;
+        if (line.starts_with("Race: ")) race = std::stoi(line.substr(6));
+        if (line.starts_with("Race: 4 ")) continue;
+        if (line.starts_with("PRG")) out += "PGM 7 SCRATCHED - VET\r\n";
+        if (race == 2 && line.starts_with("$2.00 EXACTA")) lineEnd.clear();
+        if (race == 0 && line.empty()) out += "$0.20 PICK SIX CARRYOVER $12,345\r\n";
+        for (char c : line) out += c == ' ' ? std::string("\xC2\xA0") : std::string(1, c);
+        out += lineEnd;
+    }
+    return out;
+}
+
 inline int writeSeeds(int argc, char** argv) {
     const fuzzseeds::SeedsFolder folder(argc, argv);
     if (!folder.given()) return fuzzseeds::kUsage;
@@ -84,6 +107,7 @@ inline int writeSeeds(int argc, char** argv) {
     folder.write("demo-card-blanks-at-line-ends", withBlanksAtLineEnds(demoResultsOfTheCard()));
     folder.write("demo-card-small-letters", inSmallLetters(demoResultsOfTheCard()));
     folder.write("demo-card-as-a-copied-page", asACopiedPage(demoResultsOfTheCard()));
+    folder.write("demo-card-lost-and-joined-lines", withLostAndJoinedLines(demoResultsOfTheCard()));
     return 0;
 }
 
