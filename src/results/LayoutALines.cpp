@@ -429,7 +429,7 @@ std::vector<LayoutALine> ReadLayoutALines(const std::vector<std::string>& lines)
     read.reserve(lines.size());
     for (const std::string& line : lines) read.push_back(ReadLayoutALine(line));
     for (std::size_t k = 0; k + 1 < read.size(); ++k)
-        read[k].opensFinish = read[k].header && read[k + 1].finishPrices > 0;
+        read[k].opensFinish = read[k].header && read[k + 1].finishPrices >= 2;
     return read;
 }
 

@@ -41,9 +41,11 @@ struct LayoutALine {
     bool header = false;
     // A finish header the import would read were its letters capitals: "Prg" begins the line.
     bool headerInSmallLetters = false;
-    // Whether a finish line follows the header, so that it opens a finish: a page's notes that
-    // begin the same way ("PGM 7 SCRATCHED", a field list headed "PGM HORSE DRIVER") open none.
-    // Set by ReadLayoutALines, which sees the next line.
+    // Whether a finish line follows the header, so that it opens a finish: the winner's line,
+    // or the second's when the winner's is lost (two prices at least). A page's notes that begin
+    // the same way open none: "PGM 7 SCRATCHED", a field list headed "PGM HORSE DRIVER ODDS"
+    // (its entries end in odds, or in one number), a legend. Set by ReadLayoutALines, which sees
+    // the next line.
     bool opensFinish = false;
     // A finish line by its words: the number of prices that end it after its program number and
     // its horse's name (if any), no "$" and two decimals each; 0 for any other line.

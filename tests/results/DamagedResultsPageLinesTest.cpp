@@ -99,10 +99,11 @@ const std::vector<PageLine> kPageLines = {
     {Where::Upcoming, "$0.20 PICK SIX CARRYOVER $12,345"},
 };
 
-// A field list under its header, as a page shows the entries of a race not yet run.
+// A field list under its header, as a page shows the entries of a race not yet run, their odds
+// in either form.
 const std::vector<std::string> kFieldList = {"PGM  HORSE  DRIVER  ODDS",
-                                             "1  SKY EXPRESS       J SMITH     5-2",
-                                             "2  ROYAL CHARM       T JONES     7-2"};
+                                             "1  SKY EXPRESS       J SMITH     7.20",
+                                             "2  ROYAL CHARM       T JONES     5-2"};
 
 // The index at which a line put `where` in race `race` of `lines` stands.
 std::size_t placeOf(const std::vector<std::string>& lines, Where where, int race) {

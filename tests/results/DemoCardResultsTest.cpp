@@ -221,4 +221,43 @@ TEST(DemoCardResults, LostAndJoinedLinesRecordWhatThePageWithoutTheirResultsReco
     }
 }
 
+// A page's lines besides its results, each where a page holds it (notes, a field list headed like
+// a finish, pools and carryovers in any letters, a Tri-Super, a conditions line, a footer), record
+// the same summary and archive lines as the page without them, and say nothing.
+TEST(DemoCardResults, APagesOtherLinesRecordTheSameArchives) {
+    const std::vector<std::string> lines =
+        damagedresults::linesOf(demo::demoResults(demo::demoCard()));
+    std::vector<std::string> with;
+    for (const std::string& line : lines) {
+        if (line.starts_with("PRG")) with.push_back("PGM 7 SCRATCHED - VET");
+        with.push_back(line);
+        if (line.starts_with("Northfield Park")) {
+            with.push_back("$0.20 PICK SIX CARRYOVER $12,345");
+            with.push_back("$1.00 SUPERFECTA AVAILABLE IN RACES 5 AND 10");
+            with.push_back("PGM = program number, DH = dead heat");
+            with.push_back("PGM  HORSE  DRIVER  ODDS");
+            with.push_back("10 RACES   TOTAL HANDLE 1,234,567.89");
+        }
+        if (line.starts_with("Race: "))
+            with.push_back("3 YEAR OLD COLTS AND GELDINGS  PURSE 12,000.00");
+        if (line.starts_with("$0.20 SUPERFECTA")) {
+            with.push_back("$1.00 TRIFECTA POOL $12,345");
+            with.push_back("$1.00 Trifecta pool $12,345");
+            with.push_back("$2.00 EXACTA CARRYOVER $1,234");
+            with.push_back("$1.00 Pick 4 Carryover $1,234");
+            with.push_back("$1.00 TRI-SUPER 5-8-7 / 1-2-3-4 paid $1,234.50");
+            with.push_back("$1.00 Tri-Super 5-8-7 / 1-2-3-4 paid $1,234.50");
+            with.push_back("Pgm 7 scratched (vet)");
+        }
+    }
+    with.push_back("10 races, total handle $1,234,567.00");
+    const Recorded bare = recordDemoCardWith(damagedresults::bytesOf(lines));
+    ASSERT_FALSE(bare.archive.empty());
+    const Recorded recorded = recordDemoCardWith(damagedresults::bytesOf(with, false));
+    EXPECT_EQ(recorded.messages, std::vector<std::string>{});
+    EXPECT_EQ(recorded.archive, bare.archive);
+    EXPECT_EQ(recorded.stars, bare.stars);
+    EXPECT_EQ(recorded.summary, bare.summary);
+}
+
 }  // namespace

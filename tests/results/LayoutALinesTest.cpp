@@ -163,11 +163,13 @@ TEST(LayoutALines, ALineHoldsResultsByWhatItHolds) {
     for (const auto& c : cases)
         EXPECT_EQ(app::results::HoldsResults(readBefore(c.line, kWinnerLine)), c.results)
             << '"' << c.line << '"';
-    // A note that begins like a header, with no finish line after it.
+    // A note that begins like a header, with no finish line after it: a field list's entries,
+    // a line of one number.
     for (const std::string note : {"PGM 7 SCRATCHED - VET", "PGMS 1 AND 1A COUPLED",
                                    "PGM  HORSE  DRIVER  ODDS", "Pgm 8 declared a non-starter"})
         for (const std::string next :
-             {"", "PRG HORSE  WIN  PLACE  SHOW", "1  SKY EXPRESS  J SMITH  5-2", "Race: 4"})
+             {"", "PRG HORSE  WIN  PLACE  SHOW", "1  SKY EXPRESS  J SMITH  5-2", "Race: 4",
+              "1  SKY EXPRESS  J SMITH  5.20", "10 RACES   TOTAL HANDLE 1,234,567.89"})
             EXPECT_FALSE(app::results::HoldsResults(readBefore(note, next)))
                 << note << " / " << next;
 }
