@@ -125,7 +125,7 @@ class LayoutAImport {
                     if (onCard())
                         checkLine(line, parsed, k + 1 == lines.size());
                     else
-                        checkLineOfNoCardRace(parsed);
+                        checkLineOfNoCardRace(line, parsed);
                 }
                 noteFinish(parsed);
                 readLine(lines, read, k);
@@ -186,9 +186,9 @@ class LayoutAImport {
     // any race line may be a card race's whose race line was lost. (A block of a race no race
     // table holds is named once results follow its race line; another race's results in a
     // block are named as they begin.)
-    void checkLineOfNoCardRace(const Line& parsed) {
+    void checkLineOfNoCardRace(const std::string& line, const Line& parsed) {
         if (raceLineMet_ || resultsBeforeAnyRaceNamed_ || !results::HoldsResults(parsed)) return;
-        report_->resultsBeforeAnyRace(lineNumber_, w_.TextLine);
+        report_->resultsBeforeAnyRace(lineNumber_, line);
         resultsBeforeAnyRaceNamed_ = true;
     }
 

@@ -34,6 +34,11 @@ std::string_view betText(std::string_view line) {
     return line.size() > 6 ? line.substr(6) : std::string_view();
 }
 
+// The kinds of the payoff lines of the bets the import reads.
+bool isBetKind(Kind kind) {
+    return kind != Kind::Race && kind != Kind::Finish && kind != Kind::Other;
+}
+
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -192,6 +197,12 @@ bool namesBet(std::string_view text,
     return rest.empty() || !(isLetter(rest.front()) || IsDigit(rest.front()));
 }
 
+// Whether a line's bet, from its column 7 and in any letter case, is the Super Hi-5 ("SUPER
+// HI-5", "Super Hi 5", "SUPER HIGH FIVE"); its words may be joined by blanks, TABs or "-".
+bool isSuperHiFive(std::string_view line) {
+    return namesBet(betText(line), {{"SUPER"}, {"HIGH", "HI"}, {"FIVE", "5"}});
+}
+
 // Whether a line's bet, from its column 7 and in any letter case, is the Tri-Super ("TRI-SUPER",
 // "Tri Super"): a trifecta in one race and a superfecta in the next, which the import does not
 // read.
@@ -207,13 +218,19 @@ struct BetWords {
     bool secondPayoff = false;  // a second "paid", or a stake and a bet after its price
 };
 
+// The index of the first word from `from` on that is a stake followed by a bet's word ("$1.00
+// TRIFECTA"), as a second payoff line joined to a first begins; words.size() when none is.
+std::size_t stakeOfABetFrom(const std::vector<std::string_view>& words, std::size_t from) {
+    for (std::size_t k = from; k + 1 < words.size(); ++k)
+        if (isStake(words[k]) && isLetter(words[k + 1].front())) return k;
+    return words.size();
+}
+
 // Whether the words hold a second payoff: a second "paid", or, after the word at `price`, a
 // stake followed by a bet's word.
 bool holdsSecondPayoff(const std::vector<std::string_view>& words, std::size_t price) {
     if (std::count_if(words.begin(), words.end(), isPaid) >= 2) return true;
-    for (std::size_t k = price + 1; k + 1 < words.size(); ++k)
-        if (isStake(words[k]) && isLetter(words[k + 1].front())) return true;
-    return false;
+    return stakeOfABetFrom(words, price + 1) < words.size();
 }
 
 BetWords readBetWords(Kind kind, const std::vector<std::string_view>& words) {
@@ -305,7 +322,7 @@ struct BetOfLine {
     bool inCapitals = false;
 };
 BetOfLine betOfLine(std::string_view line) {
-    if (IsSuperHiFive(line) || isTriSuper(line)) return {};
+    if (isSuperHiFive(line) || isTriSuper(line)) return {};
     const std::string_view text = betText(line);
     for (const BetLetters& b : kBets)
         if (beginsInAnyCase(text, b.letters)) return {b.kind, text.starts_with(b.letters)};
@@ -373,12 +390,6 @@ void ReadAsLine(std::string& line) {
     line.erase(0, start);
 }
 
-std::string LineAsRead(std::string_view line) {
-    std::string read(line);
-    ReadAsLine(read);
-    return read;
-}
-
 LayoutALine ReadLayoutALine(std::string_view line) {
     LayoutALine read;
     const std::size_t first = line.find_first_not_of(" \t");
@@ -412,13 +423,15 @@ LayoutALine ReadLayoutALine(std::string_view line) {
     // ("$2.00 QUINELLA 4-7 paid $6.70$2.00 EXACTA 4-7 paid $13.20").
     if (read.bet == Kind::Other && line.starts_with('$')) {
         const std::vector<std::string_view> words = wordsOf(line);
-        for (std::size_t k = 1; k + 1 < words.size() && !read.joined; ++k) {
-            if (!isStake(words[k]) || !isLetter(words[k + 1].front())) continue;
-            const bool afterPayoff = std::any_of(words.begin() + 1, words.begin() + k, [](auto w) {
-                return isPaid(w) || !PriceOfWord(w).empty();
-            });
+        // After the first line's payoff: its "paid" or its price.
+        const auto payoff = std::find_if(words.begin() + 1, words.end(), [](std::string_view w) {
+            return isPaid(w) || !PriceOfWord(w).empty();
+        });
+        for (std::size_t k =
+                 stakeOfABetFrom(words, static_cast<std::size_t>(payoff - words.begin()) + 1);
+             k < words.size() && !read.joined; k = stakeOfABetFrom(words, k + 1)) {
             const std::size_t at = static_cast<std::size_t>(words[k].data() - line.data());
-            read.joined = afterPayoff && betOfLine(line.substr(at)).bet != Kind::Other;
+            read.joined = betOfLine(line.substr(at)).bet != Kind::Other;
         }
     }
     return read;
@@ -435,14 +448,6 @@ std::vector<LayoutALine> ReadLayoutALines(const std::vector<std::string>& lines)
 
 bool IsResultsKind(LayoutALineKind kind) {
     return kind != Kind::Race && kind != Kind::Other;
-}
-
-bool IsBetKind(LayoutALineKind kind) {
-    return IsResultsKind(kind) && kind != Kind::Finish;
-}
-
-bool IsSuperHiFive(std::string_view line) {
-    return namesBet(betText(line), {{"SUPER"}, {"HIGH", "HI"}, {"FIVE", "5"}});
 }
 
 bool IsWinnerLine(const LayoutALine& line) {
@@ -463,12 +468,12 @@ bool IsOtherThanFinishLine(const LayoutALine& line, std::string_view text) {
     if (first == std::string_view::npos) return true;
     const std::string_view words = text.substr(first);
     if (line.kind == Kind::Race || line.header || words.starts_with('$')) return true;
-    if (!IsDigit(words.front()) && IsBetKind(line.kind)) return true;
+    if (!IsDigit(words.front()) && isBetKind(line.kind)) return true;
     return endsInPayoff(words);
 }
 
 bool LastLineCutShort(const LayoutALine& line, std::string_view text) {
-    if (IsBetKind(line.kind)) return line.end == PayoffEnd::CutShort;
+    if (isBetKind(line.kind)) return line.end == PayoffEnd::CutShort;
     if (line.kind != Kind::Other || line.bet != Kind::Other) return false;
     // A stake alone, or a stake and the beginning of the letters of a bet the import reads.
     const std::vector<std::string_view> words = wordsOf(text);

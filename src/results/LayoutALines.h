@@ -63,29 +63,21 @@ struct LayoutALine {
     bool joined = false;
 };
 
-// A line of the file as the import reads it. Each non-breaking space (the byte A0 at the line's
-// start or after an ASCII character, or UTF-8's pair C2 A0), which a page copied from a browser
-// writes for a blank, is read as one blank, so that columns stand where the user sees them; an
-// A0 that ends another UTF-8 character ("à" is C3 A0) is kept. Then the form feeds at its start
-// (a page break of a PDF turned into text) and the blanks, TABs and form feeds at its end are
-// left out.
-std::string LineAsRead(std::string_view line);
-// The same, in place.
+// Makes a line of the file the line as the import reads it, in place. Each non-breaking space (the
+// byte A0 at the line's start or after an ASCII character, or UTF-8's pair C2 A0), which a page
+// copied from a browser writes for a blank, is read as one blank, so that columns stand where the
+// user sees them; an A0 that ends another UTF-8 character ("à" is C3 A0) is kept. Then the form
+// feeds at its start (a page break of a PDF turned into text) and the blanks, TABs and form feeds
+// at its end are left out.
 void ReadAsLine(std::string& line);
 
-// The reading of one line (as LineAsRead gives it), and of a file's lines, in which a finish
+// The reading of one line (as ReadAsLine leaves it), and of a file's lines, in which a finish
 // header is known to open a finish by the line after it.
 LayoutALine ReadLayoutALine(std::string_view line);
 std::vector<LayoutALine> ReadLayoutALines(const std::vector<std::string>& lines);
 
-// The kinds of the lines that give a race's results (its finish block and its payoffs), and of
-// those that give its payoffs.
+// The kinds of the lines that give a race's results: its finish block and its payoffs.
 bool IsResultsKind(LayoutALineKind kind);
-bool IsBetKind(LayoutALineKind kind);
-
-// Whether a line's bet, from its column 7 and in any letter case, is the Super Hi-5 ("SUPER
-// HI-5", "Super Hi 5", "SUPER HIGH FIVE"); its words may be joined by blanks, TABs or "-".
-bool IsSuperHiFive(std::string_view line);
 
 // Whether a finish line's words make it a winner's line: its program number, a name and three
 // prices (win, place and show).

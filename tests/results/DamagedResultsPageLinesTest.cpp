@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "results/DamagedResults.h"
 #include "results/ResultsCard.h"
 #include "tools/DemoCard.h"
+#include "vb/Text.h"
 
 namespace {
 
@@ -126,11 +126,6 @@ std::size_t placeOf(const std::vector<std::string>& lines, Where where, int race
     return lines.size();
 }
 
-std::string inCase(std::string line, int (*change)(int)) {
-    for (char& c : line) c = static_cast<char>(change(static_cast<unsigned char>(c)));
-    return line;
-}
-
 // The shapes a page gives a line in: its letters as they are, in capitals or small, and its
 // blanks (and every other blank of the file) as non-breaking spaces.
 struct Shape {
@@ -142,8 +137,8 @@ const std::vector<Shape>& shapes() {
     static const auto same = [](const std::string& text) { return text; };
     static const std::vector<Shape> all = {
         {"as written", same, same},
-        {"in capitals", [](const std::string& l) { return inCase(l, std::toupper); }, same},
-        {"in small letters", [](const std::string& l) { return inCase(l, std::tolower); }, same},
+        {"in capitals", [](const std::string& l) { return vb::UCase(l); }, same},
+        {"in small letters", [](const std::string& l) { return vb::LCase(l); }, same},
         {"blanks as UTF-8 non-breaking spaces", same,
          [](const std::string& b) { return blanksAs(b, "\xC2\xA0"); }},
         {"blanks as non-breaking spaces", same,

@@ -307,8 +307,11 @@ TEST(LayoutALines, ALineIsReadWithoutWhatCannotBeSeenAroundIt) {
         {"CAF\xC3\xA0 BLEU", "CAF\xC3\xA0 BLEU"},
         {"CAF\xC3\xA0\xA0", "CAF\xC3\xA0\xA0"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(app::results::LineAsRead(c.line), c.read) << testing::PrintToString(c.line);
+    for (const auto& c : cases) {
+        std::string line = c.line;
+        app::results::ReadAsLine(line);
+        EXPECT_EQ(line, c.read) << testing::PrintToString(c.line);
+    }
 }
 
 // Two payoff lines joined by a lost line end hold two payoffs: a second "paid", or a stake and a
