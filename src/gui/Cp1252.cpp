@@ -1,35 +1,15 @@
 #include "gui/Cp1252.h"
 
-#include <array>
+#include "vb/Cp1252.h"
 
 namespace gui {
-
-namespace {
-
-// Code points of bytes 0x80-0x9F.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
-};
-
-char byteOf(char16_t unit) {
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
-    for (std::size_t k = 0; k < kHighControls.size(); ++k)
-        if (kHighControls[k] == unit) return static_cast<char>(0x80 + k);
-    return '?';
-}
-
-}  // namespace
 
 QString fromCp1252(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
-        const auto b = static_cast<unsigned char>(bytes[k]);
-        out[k] = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
-    }
+    for (std::size_t k = 0; k < bytes.size(); ++k)
+        out[k] =
+            QChar(static_cast<char16_t>(vb::Cp1252CodePoint(static_cast<unsigned char>(bytes[k]))));
     return text;
 }
 
@@ -43,7 +23,7 @@ std::string toCp1252(const QString& text) {
             ++k;
             continue;
         }
-        bytes.push_back(byteOf(c.unicode()));
+        bytes.push_back(vb::Cp1252Byte(c.unicode()));
     }
     return bytes;
 }

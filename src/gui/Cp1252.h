@@ -1,6 +1,7 @@
 #pragma once
 // The program's texts are Windows-1252 bytes (its files, its tables, every caption and cell);
-// the screen speaks Unicode. This is the one place where a text crosses between the two.
+// the screen speaks Unicode. This is the one place where a text crosses between the two, by the
+// byte table of vb/Cp1252.h.
 //
 // Bytes 0x00-0x7F and 0xA0-0xFF are the same code points in both (so the parked-out marks 186
 // and 176 show as "º" and "°"); 0x80-0x9F are Windows-1252's own letters and signs ("€",

@@ -119,16 +119,15 @@ namespace {
 // formatting it again gives it back unchanged: the usual case of a figure rewritten between two
 // steps. "-" before a figure whose digits are all zeros is not that form (it is written ".0").
 [[gnu::always_inline]] inline bool alreadyOneDecimal(std::string_view number) {
-    const auto isDigit = [](char c) { return static_cast<unsigned char>(c) - unsigned{'0'} <= 9; };
     const std::size_t size = number.size();
-    if (size < 2 || number[size - 2] != '.' || !isDigit(number[size - 1])) return false;
+    if (size < 2 || number[size - 2] != '.' || !vb::IsDigit(number[size - 1])) return false;
     // Before the point: an optional "-" (never the point itself, at size 2), then whole digits
     // without a leading zero.
     const std::size_t firstDigit = number[0] == '-' ? 1 : 0;
     const std::size_t wholeDigits = size - 2 - firstDigit;
     if (wholeDigits > 12 || (wholeDigits > 0 && number[firstDigit] == '0')) return false;
     for (std::size_t at = firstDigit; at < size - 2; ++at)
-        if (!isDigit(number[at])) return false;
+        if (!vb::IsDigit(number[at])) return false;
     return !(firstDigit == 1 && wholeDigits == 0 && number[size - 1] == '0');
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "vb/Text.h"
+
 namespace handicap {
 
 // The figure rounded to one decimal and right-aligned in `width` positions: exactly
@@ -15,24 +17,19 @@ namespace handicap {
 // "@@@@@") for width 5. A text that is not a number is only right-aligned; a longer text stays
 // whole.
 std::string figureForm(std::string_view text, int width);
-// Whether `c` is one of the digits 0 to 9.
-inline bool isDecimalDigit(char c) {
-    return static_cast<unsigned char>(c) - unsigned{'0'} <= 9;
-}
 // Whether the figure is " dd.d", the first digit not zero: the 5-wide form of the usual figure,
 // which its 5-wide form (and the 7-wide form followed by the 5-wide form) gives back as it is.
 // A quick test made inline, as the rating forms the figure many times a line and most steps
 // leave it in this form.
 inline bool inUsualFiveWideForm(const std::string& figure) {
-    return figure.size() == 5 && figure[0] == ' ' && figure[1] != '0' &&
-           isDecimalDigit(figure[1]) && isDecimalDigit(figure[2]) && figure[3] == '.' &&
-           isDecimalDigit(figure[4]);
+    return figure.size() == 5 && figure[0] == ' ' && figure[1] != '0' && vb::IsDigit(figure[1]) &&
+           vb::IsDigit(figure[2]) && figure[3] == '.' && vb::IsDigit(figure[4]);
 }
 // Whether the figure is "dd.d", the first digit not zero, no blanks around it: the usual figure
 // as a step writes it, whose form of any width only puts blanks before it.
 inline bool isUsualBareFigure(const std::string& figure) {
-    return figure.size() == 4 && figure[0] != '0' && isDecimalDigit(figure[0]) &&
-           isDecimalDigit(figure[1]) && figure[2] == '.' && isDecimalDigit(figure[3]);
+    return figure.size() == 4 && figure[0] != '0' && vb::IsDigit(figure[0]) &&
+           vb::IsDigit(figure[1]) && figure[2] == '.' && vb::IsDigit(figure[3]);
 }
 
 // The same form written over the figure itself (figure = figureForm(figure, width)), which in

@@ -9,6 +9,7 @@
 #include "model/CardName.h"
 #include "results/ArchiveColumns.h"
 #include "results/ResultsFile.h"
+#include "vb/Cp1252.h"
 #include "vb/Error.h"
 #include "vb/Number.h"
 #include "vb/Text.h"
@@ -22,21 +23,6 @@ namespace {
 constexpr std::size_t kListedFindings = 12;
 // The characters of a line that a message quotes.
 constexpr std::size_t kQuotedLength = 60;
-
-// A line as a message quotes it: as it stands in the file, its indent kept, so that the user sees
-// what to correct; each control character (a NUL byte, say) shown as "?", a long line cut.
-std::string quoted(std::string_view line) {
-    std::string text = model::controlCharactersShown(vb::RTrim(line));
-    if (text.size() > kQuotedLength) text = text.substr(0, kQuotedLength) + "...";
-    return "\"" + text + "\"";
-}
-
-std::string withoutCommas(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        if (c != ',') out += c;
-    return out;
-}
 
 // "4", "4 and 5", "4, 5 and 6".
 std::string listed(const std::vector<std::string>& names) {
@@ -66,6 +52,17 @@ std::string ofLine(long lineNumber, std::string_view text) {
 
 }  // namespace
 
+// A line as a message quotes it: as it stands in the file, its indent kept, so that the user sees
+// what to correct, in the program's Windows-1252 (a UTF-8 file's "à" shows as itself); each
+// control character (a NUL byte, say) shown as "?", a long line cut.
+std::string ImportReport::quoted(std::string_view line) const {
+    const std::string trimmed = vb::RTrim(line);
+    std::string text = model::controlCharactersShown(
+        encoding_ == TextEncoding::Utf8 ? vb::Utf8AsCp1252(trimmed) : trimmed);
+    if (text.size() > kQuotedLength) text = text.substr(0, kQuotedLength) + "...";
+    return "\"" + text + "\"";
+}
+
 void ImportReport::unknownRace(long lineNumber, std::string_view line) {
     add({0, lineNumber,
          ofLine(lineNumber,
@@ -89,16 +86,16 @@ void ImportReport::finishLine(int race, long lineNumber, std::string_view line,
 }
 
 void ImportReport::payoffLine(int race, long lineNumber, std::string_view line,
-                              std::string_view price, std::string_view stored, long totalWidth) {
+                              std::string_view price, long totalWidth) {
     // A line named already (cut short) is not named again for the price it lacks.
     if (named(lineNumber)) return;
-    if (!price.empty() && totalWidth > 0 && !AmountFits(vb::Val(price), totalWidth)) {
-        add({race, lineNumber,
-             "the price " + std::string(price) + " is too wide for the results archive."});
+    if (price.empty()) {
+        add({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
         return;
     }
-    if (price.empty() || withoutCommas(vb::Trim(stored)) != price)
-        add({race, lineNumber, "a price cannot be read: " + quoted(line) + "."});
+    if (totalWidth > 0 && !AmountFits(vb::Val(price), totalWidth))
+        add({race, lineNumber,
+             "the price " + std::string(price) + " is too wide for the results archive."});
 }
 
 void ImportReport::tabLine(int race, long lineNumber, std::string_view line) {
@@ -108,14 +105,17 @@ void ImportReport::tabLine(int race, long lineNumber, std::string_view line) {
         {race, lineNumber, race == 0 ? ofLine(lineNumber, holds) : "the line " + holds});
 }
 
-void ImportReport::otherRacesResults(int race, long lineNumber) {
+void ImportReport::otherRacesResults(int race, long lineNumber, bool header) {
     if (named(lineNumber)) return;
     if (race == 0) {
         add({0, lineNumber,
              ofLine(lineNumber,
-                    "heads a second finish block in the results of a race the card leaves out, "
-                    "with no race line before it: the next race's line may be lost, and its "
-                    "results were left out.")});
+                    header ? "heads a second finish block in the results of a race the card "
+                             "leaves out, with no race line before it: the next race's line may "
+                             "be lost, and its results were left out."
+                           : "gives a payoff of another race's finish in the results of a race "
+                             "the card leaves out, with no race line before it: the next race's "
+                             "line may be lost, and its results were left out.")});
         return;
     }
     add({race, lineNumber,
@@ -129,6 +129,14 @@ void ImportReport::joinedLine(int race, long lineNumber, std::string_view line) 
     add({race, lineNumber,
          "two payoff lines are joined in this line (a line end is lost), and no payoff was read "
          "from it: " +
+             quoted(line) + "."});
+}
+
+void ImportReport::payoffJoinedWithRaceLine(int race, long lineNumber, std::string_view line) {
+    if (named(lineNumber)) return;
+    add({race, lineNumber,
+         "a payoff line and the next race line are joined in this line (a line end is lost), and "
+         "no payoff was read from it: " +
              quoted(line) + "."});
 }
 

@@ -34,6 +34,8 @@
 #include <utility>
 #include <vector>
 
+#include "results/LayoutALines.h"
+
 namespace app {
 
 class Form1;
@@ -42,6 +44,9 @@ namespace results {
 
 class ImportReport {
   public:
+    // The encoding of the file's bytes: a message quotes a line of a UTF-8 file in the
+    // program's Windows-1252, so that "à" shows as itself.
+    void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
     // The card's race `race` got its winner from the file.
     void finished(int race) { finished_.insert(race); }
     // A race block at line `lineNumber` (from 1) whose race line names no race of the card's
@@ -54,14 +59,13 @@ class ImportReport {
     // line) is not named again.
     void finishLine(int race, long lineNumber, std::string_view line,
                     const std::vector<std::string>& prices, std::size_t expected);
-    // A payoff line of the card's race `race` whose payoff the import stored as `stored`: the
-    // price the line gives (`price`, cleaned of "$" and commas, as the line's reading found it
-    // after its combination and "paid") must be a price that fits `totalWidth` columns (none: 0)
-    // and be what was stored, blanks and commas aside; a payoff cut out of the line by its
-    // position is otherwise a word that is no number or a part of a longer price. A line named
-    // already (cut short) is not named again.
+    // A payoff line of the card's race `race` that gives the price `price` (cleaned of "$" and
+    // commas, as the line's reading found it after its combination; empty when the line gives
+    // none: a word that is no number, a line cut short): the import stored it, and it must be a
+    // price that fits `totalWidth` columns (none: 0). A line named already (cut short) is not
+    // named again.
     void payoffLine(int race, long lineNumber, std::string_view line, std::string_view price,
-                    std::string_view stored, long totalWidth);
+                    long totalWidth);
     // The line `lineNumber` holds a TAB character; it belongs to the card's race `race`, or to
     // none (0).
     void tabLine(int race, long lineNumber, std::string_view line);
@@ -70,11 +74,15 @@ class ImportReport {
     // The line `lineNumber` of the card's race `race`, a line of another kind, was read as its
     // finisher `place` (1 winner, 2 second, 3 third): a finish line is missing there.
     void misreadFinisher(int race, long lineNumber, int place);
-    // Another race's results begin at the line `lineNumber` (a second finish, with no race line
-    // before it) in the results of the card's race `race`: the next race's line may be lost.
-    // They were left out up to the next race line, so that the race keeps its own. Race 0: in
-    // the results of a race the card leaves out.
-    void otherRacesResults(int race, long lineNumber);
+    // Another race's results begin at the line `lineNumber` (a second finish, or a payoff whose
+    // combination is not the race's finish, with no race line before it) in the results of the
+    // card's race `race`: the next race's line may be lost. They were left out up to the next
+    // race line, so that the race keeps its own. Race 0: in the results of a race the card
+    // leaves out, where the line is a finish header (`header`) or a payoff line.
+    void otherRacesResults(int race, long lineNumber, bool header);
+    // The line `lineNumber` joins a payoff line of the card's race `race` with the next race
+    // line by a lost line end: the race line was read, and no payoff from it.
+    void payoffJoinedWithRaceLine(int race, long lineNumber, std::string_view line);
     // The line `lineNumber` of the card's race `race` holds two payoff lines joined by a lost
     // line end: no payoff was read from it.
     void joinedLine(int race, long lineNumber, std::string_view line);
@@ -121,6 +129,9 @@ class ImportReport {
     Message message(const Form1& w, const std::string& fileName) const;
 
   private:
+    // A line as a message quotes it (see ImportReport.cpp).
+    std::string quoted(std::string_view line) const;
+
     struct Finding {
         int race;  // 0 for a race block that names no race of the card
         long lineNumber;
@@ -145,6 +156,7 @@ class ImportReport {
     // The findings as the message lists them, one a line, the first kListedFindings of them.
     std::string listedFindings(const Form1& w, const std::vector<Finding>& findings) const;
 
+    TextEncoding encoding_ = TextEncoding::Windows1252;
     std::set<int> finished_;
     std::vector<Finding> findings_;
     // Whether a finding names where the file ends (a line cut short, a finish cut).

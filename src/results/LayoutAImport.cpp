@@ -1,11 +1,9 @@
 // Tools > "Auto Record Payoffs": the import of the card's results file in its first layout.
 //
-// A line is read by the first test it passes (results/LayoutALines.h): a line holding ":" is a
-// race line; "PRG" heads a finish block whose next three lines are the winner, the second and
-// the third; characters 7 and on name the exacta ("EX"), trifecta ("TR"), superfecta ("SU"),
-// daily double ("DD", "DOUBLE") and pick-n ("PICK") lines; a Super Hi-5 or a Tri-Super line,
-// and a line that names no combination after its bet (a pool, a carryover), is no payoff line.
-// For example:
+// Each line is read once into its values (results/LayoutALines.h): a line holding ":" is a race
+// line; "PRG" heads a finish block whose next three lines are the winner, the second and the
+// third; a payoff line is its stake, its bet (the exacta, trifecta, superfecta, daily double
+// and pick-n, written in capitals), its combination and its price. For example:
 //
 //   Race: 3   Pace   1 Mile
 //   PRG HORSE                    WIN    PLACE     SHOW
@@ -17,19 +15,26 @@
 //   $2.00 DOUBLE 4/5 paid $38.40
 //   $1.00 PICK FOUR 2/6/4/5 (4 correct) paid $1,234.50
 //
-// Every line is read with its non-breaking spaces as blanks, and without the blanks, TABs and form
-// feeds at its end, which a page copied from a browser or a PDF often keeps, and without the form
-// feed of a page break at its start: a payoff is read from the end of its line, and the refund's
-// program number too. The file is read whole for the identity check before anything is imported.
-// Results land on the race of the card whose label the race line names; prices are the numbers
-// that end each finish line. A race keeps its own results: where another race's begin in them
-// with no race line before them (a second finish, its race line lost), nothing more is stored
-// into the race up to the next race line. A line that joins two payoff lines (a line end lost)
-// gives no bet its price, and a line that pays nothing (no winning ticket) stores no payoff. A dead
-// heat shows as a second finisher with a win price (dead heat for win) or a third finisher with a
-// place price (dead heat for place): both horses and their prices are recorded, with the counts of
-// the dead heat, as the recall's re-import records them. The refunds of every race are rebuilt from
-// the file's refund lines at each import, so an import repeated gives the same tables.
+// What the import stores is what that reading gives, wherever the line begins and whatever word
+// stands before the price ("paid", "PAYS", "returned", "=" or none): a finish line's program
+// number and the prices that end it, a payoff line's price and, of a superfecta, its fourth
+// program number, of a multi-race line its legs. The checks name a line by the same values.
+// Every line is read with its non-breaking spaces as blanks (the file's encoding decides which
+// bytes are), and without the blanks, TABs and form feeds at its end and the form feeds of a page
+// break at its start. The file is read whole for the identity check before anything is imported.
+// Results land on the race of the card whose label the race line names.
+//
+// A race keeps its own results: they end only where the file's values disagree with the race's
+// own, another race's results beginning with no race line before them (the next race's line
+// lost): a second finish, or an exacta, trifecta or superfecta whose combination does not begin
+// with the race's first two finishers. From there nothing more is stored into the race up to the
+// next race line. A line the import passes over never ends a race's results. A line that joins
+// two payoff lines (a line end lost) gives no bet its price, and a line that pays nothing (no
+// winning ticket) stores no payoff. A dead heat shows as a second finisher with a win price (dead
+// heat for win) or a third finisher with a place price (dead heat for place): both horses and
+// their prices are recorded, with the counts of the dead heat, as the recall's re-import records
+// them. The refunds of every race are rebuilt from the file's refund lines at each import, so an
+// import repeated gives the same tables.
 //
 // The menu command names a file that gives no results of the card (missing, unreadable,
 // empty, or without a race line of the card) in one message, so that an import that read
@@ -62,11 +67,19 @@ namespace app {
 
 namespace {
 
-using results::TrailingPrices;
+using results::LayoutALine;
+using results::PayoffEnd;
+using LineKind = results::LayoutALineKind;
 
 // A finish price as the tote-board tables keep it: two decimals, right-aligned in six.
 std::string finishPrice(const std::string& price) {
     return vb::AlignRight(vb::Format(vb::Val(price), "###.#0"), 6);
+}
+
+// A program number as the tables keep it: two characters at least, a one-digit number followed
+// by a blank ("5 ").
+std::string storedProgramNumber(const std::string& number) {
+    return number.size() < 2 ? number + " " : number;
 }
 
 // The identity pass: true when the file may be imported (it belongs to the card, or it has no
@@ -90,6 +103,30 @@ bool identityPass(Form1& w, const std::vector<std::string>& lines) {
     return true;
 }
 
+// The first two finishers of a race as its finish block gave them, and its dead heat: the
+// exacta, trifecta and superfecta of the race begin with them.
+struct FirstFinishers {
+    std::string first;
+    std::string second;
+    bool deadHeatForWin = false;
+    // In a dead heat for place, the third finisher, who shares second place.
+    std::string sharesSecond;
+
+    // Whether a combination begins with them: in either order in a dead heat for win; the
+    // winner and either placed horse in a dead heat for place.
+    bool begin(const std::vector<std::string>& combination) const {
+        using results::SameBettingInterest;
+        const std::string& a = combination[0];
+        const std::string& b = combination[1];
+        if (deadHeatForWin)
+            return (SameBettingInterest(a, first) && SameBettingInterest(b, second)) ||
+                   (SameBettingInterest(a, second) && SameBettingInterest(b, first));
+        return SameBettingInterest(a, first) &&
+               (SameBettingInterest(b, second) ||
+                (!sharesSecond.empty() && SameBettingInterest(b, sharesSecond)));
+    }
+};
+
 class LayoutAImport {
   public:
     // With a report, what the import cannot use is noted in it.
@@ -100,8 +137,7 @@ class LayoutAImport {
     // Whether a race line named a race of the card.
     bool metCardRace() const { return metCardRace_; }
 
-    void run(const std::vector<std::string>& lines) {
-        const std::vector<Line> read = results::ReadLayoutALines(lines);
+    void run(const std::vector<std::string>& lines, const std::vector<LayoutALine>& read) {
         // Lines before the first race line belong to no race.
         w_.CurrentRace = 0;
         bool endsOnResults = false;
@@ -110,12 +146,13 @@ class LayoutAImport {
             const std::size_t first = k;
             w_.TextLine = line;
             lineNumber_ = static_cast<long>(k) + 1;
-            const Line& parsed = read[k];
+            const LayoutALine& parsed = read[k];
             if (parsed.kind != LineKind::Race && !otherRacesResults_ &&
-                beginsOtherRacesResults(read, k)) {
+                beginsOtherRacesResults(parsed)) {
                 otherRacesResults_ = true;
                 if (report_ && raceLineMet_)
-                    report_->otherRacesResults(onCard() ? race() : 0, lineNumber_);
+                    report_->otherRacesResults(onCard() ? race() : 0, lineNumber_,
+                                               parsed.kind == LineKind::Finish || parsed.header);
             }
             if (otherRacesResults_ && parsed.kind != LineKind::Race) {
                 // Another race's results, up to the next race line: nothing of them is stored.
@@ -127,7 +164,6 @@ class LayoutAImport {
                     else
                         checkLineOfNoCardRace(line, parsed);
                 }
-                noteFinish(parsed);
                 readLine(lines, read, k);
                 endsOnResults = results::IsResultsKind(parsed.kind);
             }
@@ -140,37 +176,31 @@ class LayoutAImport {
     }
 
   private:
-    using Line = results::LayoutALine;
-    using LineKind = results::LayoutALineKind;
-
-    // Whether the line at `k` begins another race's results, in the results of a race that has
-    // its finish already, with no race line before it (the next race's line lost): a finish
-    // header that opens a finish (whether the import reads its spelling or not), or a winner's
-    // line after a line that is no finish line (the race's payoffs, the empty line that ends its
-    // block), as when the header is lost with the race line. The finish lines of a dead heat
-    // (four under one header) follow one another.
-    bool beginsOtherRacesResults(const std::vector<Line>& read, std::size_t k) const {
+    // Whether a line begins another race's results in the results of a race that has its
+    // finish already, with no race line before it (the next race's line lost), by its values:
+    // a finish header that opens a second finish (the import's, or one in any spelling followed
+    // by the lines of a finish), or an exacta, trifecta or superfecta that gives a price for a
+    // combination that does not begin with the race's first two finishers. A line that pays
+    // nothing, a multi-race line and every line the import passes over never end them; the
+    // finish lines of a dead heat follow one another under one header.
+    bool beginsOtherRacesResults(const LayoutALine& line) const {
         if (!finishInBlock_) return false;
-        const Line& line = read[k];
-        if (line.opensFinish) return true;
-        if (!results::IsWinnerLine(line) || k == 0) return false;
-        const Line& before = read[k - 1];
-        return !before.header && before.finishPrices == 0;
-    }
-
-    // The race's finish, read or not: a finish header that opens one, or a winner's line (its
-    // header lost).
-    void noteFinish(const Line& line) {
-        if (line.kind == LineKind::Finish || line.opensFinish || results::IsWinnerLine(line))
-            finishInBlock_ = true;
+        if (line.kind == LineKind::Finish || (line.header && line.opensFinishByValues)) return true;
+        const bool exotic = line.kind == LineKind::Exacta || line.kind == LineKind::Trifecta ||
+                            line.kind == LineKind::Superfecta;
+        return exotic && firstFinishers_ && line.end == PayoffEnd::Price && !line.joined &&
+               !line.price.empty() && line.combination.size() >= 2 &&
+               !firstFinishers_->begin(line.combination);
     }
 
     // What a line of the card's race tells of the file before it is read: the file's last line
-    // cut short (named first, as it is why a payoff cannot be read), two payoff lines joined, a
-    // line left out for its small letters, and a line of the race's results that the import does
-    // not read as a finish block.
-    void checkLine(const std::string& line, const Line& parsed, bool last) {
+    // cut short (named first, as it is why a payoff cannot be read), a payoff line joined with
+    // the next race line, two payoff lines joined, a line left out for its small letters, and
+    // a line of the race's results that the import does not read as a finish block.
+    void checkLine(const std::string& line, const LayoutALine& parsed, bool last) {
         if (last && results::LastLineCutShort(parsed, line)) lastLineCut(line);
+        if (parsed.payoffBeforeRaceLine && !otherRacesResults_)
+            report_->payoffJoinedWithRaceLine(race(), lineNumber_, line);
         if (parsed.joined)
             report_->joinedLine(race(), lineNumber_, line);
         else if (results::ReadInCapitalsOnly(parsed))
@@ -186,23 +216,23 @@ class LayoutAImport {
     // any race line may be a card race's whose race line was lost. (A block of a race no race
     // table holds is named once results follow its race line; another race's results in a
     // block are named as they begin.)
-    void checkLineOfNoCardRace(const std::string& line, const Line& parsed) {
+    void checkLineOfNoCardRace(const std::string& line, const LayoutALine& parsed) {
         if (raceLineMet_ || resultsBeforeAnyRaceNamed_ || !results::HoldsResults(parsed)) return;
         report_->resultsBeforeAnyRace(lineNumber_, line);
         resultsBeforeAnyRaceNamed_ = true;
     }
 
     // Reads the line at `k` (a finish block moves `k` to its last line).
-    void readLine(const std::vector<std::string>& lines, const std::vector<Line>& read,
+    void readLine(const std::vector<std::string>& lines, const std::vector<LayoutALine>& read,
                   std::size_t& k) {
         const std::string& line = lines[k];
-        const Line& parsed = read[k];
+        const LayoutALine& parsed = read[k];
         if (results::IsResultsKind(parsed.kind)) resultsOfRace();
         // Two payoff lines joined: no bet takes another's price.
         if (parsed.joined) return;
         switch (parsed.kind) {
             case LineKind::Race:
-                raceLine(line);
+                raceLine(line, parsed);
                 break;
             case LineKind::Finish:
                 finishBlock(lines, read, k);
@@ -215,13 +245,18 @@ class LayoutAImport {
                 exoticLine(line, parsed, 8, results::kTrifectaTotalWidth);
                 break;
             case LineKind::Superfecta:
-                superfecta(line, parsed);
+                exoticLine(line, parsed, 9, results::kSuperfectaTotalWidth);
+                // The fourth finisher: the combination's fourth program number, once the line
+                // goes on past it.
+                if (parsed.end != PayoffEnd::Nothing && parsed.combinationWhole &&
+                    !parsed.combinationJoinedToBet && parsed.combination.size() >= 4)
+                    store([&] { w_.SelRes(race(), 8) = " " + parsed.combination[3]; });
                 break;
             case LineKind::DailyDouble:
-                dailyDouble(line, parsed);
+                multiRace(line, parsed, 2);
                 break;
             case LineKind::Pick:
-                pick(line, parsed);
+                multiRace(line, parsed, parsed.legs);
                 break;
             case LineKind::Other:
                 break;
@@ -253,20 +288,19 @@ class LayoutAImport {
         if (onCard()) vb::skip(statement);
     }
 
-    void raceLine(const std::string& line) {
-        const std::size_t colon = line.find(':');
-        const std::string raceText = line.substr(colon + 1, 3);
-        w_.CurrentRace = static_cast<std::int16_t>(results::RaceOfResultsText(w_, raceText));
+    void raceLine(const std::string& line, const LayoutALine& parsed) {
+        w_.CurrentRace = static_cast<std::int16_t>(results::RaceOfResultsText(w_, parsed.raceText));
         if (onCard()) metCardRace_ = true;
         // A race the card leaves out is not reported; one no race table holds is, once results
         // follow its line (a refund line or the date line is followed by none).
         unknownRaceLine_.reset();
         raceLineMet_ = true;
-        blockOfUnknownRace_ = !onCard() && raceTable_ && !raceTable_->names(raceText);
+        blockOfUnknownRace_ = !onCard() && raceTable_ && !raceTable_->names(parsed.raceText);
         if (blockOfUnknownRace_) unknownRaceLine_ = std::pair(lineNumber_, line);
         cardRaceLine_.reset();
         if (onCard()) cardRaceLine_ = std::pair(race(), lineNumber_);
         finishInBlock_ = false;
+        firstFinishers_.reset();
         otherRacesResults_ = false;
     }
 
@@ -283,41 +317,60 @@ class LayoutAImport {
         }
     }
 
-    static std::string exoticPayoff(const std::string& line) {
-        return results::CommaRemoved(results::PayoffAfterDollar(line, 10));
+    // The price a payoff line gives, as the checks judge it: none when the line stops short of
+    // its price.
+    static std::string checkedPrice(const LayoutALine& parsed) {
+        return parsed.end == PayoffEnd::Price ? parsed.price : std::string();
     }
 
-    // An exacta, trifecta or superfecta line: its payoff into Payoff slot `slot`. A line that
+    // An exacta, trifecta or superfecta line: its price into Payoff slot `slot`. A line that
     // pays nothing (a pool without a winning ticket) stores none.
-    void exoticLine(const std::string& line, const Line& parsed, int slot, long totalWidth) {
-        if (parsed.end == results::PayoffEnd::Nothing) return;
-        const std::string payoff = exoticPayoff(line);
-        store([&] { w_.Payoff(race(), slot) = payoff; });
+    void exoticLine(const std::string& line, const LayoutALine& parsed, int slot, long totalWidth) {
+        if (parsed.end == PayoffEnd::Nothing) return;
+        if (!parsed.price.empty()) store([&] { w_.Payoff(race(), slot) = parsed.price; });
         if (report_ && onCard())
-            report_->payoffLine(race(), lineNumber_, line, parsed.price, payoff, totalWidth);
+            report_->payoffLine(race(), lineNumber_, line, checkedPrice(parsed), totalWidth);
     }
 
-    void finishBlock(const std::vector<std::string>& lines, const std::vector<Line>& read,
+    void finishBlock(const std::vector<std::string>& lines, const std::vector<LayoutALine>& read,
                      std::size_t header) {
-        const auto lineAt = [&](std::size_t k) -> const std::string* {
-            return k < lines.size() ? &lines[k] : nullptr;
-        };
+        finishInBlock_ = true;
         const long headerLine = lineNumber_;
-        if (const std::string* winner = lineAt(header + 1)) {
-            lineNumber_ = headerLine + 1;
-            finisherRead(*winner, read[header + 1], 1);
-            winnerLine(*winner);
-        }
-        if (const std::string* second = lineAt(header + 2)) {
-            lineNumber_ = headerLine + 2;
-            finisherRead(*second, read[header + 2], 2);
-            secondLine(*second);
-        }
-        if (const std::string* third = lineAt(header + 3)) {
-            lineNumber_ = headerLine + 3;
-            finisherRead(*third, read[header + 3], 3);
-            thirdLine(*third);
-        }
+        // The block's lines as its finishers, while the file holds them.
+        FirstFinishers finishers;
+        bool sound = true;
+        const auto finisher = [&](int place, auto&& storeFinisher) {
+            const std::size_t k = header + static_cast<std::size_t>(place);
+            if (k >= lines.size()) {
+                sound = false;
+                return;
+            }
+            lineNumber_ = headerLine + place;
+            const LayoutALine& parsed = read[k];
+            if (results::IsOtherThanFinishLine(parsed)) {
+                // A line of another kind read as the finisher: nothing of it is stored.
+                if (report_ && onCard()) report_->misreadFinisher(race(), lineNumber_, place);
+                sound = false;
+                return;
+            }
+            storeFinisher(lines[k], parsed);
+        };
+        finisher(1, [&](const std::string& line, const LayoutALine& parsed) {
+            sound = winnerLine(line, parsed) && sound;
+            finishers.first = parsed.programNumber;
+        });
+        finisher(2, [&](const std::string& line, const LayoutALine& parsed) {
+            sound = secondLine(line, parsed) && sound;
+            finishers.second = parsed.programNumber;
+            finishers.deadHeatForWin = parsed.prices.size() == 3;
+        });
+        finisher(3, [&](const std::string& line, const LayoutALine& parsed) {
+            sound = thirdLine(line, parsed) && sound;
+            if (parsed.prices.size() == 2) finishers.sharesSecond = parsed.programNumber;
+        });
+        // The race's first two finishers, when the block gave them whole.
+        firstFinishers_.reset();
+        if (sound) firstFinishers_ = finishers;
         // The file ends inside the block, with or without a line end after its last line: the
         // finishers after it are lost.
         const std::size_t missing = header + 4 > lines.size() ? header + 4 - lines.size() : 0;
@@ -327,134 +380,94 @@ class LayoutAImport {
         } else if (header + 4 == lines.size()) {
             // The third finisher is the file's last line: cut inside its last price, it ends
             // the file inside the line.
-            const std::vector<std::string> ending = TrailingPrices(lines[header + 3], 1);
-            if (!ending.empty() && results::PriceCutShort(ending.front()))
+            const std::vector<std::string>& ending = read[header + 3].prices;
+            if (!ending.empty() && results::PriceCutShort(ending.back()))
                 report_->endsInLine(race(), lineNumber_, lines[header + 3]);
         }
     }
 
-    // The line read as the race's finisher `place` (1 to 3): the import reads it so whatever it
-    // holds, and a line of another kind is named as a finish line lost.
-    void finisherRead(const std::string& line, const Line& parsed, int place) {
-        if (report_ && onCard() && results::IsOtherThanFinishLine(parsed, line))
-            report_->misreadFinisher(race(), lineNumber_, place);
-    }
-
-    // The prices read from a finish line of the race, of which it holds at least `expected`.
-    void checkPrices(const std::string& line, const std::vector<std::string>& prices,
+    // The prices read from a finish line of the race, of which it holds at least `expected`:
+    // whether it holds them.
+    bool checkPrices(const std::string& line, const std::vector<std::string>& prices,
                      std::size_t expected) {
         if (report_ && onCard()) report_->finishLine(race(), lineNumber_, line, prices, expected);
+        return prices.size() >= expected;
     }
 
-    void winnerLine(const std::string& line) {
-        const auto prices = TrailingPrices(line, 3);
-        checkPrices(line, prices, 3);
+    // The winner's line: its program number, and win, place and show.
+    bool winnerLine(const std::string& line, const LayoutALine& parsed) {
+        const std::vector<std::string>& prices = parsed.prices;
+        const bool whole = checkPrices(line, prices, 3);
         if (report_ && onCard()) report_->finished(race());
-        store([&] { w_.SelRes(race(), 5) = vb::Left(line, 2); });
+        store([&] { w_.SelRes(race(), 5) = storedProgramNumber(parsed.programNumber); });
         store([&] { w_.WinLineCount(race()) = 1; });
         for (std::size_t k = 0; k < prices.size(); ++k)
             store([&] { w_.Payoff(race(), static_cast<int>(k) + 1) = finishPrice(prices[k]); });
+        return whole;
     }
 
-    void secondLine(const std::string& line) {
-        const auto prices = TrailingPrices(line, 3);
-        // Place and show, and a win price first in a dead heat for win.
-        checkPrices(line, prices, 2);
-        store([&] { w_.SelRes(race(), 6) = vb::Left(line, 2); });
+    // The second's line: place and show, and a win price first in a dead heat for win.
+    bool secondLine(const std::string& line, const LayoutALine& parsed) {
+        const std::vector<std::string>& prices = parsed.prices;
+        const bool whole = checkPrices(line, prices, 2);
+        const std::string number = storedProgramNumber(parsed.programNumber);
+        store([&] { w_.SelRes(race(), 6) = number; });
         if (prices.size() == 3) {
             // A second winner: a dead heat for win.
             store([&] { w_.WinLineCount(race()) = 2; });
             store([&] { w_.Payoff(race(), 20) = finishPrice(prices[0]); });
-            store([&] { w_.DeadHeatHorse(race()) = vb::Left(line, 2); });
+            store([&] { w_.DeadHeatHorse(race()) = number; });
             store([&] { w_.Payoff(race(), 4) = finishPrice(prices[1]); });
             store([&] { w_.Payoff(race(), 5) = finishPrice(prices[2]); });
-            return;
+            return whole;
         }
         store([&] { w_.PlaceLineCount(race()) = 1; });
         if (!prices.empty()) store([&] { w_.Payoff(race(), 4) = finishPrice(prices[0]); });
         if (prices.size() > 1) store([&] { w_.Payoff(race(), 5) = finishPrice(prices[1]); });
+        return whole;
     }
 
-    void thirdLine(const std::string& line) {
-        const auto prices = TrailingPrices(line, 2);
-        // Show, and a place price first in a dead heat for place.
-        checkPrices(line, prices, 1);
-        store([&] { w_.SelRes(race(), 7) = vb::Left(line, 2); });
+    // The third's line: show, and a place price first in a dead heat for place.
+    bool thirdLine(const std::string& line, const LayoutALine& parsed) {
+        // The last two prices of the line.
+        const std::vector<std::string> prices(
+            parsed.prices.size() > 2 ? parsed.prices.end() - 2 : parsed.prices.begin(),
+            parsed.prices.end());
+        const bool whole = checkPrices(line, prices, 1);
+        const std::string number = storedProgramNumber(parsed.programNumber);
+        store([&] { w_.SelRes(race(), 7) = number; });
         if (prices.size() == 2) {
             // A second horse placed: a dead heat for place.
             store([&] { w_.PlaceLineCount(race()) = 2; });
             store([&] { w_.Payoff(race(), 20) = finishPrice(prices[0]); });
-            store([&] { w_.DeadHeatHorse(race()) = vb::Left(line, 2); });
+            store([&] { w_.DeadHeatHorse(race()) = number; });
             store([&] { w_.Payoff(race(), 6) = finishPrice(prices[1]); });
         } else if (prices.size() == 1) {
             store([&] { w_.Payoff(race(), 6) = finishPrice(prices[0]); });
         }
+        return whole;
     }
 
-    void superfecta(const std::string& line, const Line& parsed) {
-        // The payoff mark "paid" (a page may write it "PAID") follows the combination; a line
-        // without it pays nothing.
-        const long mark = vb::Len(line) >= 10 ? vb::InStr(10, vb::LCase(line), "p") : 0;
-        if (mark == 0) return;
-        exoticLine(line, parsed, 9, results::kSuperfectaTotalWidth);
-        const std::string word = vb::Mid(line, 7, 3);
-        if (word != "SU " && word != "SUP") return;
-        // The fourth finisher: the combination's last program number, after its third "-".
-        const std::string combination = vb::Mid(line, 10, mark - 10);
-        std::size_t dash = std::string::npos;
-        for (int k = 0; k < 3; ++k) {
-            dash = combination.find('-', dash == std::string::npos ? 0 : dash + 1);
-            if (dash == std::string::npos) return;
-        }
-        const std::string rest = vb::Trim(combination.substr(dash + 1));
-        const std::string fourth = rest.substr(0, rest.find(' '));
-        if (!fourth.empty()) store([&] { w_.SelRes(race(), 8) = " " + fourth; });
-    }
-
-    // The combination of a multi-race line: from `from` up to the first "(" after it, or the
-    // first "paid" (in any letter case) when it has none; empty when the line gives none.
-    static std::string combinationFrom(const std::string& line, long from) {
-        if (from < 1 || from > vb::Len(line)) return {};
-        long end = vb::InStr(from, line, "(");
-        if (end == 0) end = vb::InStr(from, vb::LCase(line), "paid");
-        if (end <= from) return {};
-        return vb::Mid(line, from, end - from);
-    }
-
-    // A multi-race result: its payoff, then the legs split from the combination. A line whose
-    // combination or leg count cannot be read stores nothing; one that pays nothing (a pool
-    // without a winning ticket, a carryover) stores no payoff, and its legs are split.
-    void multiRace(const std::string& line, const Line& parsed, int legs, int column,
-                   const std::string& combination, const std::string& payoff) {
-        if (vb::Trim(combination).empty() || !onCard() || legs == 0) return;
-        if (parsed.end != results::PayoffEnd::Nothing) {
-            vb::skip([&] { w_.ExoticPayoff(race(), column) = vb::RTrim(payoff); });
+    // A multi-race result of `legs` legs (a daily double's two, a pick's number): its payoff
+    // into ExoticPayoff column `legs`, then the legs split from its combination. A pick of a
+    // number of legs the import does not know stores nothing; a line that pays nothing stores
+    // no payoff, and its legs are split when a note in brackets follows its combination ("(6
+    // correct) NO WINNING TICKETS").
+    void multiRace(const std::string& line, const LayoutALine& parsed, int legs) {
+        if (!onCard() || legs == 0 || parsed.combination.empty() || !parsed.combinationWhole)
+            return;
+        if (parsed.end == PayoffEnd::Nothing && !parsed.noteAfterCombination) return;
+        if (parsed.end != PayoffEnd::Nothing) {
+            if (!parsed.price.empty())
+                vb::skip([&] { w_.ExoticPayoff(race(), legs) = vb::RTrim(parsed.priceAsWritten); });
             // Multi-race payoffs are not archived: no column to fit.
-            if (report_) report_->payoffLine(race(), lineNumber_, line, parsed.price, payoff, 0);
+            if (report_) report_->payoffLine(race(), lineNumber_, line, checkedPrice(parsed), 0);
         }
-        w_.PickCombination = combination;
+        // The legs as the splitter reads them, the last one followed by a blank as the line
+        // writes it before its payoff.
+        w_.PickCombination = parsed.combinationText + " ";
         w_.PickLegs = static_cast<std::int16_t>(legs);
         vb::skip([&] { w_.Pick3(); });
-    }
-
-    void dailyDouble(const std::string& line, const Line& parsed) {
-        const long skip = vb::Mid(line, 7, 2) == "DD" ? 2 : 6;
-        long word = vb::InStr(line, "DOUBLE");
-        if (word == 0) word = vb::InStr(line, "DD");
-        multiRace(line, parsed, 2, 2, combinationFrom(line, word + skip),
-                  results::PayoffAfterDollar(line, 10));
-    }
-
-    void pick(const std::string& line, const Line& parsed) {
-        const std::string word = vb::Mid(line, 12, 4);
-        int legs = 0;
-        if (word == "THRE") legs = 3;
-        if (word == "FOUR") legs = 4;
-        if (word == "FIVE") legs = 5;
-        if (word == "SIX ") legs = 6;
-        if (word == "TEN ") legs = 10;
-        multiRace(line, parsed, legs, legs, combinationFrom(line, 16),
-                  results::PayoffAfterDollar(line, 11));
     }
 
     Form1& w_;
@@ -467,9 +480,11 @@ class LayoutAImport {
     // card and no results followed it.
     std::optional<std::pair<int, long>> cardRaceLine_;
     bool metCardRace_ = false;
-    // Whether the race's finish (read or not) stood in the lines since the last race line, and
-    // whether another race's results began after it, with no race line before them.
+    // Whether the import read the race's finish block since the last race line, its first two
+    // finishers when the block gave them whole, and whether another race's results began after
+    // it, with no race line before them.
     bool finishInBlock_ = false;
+    std::optional<FirstFinishers> firstFinishers_;
     bool otherRacesResults_ = false;
     // Whether a race line was read, and whether the last one names no race of the race table.
     bool raceLineMet_ = false;
@@ -480,16 +495,17 @@ class LayoutAImport {
 
 // The refund lines (the scratch command's "REFUNDS: R<race>" lines): each race's refunds are
 // the program numbers of its lines, every one after a blank.
-void refundsPass(Form1& w, const std::vector<std::string>& lines) {
+void refundsPass(Form1& w, const std::vector<LayoutALine>& read) {
     for (int r = 0; r <= w.Payoff.upper(0); ++r) w.Payoff(r, 10).clear();
-    for (const std::string& line : lines) {
-        if (line.find("REFUNDS:") == std::string::npos) continue;
-        vb::skip([&] {
-            const int race = vb::CInt(vb::Val(vb::Mid(line, 11, 2)));
-            std::string& refunds = w.Payoff(race, 10);
-            refunds += ' ';
-            refunds += vb::Right(line, 2);
-        });
+    for (const LayoutALine& line : read) {
+        for (const results::Refund& refund : line.refunds) {
+            vb::skip([&] {
+                const int race = vb::CInt(vb::Val(refund.raceText));
+                std::string& refunds = w.Payoff(race, 10);
+                refunds += ' ';
+                refunds += refund.programNumber;
+            });
+        }
     }
 }
 
@@ -512,14 +528,18 @@ results::ResultsImport Form1::LayoutA_Import(results::ImportReport* report) {
         const bool there = std::filesystem::exists(*file, ec) || ec;
         return there ? ResultsImport::Unreadable : ResultsImport::Missing;
     }
-    for (std::string& line : *lines) results::ReadAsLine(line);
+    // A file that is not UTF-8 is Windows-1252 throughout; its messages quote it so.
+    const results::TextEncoding encoding = results::EncodingOf(*lines);
+    if (report) report->setEncoding(encoding);
+    for (std::string& line : *lines) results::ReadAsLine(line, encoding);
     const bool blank = std::all_of(lines->begin(), lines->end(),
                                    [](const std::string& line) { return vb::Trim(line).empty(); });
     if (!identityPass(*this, *lines)) return ResultsImport::Refused;
 
+    const std::vector<results::LayoutALine> read = results::ReadLayoutALines(*lines);
     LayoutAImport import(*this, report);
-    import.run(*lines);
-    refundsPass(*this, *lines);
+    import.run(*lines, read);
+    refundsPass(*this, read);
 
     // Race 1 on show, its prices trimmed; the other races keep them right-aligned.
     for (int k = 1; k <= 9; ++k) Payoff(1, k) = vb::Trim(Payoff(1, k));

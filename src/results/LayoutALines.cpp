@@ -1,13 +1,16 @@
-// The lines of a results file in its first layout, each read once: its kind, by the table of the
-// bets the import reads, and what it holds for the checks of the import.
+// The lines of a results file in its first layout, each read once into its values: a race
+// line's race text and refunds, a finish header, a finish line's program number and prices, a
+// payoff line's stake, bet, combination and price.
 
 #include "results/LayoutALines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
 #include "results/ResultsFile.h"
+#include "vb/Cp1252.h"
 #include "vb/Text.h"
 
 namespace app::results {
@@ -18,33 +21,18 @@ using Kind = LayoutALineKind;
 using vb::IsBlank;
 using vb::IsDigit;
 
-// The bets the import reads, each by the letters that stand at column 7 of its payoff line, in
-// the order the import tests them.
-struct BetLetters {
-    Kind kind;
-    std::string_view letters;
-};
-constexpr BetLetters kBets[] = {
-    {Kind::Exacta, "EX"},      {Kind::Trifecta, "TR"},        {Kind::Superfecta, "SU"},
-    {Kind::DailyDouble, "DD"}, {Kind::DailyDouble, "DOUBLE"}, {Kind::Pick, "PICK"},
-};
-
-// The text from column 7, where a payoff line names its bet after its stake ("$2.00 ").
-std::string_view betText(std::string_view line) {
-    return line.size() > 6 ? line.substr(6) : std::string_view();
-}
-
-// The kinds of the payoff lines of the bets the import reads.
-bool isBetKind(Kind kind) {
-    return kind != Kind::Race && kind != Kind::Finish && kind != Kind::Other;
-}
+constexpr std::size_t kNone = std::string_view::npos;
 
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+bool isSmallLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
 char capital(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return isSmallLetter(c) ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // Whether `text` begins with `start`, written in capitals, in any letter case.
@@ -59,125 +47,124 @@ bool equalsInAnyCase(std::string_view word, std::string_view capitals) {
     return word.size() == capitals.size() && beginsInAnyCase(word, capitals);
 }
 
-// The words of a text, separated by blanks and TABs. Read for its values, a "$" inside a word
-// begins a word of its own, as a page that lost a blank writes "paid$17.20" or joins two payoffs
-// as "$8.00$1.00"; read for where its words stand (`asWritten`), it does not.
-std::vector<std::string_view> wordsOf(std::string_view text, bool asWritten = false) {
-    std::vector<std::string_view> words;
-    words.reserve(16);  // a payoff line's words, in one allocation
-    for (std::size_t at = 0; at < text.size();) {
-        while (at < text.size() && IsBlank(text[at])) ++at;
-        const std::size_t start = at;
-        while (at < text.size() && !IsBlank(text[at]) &&
-               (asWritten || at == start || text[at] != '$'))
-            ++at;
-        if (at > start) words.push_back(text.substr(start, at - start));
+bool holdsSmallLetter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), isSmallLetter);
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    return at;
+}
+
+// The end of the word that begins at `at`: the next blank, or the text's end.
+std::size_t wordEnd(std::string_view text, std::size_t at) {
+    while (at < text.size() && !IsBlank(text[at])) ++at;
+    return at;
+}
+
+// The first word of a text, after its indent.
+std::string_view firstWord(std::string_view text) {
+    const std::size_t start = skipBlanks(text, 0);
+    return text.substr(start, wordEnd(text, start) - start);
+}
+
+// ---- Program numbers and combinations ----
+
+bool isJoin(char c) {
+    return c == '-' || c == '/' || c == ',';
+}
+
+// The end of the program number that begins at `at` ("5", "12", "1A", "AE"), or kNone: a
+// number of one or two digits, a coupled entry's letter after them, or the also-eligible mark.
+// What follows it is no letter or digit, so that "123", "12.40" and "5PM" are none (a payoff
+// word may follow a combination without its blank: "5-3paid").
+std::size_t programNumberEnd(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    const std::size_t digits = end - at;
+    const auto endsThere = [&](std::size_t k) {
+        return k >= text.size() || !(IsDigit(text[k]) || text[k] == '.');
+    };
+    if (digits == 0) {
+        // The also-eligible entry.
+        if (at + 2 <= text.size() && beginsInAnyCase(text.substr(at), "AE") &&
+            (at + 2 == text.size() || !(isLetter(text[at + 2]) || IsDigit(text[at + 2]))))
+            return at + 2;
+        return kNone;
     }
-    return words;
+    if (digits > 2 || !endsThere(end)) return kNone;
+    // A coupled entry's letter, not the beginning of a word ("5 paid" is 5, "1A" is 1A).
+    if (end < text.size() && isLetter(text[end]) &&
+        (end + 1 == text.size() || !(isLetter(text[end + 1]) || IsDigit(text[end + 1]))))
+        return end + 1;
+    return end;
 }
 
-// Whether a word is the beginning of a price that stops short of the two decimals every price
-// has (PriceCutShort): "$", "$1,0", "$1,012.", "27.4", "102".
-bool priceStopsShort(std::string_view word) {
-    if (!word.empty() && word.front() == '$') word.remove_prefix(1);
-    const std::size_t point = word.find('.');
-    if (word.substr(0, point).find_first_not_of("0123456789,") != std::string_view::npos)
-        return false;
-    if (point == std::string_view::npos) return true;
-    return word.substr(point + 1).find_first_not_of("0123456789") == std::string_view::npos &&
-           PriceCutShort(word);
-}
+// A bet's combination as read: its program numbers, and how it ends.
+struct Combination {
+    enum class Read { None, Whole, CutShort } read = Read::None;
+    std::vector<std::string> numbers;
+    std::string text;     // the numbers and their joins, without blanks or brackets
+    std::size_t end = 0;  // where the text goes on after it
+};
 
-// Whether a word is a payoff line's stake: "$2.00", "$0.20".
-bool isStake(std::string_view word) {
-    if (word.size() < 5 || word.front() != '$') return false;
-    const std::size_t point = word.find('.');
-    if (point == std::string_view::npos || point == 1 || word.size() - point - 1 != 2) return false;
-    return std::all_of(word.begin() + 1, word.end(), [](char c) { return IsDigit(c) || c == '.'; });
-}
-
-// Whether a word is a payoff line's stake, or its beginning: "$", "$0.", "$0.2", "$2.00". A bare
-// amount ("$500", "$5,000") is none.
-bool isStakeOrItsBeginning(std::string_view word) {
-    if (word == "$") return true;
-    if (word.size() < 3 || word.front() != '$') return false;
-    const std::size_t point = word.find('.');
-    if (point == std::string_view::npos || point == 1) return false;
-    const std::string_view units = word.substr(1, point - 1);
-    const std::string_view cents = word.substr(point + 1);
-    return units.find_first_not_of("0123456789") == std::string_view::npos && cents.size() <= 2 &&
-           cents.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// Whether a word is a bet's winning combination, or its beginning or a part of it: program
-// numbers of one or two digits (a lettered one among them) joined by "-", "/" and ",", also with
-// blanks around the joins: "5-3", "10-2-7-12", "4,7/3/9/6", "1A-4", "5-", "-" in "5 - 3". An
-// amount ("12,345") is none.
-bool isCombinationWord(std::string_view word) {
-    const auto isJoin = [](char c) { return c == '-' || c == '/' || c == ','; };
-    if (word.empty()) return false;
-    if (std::all_of(word.begin(), word.end(), isJoin)) return true;
-    if (!IsDigit(word.front())) return false;
-    std::size_t digits = 0;
-    for (std::size_t k = 0; k < word.size(); ++k) {
-        const char c = word[k];
-        if (IsDigit(c)) {
-            if (++digits > 2) return false;
-        } else if (isLetter(c)) {
-            // A program number's letter ("1A") follows its digits.
-            if (digits == 0) return false;
-            digits = 3;  // nothing but a join after it
-        } else if (isJoin(c)) {
-            digits = 0;
-        } else {
-            return false;
+// The combination that begins at `at`: program numbers joined by "-", "/" or ",", with or without
+// blanks around the joins ("5-3", "4,7/3/9/6", "4-7-9 / 2-8-5-1", "5 - 3"), in brackets or not
+// ("(6-3-8-5)"). None when no program number begins it; cut short when the text ends inside it.
+Combination readCombination(std::string_view text, std::size_t at) {
+    Combination c;
+    std::size_t p = at;
+    const bool bracket = p < text.size() && text[p] == '(';
+    if (bracket) p = skipBlanks(text, p + 1);
+    std::size_t end = programNumberEnd(text, p);
+    if (end == kNone) {
+        if (bracket && p == text.size()) c.read = Combination::Read::CutShort;
+        return c;
+    }
+    c.numbers.emplace_back(text.substr(p, end - p));
+    c.text = c.numbers.back();
+    while (true) {
+        const std::size_t join = skipBlanks(text, end);
+        if (join >= text.size() || !isJoin(text[join])) break;
+        const std::size_t next = skipBlanks(text, join + 1);
+        if (next == text.size()) {
+            c.read = Combination::Read::CutShort;
+            return c;
         }
+        const std::size_t numberEnd = programNumberEnd(text, next);
+        if (numberEnd == kNone) break;  // the join belongs to what follows
+        c.text += text[join];
+        c.numbers.emplace_back(text.substr(next, numberEnd - next));
+        c.text += c.numbers.back();
+        end = numberEnd;
     }
-    return true;
+    if (bracket) {
+        const std::size_t close = skipBlanks(text, end);
+        if (close == text.size()) {
+            c.read = Combination::Read::CutShort;
+            return c;
+        }
+        if (text[close] == ')') end = close + 1;
+    }
+    c.read = Combination::Read::Whole;
+    c.end = end;
+    return c;
 }
 
-// Whether a word is "paid", or its beginning, in any letter case.
-bool isPaidOrItsBeginning(std::string_view word) {
-    constexpr std::string_view kPaid = "PAID";
-    return !word.empty() && word.size() <= kPaid.size() &&
-           beginsInAnyCase(word, kPaid.substr(0, word.size()));
+// Whether a word is a whole combination of two program numbers at least ("6-4", "4/2").
+bool isCombinationOfTwo(std::string_view word) {
+    const Combination c = readCombination(word, 0);
+    return c.read == Combination::Read::Whole && c.end == word.size() && c.numbers.size() >= 2;
 }
 
-bool isPaid(std::string_view word) {
-    return equalsInAnyCase(word, "PAID");
-}
+// ---- Bets ----
 
-// Whether a line ends in a payoff, by what a payoff holds and a finish line never does: the word
-// "paid", in any letter case, followed by the price that ends the line, written "paid $29.70"
-// (the "$" one blank after "paid") or, after the bet's combination, "6-4 paid 29.70" and
-// "(4 correct) paid 1,234.50". A horse's name decides nothing, whatever its words ("PAID IN
-// FULL", "DEBTS PAID"): no name holds a "$" one blank after such a word or a combination of
-// program numbers, and a finish line's prices stand in their columns after the name.
-bool endsInPayoff(std::string_view text) {
-    const std::vector<std::string_view> words = wordsOf(text, true);
-    // "paid" and the price, the line's last two words, after its program number.
-    if (words.size() < 3) return false;
-    const std::size_t paid = words.size() - 2;
-    if (!isPaid(words[paid])) return false;
-    const std::string_view price = words.back();
-    if (PriceOfWord(price).empty()) return false;
-    const std::size_t paidEnd = static_cast<std::size_t>(words[paid].data() - text.data()) + 4;
-    const std::size_t priceStart = static_cast<std::size_t>(price.data() - text.data());
-    if (price.front() == '$' && priceStart == paidEnd + 1) return true;
-    // The combination before "paid": program numbers joined by "-" or "/", or the count of a
-    // pick's correct legs that ends it ("correct)").
-    if (paid < 2) return false;
-    const std::string_view combination = words[paid - 1];
-    if (combination.ends_with(')')) return true;
-    return combination.find_first_of("0123456789") != std::string_view::npos &&
-           combination.find_first_of("-/") != std::string_view::npos &&
-           combination.find_first_not_of("0123456789-/,") == std::string_view::npos;
-}
-
-// Whether `text` (from a bet's word on) names a bet made of words joined by blanks, TABs or
-// "-": each of `alternatives` gives the spellings of one word, in capitals.
+// Whether `text` (from a bet's word on) names a bet made of words joined by blanks, TABs or "-":
+// each of `alternatives` gives the spellings of one word, in capitals. With `lastWhole`, the last
+// word ends there; without, it may go on ("TRI-SUPERFECTA").
 bool namesBet(std::string_view text,
-              std::initializer_list<std::initializer_list<std::string_view>> alternatives) {
+              std::initializer_list<std::initializer_list<std::string_view>> alternatives,
+              bool lastWhole) {
     std::string_view rest = text;
     bool first = true;
     for (const auto& spellings : alternatives) {
@@ -194,187 +181,384 @@ bool namesBet(std::string_view text,
         }
         if (!taken) return false;
     }
-    return rest.empty() || !(isLetter(rest.front()) || IsDigit(rest.front()));
+    return !lastWhole || rest.empty() || !(isLetter(rest.front()) || IsDigit(rest.front()));
 }
 
-// Whether a line's bet, from its column 7 and in any letter case, is the Super Hi-5 ("SUPER
-// HI-5", "Super Hi 5", "SUPER HIGH FIVE"); its words may be joined by blanks, TABs or "-".
-bool isSuperHiFive(std::string_view line) {
-    return namesBet(betText(line), {{"SUPER"}, {"HIGH", "HI"}, {"FIVE", "5"}});
+// A Super Hi-5 ("SUPER HI-5", "Super Hi 5", "SUPER HIGH FIVE") and a Tri-Super ("TRI-SUPER",
+// "Tri Super", "TRI-SUPERFECTA": a trifecta in one race and a superfecta in the next) begin like
+// a superfecta and a trifecta; the import reads neither.
+bool isBetPassedOver(std::string_view fromBet) {
+    return namesBet(fromBet, {{"SUPER"}, {"HIGH", "HI"}, {"FIVE", "5"}}, true) ||
+           namesBet(fromBet, {{"TRI"}, {"SUPER"}}, false);
 }
 
-// Whether a line's bet, from its column 7 and in any letter case, is the Tri-Super ("TRI-SUPER",
-// "Tri Super"): a trifecta in one race and a superfecta in the next, which the import does not
-// read.
-bool isTriSuper(std::string_view line) {
-    return namesBet(betText(line), {{"TRI"}, {"SUPER"}});
-}
-
-// A payoff line's words from its bet's word on, as read.
-struct BetWords {
-    bool note = false;  // no combination after the bet: a pool, a carryover, a jackpot
-    PayoffEnd end = PayoffEnd::Price;
-    std::string price;
-    bool secondPayoff = false;  // a second "paid", or a stake and a bet after its price
+// The bets the import reads, each by the letters its word begins with.
+struct BetLetters {
+    Kind kind;
+    std::string_view letters;
 };
+constexpr std::array<BetLetters, 6> kBets = {{
+    {Kind::Exacta, "EX"},
+    {Kind::Trifecta, "TR"},
+    {Kind::Superfecta, "SU"},
+    {Kind::DailyDouble, "DD"},
+    {Kind::DailyDouble, "DOUBLE"},
+    {Kind::Pick, "PICK"},
+}};
 
-// The index of the first word from `from` on that is a stake followed by a bet's word ("$1.00
-// TRIFECTA"), as a second payoff line joined to a first begins; words.size() when none is.
-std::size_t stakeOfABetFrom(const std::vector<std::string_view>& words, std::size_t from) {
-    for (std::size_t k = from; k + 1 < words.size(); ++k)
-        if (isStake(words[k]) && isLetter(words[k + 1].front())) return k;
-    return words.size();
+// The bet of a bet's word (with the text from it on, for the bets of several words), in any
+// letter case, and whether its letters are capitals; Other for a bet the import does not read.
+Kind betOfWord(std::string_view fromBet, std::string_view word, bool& inCapitals) {
+    inCapitals = false;
+    if (isBetPassedOver(fromBet)) return Kind::Other;
+    for (const BetLetters& b : kBets) {
+        if (!beginsInAnyCase(word, b.letters)) continue;
+        inCapitals = word.starts_with(b.letters);
+        return b.kind;
+    }
+    return Kind::Other;
 }
 
-// Whether the words hold a second payoff: a second "paid", or, after the word at `price`, a
-// stake followed by a bet's word.
-bool holdsSecondPayoff(const std::vector<std::string_view>& words, std::size_t price) {
-    if (std::count_if(words.begin(), words.end(), isPaid) >= 2) return true;
-    return stakeOfABetFrom(words, price + 1) < words.size();
+// The number of legs a pick's word names ("FOUR"), in any letter case; 0 for another word.
+int legsOfWord(std::string_view word) {
+    if (beginsInAnyCase(word, "THRE")) return 3;
+    if (beginsInAnyCase(word, "FOUR")) return 4;
+    if (beginsInAnyCase(word, "FIVE")) return 5;
+    if (equalsInAnyCase(word, "SIX")) return 6;
+    if (equalsInAnyCase(word, "TEN")) return 10;
+    return 0;
 }
 
-BetWords readBetWords(Kind kind, const std::vector<std::string_view>& words) {
-    BetWords read;
-    std::size_t at = 1;  // after the bet's word
-    if (kind == Kind::Pick) {
-        if (at >= words.size()) {  // "$1.00 PICK"
-            read.end = PayoffEnd::CutShort;
-            return read;
-        }
-        ++at;  // the number of legs, "FOUR"
+// The end of a bet's word that begins at `at`: its letters, and a "-" between letters.
+std::size_t betWordEnd(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() &&
+           (isLetter(text[end]) ||
+            (text[end] == '-' && end + 1 < text.size() && isLetter(text[end + 1]) && end > at)))
+        ++end;
+    return end;
+}
+
+// The end of the stake that begins at `at` ("$2.00", "$0.20", "$2"), or kNone; `whole` tells
+// whether it has its two decimals.
+std::size_t stakeEnd(std::string_view text, std::size_t at, bool* whole = nullptr) {
+    if (at >= text.size() || text[at] != '$') return kNone;
+    std::size_t end = at + 1;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    if (end == at + 1) return kNone;
+    std::size_t cents = 0;
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        while (end < text.size() && IsDigit(text[end])) ++end, ++cents;
     }
-    if (at >= words.size()) {  // "$2.00 EXACTA"
-        read.end = PayoffEnd::CutShort;
-        return read;
+    if (whole) *whole = cents == 2;
+    return end;
+}
+
+// The words a payoff line writes between its combination and its price.
+constexpr std::array<std::string_view, 4> kPayoffWords = {"PAID", "PAYS", "RETURNED", "="};
+
+// The end of the payoff word that begins at `at`, in any letter case, or kNone.
+std::size_t payoffWordEnd(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(at);
+    for (std::string_view word : kPayoffWords) {
+        if (!beginsInAnyCase(rest, word)) continue;
+        const std::size_t end = at + word.size();
+        if (word == "=" || end == text.size() || !isLetter(text[end])) return end;
     }
-    // Words of the bet's name before its combination ("SUPER HIGHWAY 5-3-1-8"), which then
-    // joins program numbers; a line that names no combination before an amount, a "paid" or its
-    // end is a page's note ("TRIFECTA POOL $12,345", "SUPERFECTA AVAILABLE IN RACES 5 AND 10").
-    // A combination joined to the bet's word ("SU-5-3-1-4") is the line's own.
-    const auto isCombinationStart = [](std::string_view word) {
-        return isCombinationWord(word) || word.starts_with('(');
-    };
-    const auto joinsNumbers = [](std::string_view word) {
-        return isCombinationWord(word) && word.find_first_of("-/,") != std::string_view::npos &&
-               word.find_first_of("0123456789") != std::string_view::npos;
-    };
-    const bool combinationInBetsWord =
-        words.front().find_first_of("0123456789") != std::string_view::npos;
-    if (!combinationInBetsWord && !isCombinationStart(words[at])) {
-        while (at < words.size() && !joinsNumbers(words[at])) {
-            if (words[at].starts_with('$') || isPaid(words[at]) || at + 1 == words.size()) {
-                read.note = true;
-                return read;
-            }
-            ++at;
-        }
-    }
-    // The combination, and a pick's count of its correct legs, "(4 correct)".
-    while (at < words.size() && isCombinationStart(words[at])) {
-        if (!words[at].starts_with('(')) {
-            ++at;
+    return kNone;
+}
+
+// Whether the rest of the text is the beginning of a payoff word, cut there ("p", "PAI").
+bool beginsPayoffWord(std::string_view rest) {
+    return !rest.empty() &&
+           std::any_of(kPayoffWords.begin(), kPayoffWords.end(), [&](std::string_view word) {
+               return rest.size() < word.size() &&
+                      beginsInAnyCase(rest, word.substr(0, rest.size()));
+           });
+}
+
+// The end of the price word that begins at `at`: up to a blank, a "$" (a second payoff joined)
+// or a bracket.
+std::size_t priceWordEnd(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && !IsBlank(text[end]) && text[end] != '$' && text[end] != '(' &&
+           text[end] != ')')
+        ++end;
+    return end;
+}
+
+// Whether a word is the beginning of a price that stops short of the two decimals every price
+// has (PriceCutShort): "", "1,0", "1,012.", "27.4", "102".
+bool priceStopsShort(std::string_view word) {
+    const std::size_t point = word.find('.');
+    if (word.substr(0, point).find_first_not_of("0123456789,") != kNone) return false;
+    if (point == kNone) return true;
+    return word.substr(point + 1).find_first_not_of("0123456789") == kNone && PriceCutShort(word);
+}
+
+// A second payoff in a payoff line's text from `from` on, outside brackets: a payoff word
+// followed by a price ("2/9 paid $4.80"), or a stake followed by a bet's word (and a pick's
+// number of legs) and a combination ("$1.00 TRIFECTA 2-8-5", "$0.20 HI-5 4-9-3-1-6"). A note
+// after a price is none: a pool ("Pool $876.00 Carryover $0.00"), a ticket count, the price for
+// another stake in brackets ("($1.00 pays $26.75)"). With `readBetOnly`, only a stake followed
+// by a bet the import reads counts. One pass over the text.
+bool secondPayoffFrom(std::string_view text, std::size_t from, bool readBetOnly = false) {
+    int depth = 0;
+    for (std::size_t at = from; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        if (depth > 0) continue;
+        const bool wordStart = at == from || IsBlank(text[at - 1]) || c == '$';
+        if (!wordStart) continue;
+        if (const std::size_t word = payoffWordEnd(text, at); word != kNone) {
+            if (readBetOnly) continue;
+            std::size_t p = skipBlanks(text, word);
+            if (p < text.size() && text[p] == '$') p = skipBlanks(text, p + 1);
+            if (p < text.size() && IsDigit(text[p])) return true;
             continue;
         }
-        while (at < words.size() && !words[at].ends_with(')')) ++at;
-        if (at == words.size()) {  // inside "(4 correct)"
-            read.end = PayoffEnd::CutShort;
-            return read;
-        }
-        ++at;
+        const std::size_t stake = stakeEnd(text, at);
+        if (stake == kNone || stake == text.size() || !IsBlank(text[stake])) continue;
+        const std::size_t betStart = skipBlanks(text, stake);
+        if (betStart == text.size() || !isLetter(text[betStart])) continue;
+        std::size_t p = skipBlanks(text, wordEnd(text, betStart));
+        // A pick's number of legs, or a bet's second word ("HI-5"), before the combination.
+        if (readCombination(text, p).read != Combination::Read::Whole)
+            p = skipBlanks(text, wordEnd(text, p));
+        if (readCombination(text, p).read != Combination::Read::Whole) continue;
+        if (!readBetOnly) return true;
+        bool inCapitals = false;
+        const std::string_view betWord =
+            text.substr(betStart, betWordEnd(text, betStart) - betStart);
+        if (betOfWord(text.substr(betStart), betWord, inCapitals) != Kind::Other) return true;
     }
-    if (at == words.size()) {  // before its payoff
-        read.end = PayoffEnd::CutShort;
-        return read;
-    }
-    if (isPaidOrItsBeginning(words[at])) {
-        if (at + 1 == words.size()) {  // at its "paid"
-            read.end = PayoffEnd::CutShort;
-            return read;
-        }
-        // A word that only begins like it.
-        if (!isPaid(words[at])) {
-            read.end = PayoffEnd::Nothing;
-            return read;
-        }
-        ++at;
-    } else if (PriceOfWord(words[at]).empty() && !priceStopsShort(words[at])) {
-        // Other words in place of the payoff: "NO WINNING TICKETS", "Carryover $1,234".
-        read.end = PayoffEnd::Nothing;
-        read.secondPayoff = holdsSecondPayoff(words, at);
-        return read;
-    }
-    // The price, "$" apart from its digits on some pages ("$ 61.20"); a line that goes on past
-    // it is whole.
-    if (words[at] == "$" && at + 1 < words.size()) ++at;
-    read.secondPayoff = holdsSecondPayoff(words, at);
-    if (at + 1 == words.size() && priceStopsShort(words[at])) {
-        read.end = PayoffEnd::CutShort;
-        return read;
-    }
-    read.price = PriceOfWord(words[at]);
-    return read;
+    return false;
 }
 
-// The bet of a line's payoff, in any letter case, and whether its letters are the capitals the
-// import reads: Other for a line of no bet the import reads.
-struct BetOfLine {
-    Kind bet = Kind::Other;
+// A payoff line read from its stake at `stake`: its bet, legs, combination, end and price into
+// `read` (bet Other for a line that is no payoff line of a bet the import reads).
+void readPayoffLine(std::string_view text, std::size_t stake, LayoutALine& read) {
+    const std::size_t afterStake = stakeEnd(text, stake);
+    if (afterStake == kNone || afterStake == text.size() || !IsBlank(text[afterStake])) return;
+    const std::size_t betStart = skipBlanks(text, afterStake);
+    if (betStart == text.size()) return;
+    const std::size_t betEnd = betWordEnd(text, betStart);
     bool inCapitals = false;
-};
-BetOfLine betOfLine(std::string_view line) {
-    if (isSuperHiFive(line) || isTriSuper(line)) return {};
-    const std::string_view text = betText(line);
-    for (const BetLetters& b : kBets)
-        if (beginsInAnyCase(text, b.letters)) return {b.kind, text.starts_with(b.letters)};
-    return {};
+    const Kind bet =
+        betOfWord(text.substr(betStart), text.substr(betStart, betEnd - betStart), inCapitals);
+    if (bet == Kind::Other) {
+        // A bet the import does not read joined with one it reads ("$2.00 QUINELLA 4-7 paid
+        // $6.70$2.00 EXACTA 4-7 paid $13.20"): after the first line's payoff, its word or price.
+        std::size_t at = betEnd;
+        while (at < text.size() && payoffWordEnd(text, at) == kNone && text[at] != '$') ++at;
+        read.joined = at < text.size() && secondPayoffFrom(text, at + 1, true);
+        return;
+    }
+    const auto cutShort = [&] {
+        read.bet = bet;
+        read.inCapitals = inCapitals;
+        read.end = PayoffEnd::CutShort;
+    };
+    std::size_t at = skipBlanks(text, betEnd);
+    if (at == text.size()) return cutShort();  // "$2.00 EXACTA"
+    // A combination joined to the bet's word by its first "-".
+    if (bet != Kind::Pick && at == betEnd && text[at] == '-' &&
+        programNumberEnd(text, at + 1) != kNone) {
+        read.combinationJoinedToBet = true;
+        ++at;
+    }
+    if (bet == Kind::Pick) {
+        const std::size_t legsEnd = wordEnd(text, at);
+        const std::string_view legsWord = text.substr(at, legsEnd - at);
+        read.legs = legsOfWord(legsWord);
+        inCapitals = inCapitals && !holdsSmallLetter(legsWord);
+        at = skipBlanks(text, legsEnd);
+        if (at == text.size()) return cutShort();  // "$1.00 PICK FOUR"
+    }
+    const Combination combination = readCombination(text, at);
+    if (combination.read == Combination::Read::CutShort) return cutShort();
+    // A line that names no combination after its bet is a page's note: a pool, a carryover, a
+    // notice ("TRIFECTA POOL $12,345", "SUPERFECTA AVAILABLE IN RACES 5-10").
+    if (combination.read == Combination::Read::None) {
+        read.legs = 0;
+        return;
+    }
+    read.bet = bet;
+    read.inCapitals = inCapitals;
+    read.combination = combination.numbers;
+    read.combinationText = combination.text;
+    at = skipBlanks(text, combination.end);
+    if (at == text.size()) return cutShort();  // before its payoff
+    read.combinationWhole = true;
+    // Notes in brackets after the combination: a pick's count of correct legs, "(4 correct)".
+    while (at < text.size() && text[at] == '(') {
+        const std::size_t close = text.find(')', at);
+        if (close == kNone) return cutShort();  // inside "(4 correct)"
+        read.noteAfterCombination = true;
+        at = skipBlanks(text, close + 1);
+        if (at == text.size()) return cutShort();
+    }
+    const std::size_t word = payoffWordEnd(text, at);
+    if (word != kNone) {
+        at = skipBlanks(text, word);
+        if (at == text.size()) return cutShort();  // at its "paid"
+    } else if (beginsPayoffWord(text.substr(at))) {
+        return cutShort();  // inside its "paid"
+    }
+    // The price, "$" apart from its digits on some pages ("$ 61.20"). Other words in place of a
+    // payoff word and a price: the line pays nothing ("NO WINNING TICKETS", "Carryover $1,234",
+    // "refunded").
+    std::size_t priceStart = at;
+    if (text[at] == '$') {
+        priceStart = at + 1;
+        if (priceStart < text.size() && IsBlank(text[priceStart])) {
+            const std::size_t digits = skipBlanks(text, priceStart);
+            if (digits < text.size() && IsDigit(text[digits])) priceStart = digits;
+        }
+    } else if (word == kNone && !IsDigit(text[at])) {
+        read.end = PayoffEnd::Nothing;
+        read.joined = secondPayoffFrom(text, at);
+        return;
+    }
+    const std::size_t priceEnd = priceWordEnd(text, priceStart);
+    const std::string_view priceWord = text.substr(priceStart, priceEnd - priceStart);
+    read.price = PriceOfWord(priceWord);
+    read.priceAsWritten = std::string(priceWord);
+    if (priceEnd == text.size() && priceStopsShort(priceWord)) {
+        read.end = PayoffEnd::CutShort;
+        return;
+    }
+    // What follows the price is no payoff, unless it is a second payoff line's.
+    read.joined = secondPayoffFrom(text, priceEnd);
 }
 
-// The number of finish prices that end a line after its program number, and a name if it has
-// one: "5  SILVER LANE   12.40  6.20  4.00" has three; 0 for a line that is no finish line. (Read
-// for every line of the file, from its end, without copying it.)
-int finishPricesOf(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || !IsDigit(line[first])) return 0;
-    // The program number: one or two digits, and a letter for an entry coupled with another.
-    std::size_t end = first;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
-    const std::string_view number = line.substr(first, end - first);
-    std::size_t digits = 0;
-    while (digits < number.size() && IsDigit(number[digits])) ++digits;
-    if (digits > 2 ||
-        !(number.size() == digits || (number.size() == digits + 1 && isLetter(number.back()))))
-        return 0;
-    // The prices as a finish line writes them, from the line's end back to its program number:
-    // digits, thousands commas, a point and two decimals, no "$".
-    int prices = 0;
-    for (std::size_t wordEnd = line.size(); wordEnd > end;) {
-        while (wordEnd > end && IsBlank(line[wordEnd - 1])) --wordEnd;
-        std::size_t start = wordEnd;
-        while (start > end && !IsBlank(line[start - 1])) --start;
-        const std::string_view word = line.substr(start, wordEnd - start);
-        if (word.empty() || word.front() == '$') break;
-        const std::string price = PriceOfWord(word);
-        if (price.empty() || price.size() - price.find('.') - 1 != 2) break;
-        ++prices;
-        wordEnd = start;
+// ---- Finish lines ----
+
+// Whether a word is a number of any form, as a finish line's price columns hold them: digits
+// with points and commas, a "$" or a sign before them ("4.00", "-6.60", "12,40", "$12.40").
+bool isNumberWord(std::string_view word) {
+    if (!word.empty() && word.front() == '$') word.remove_prefix(1);
+    if (!word.empty() && word.front() == '-') word.remove_prefix(1);
+    return !word.empty() && word.find_first_not_of("0123456789.,") == kNone &&
+           word.find_first_of("0123456789") != kNone;
+}
+
+// The prices that end a line after its first word, read from its end without copying it.
+void readEndingPrices(std::string_view line, std::size_t firstWordEnd, LayoutALine& read) {
+    bool prices = true;
+    bool finishPrices = true;
+    std::vector<std::string> fromEnd;
+    for (std::size_t end = line.size(); end > firstWordEnd;) {
+        while (end > firstWordEnd && IsBlank(line[end - 1])) --end;
+        std::size_t start = end;
+        while (start > firstWordEnd && !IsBlank(line[start - 1])) --start;
+        const std::string_view word = line.substr(start, end - start);
+        if (word.empty() || !isNumberWord(word)) break;
+        ++read.endingNumbers;
+        std::string price = PriceOfWord(word);
+        prices = prices && !price.empty();
+        finishPrices = finishPrices && prices && word.front() != '$' &&
+                       price.size() - price.find('.') - 1 == 2;
+        if (finishPrices) ++read.finishPrices;
+        if (prices && fromEnd.size() < 3) fromEnd.push_back(std::move(price));
+        end = start;
     }
-    return prices;
+    read.prices.assign(fromEnd.rbegin(), fromEnd.rend());
+}
+
+// Whether a line ends in a payoff, by what a payoff holds and a finish line never does: a
+// payoff word and the price that ends the line, written "paid $29.70" (the "$" one blank after
+// the word) or after a bet's combination ("6-4 paid 29.70", "(4 correct) paid 1,234.50"); or a
+// stake, a bet's word and a combination ("2.60$2.00 EXACTA 5-3"). A horse's name decides nothing,
+// whatever its words ("PAID IN FULL", "DEBTS PAID"): no name holds a "$" one blank after such a
+// word or a combination of program numbers, and a finish line's prices stand after the name.
+bool endsInPayoff(std::string_view line, std::size_t from) {
+    // A stake and a bet's combination after the line's first word.
+    if (const std::size_t stake = line.find('$', from);
+        stake != kNone && secondPayoffFrom(line, stake, true))
+        return true;
+    // The payoff word and the price, the line's last two words.
+    std::size_t priceStart = line.size();
+    while (priceStart > from && !IsBlank(line[priceStart - 1])) --priceStart;
+    const std::string_view price = line.substr(priceStart);
+    if (priceStart <= from || PriceOfWord(price).empty()) return false;
+    std::size_t wordEndAt = priceStart;
+    while (wordEndAt > from && IsBlank(line[wordEndAt - 1])) --wordEndAt;
+    std::size_t wordStart = wordEndAt;
+    while (wordStart > from && !IsBlank(line[wordStart - 1])) --wordStart;
+    if (wordStart <= from || payoffWordEnd(line, wordStart) != wordEndAt) return false;
+    if (price.front() == '$' && priceStart == wordEndAt + 1) return true;
+    // The combination before the payoff word.
+    std::size_t combinationEnd = wordStart;
+    while (combinationEnd > from && IsBlank(line[combinationEnd - 1])) --combinationEnd;
+    std::size_t combinationStart = combinationEnd;
+    while (combinationStart > from && !IsBlank(line[combinationStart - 1])) --combinationStart;
+    if (combinationStart <= from) return false;
+    const std::string_view combination =
+        line.substr(combinationStart, combinationEnd - combinationStart);
+    return combination.ends_with(')') || isCombinationOfTwo(combination);
+}
+
+// ---- Race lines ----
+
+// The refunds of a race line: one for each "REFUNDS:" it holds, two lines joined by a lost line
+// end giving both.
+std::vector<Refund> refundsOf(std::string_view line) {
+    constexpr std::string_view kRefunds = "REFUNDS:";
+    std::vector<Refund> refunds;
+    for (std::size_t at = line.find(kRefunds); at != kNone;) {
+        const std::size_t next = line.find(kRefunds, at + 1);
+        std::string_view segment = line.substr(at, next == kNone ? kNone : next - at);
+        while (!segment.empty() && IsBlank(segment.back())) segment.remove_suffix(1);
+        Refund refund;
+        if (segment.size() > 10) refund.raceText = std::string(segment.substr(10, 2));
+        refund.programNumber =
+            std::string(segment.size() >= 2 ? segment.substr(segment.size() - 2) : segment);
+        refunds.push_back(std::move(refund));
+        at = next;
+    }
+    return refunds;
+}
+
+// Whether a payoff line of a bet the import reads stands before a race line's race word (the
+// letters before its ":"), joined to it by a lost line end.
+bool payoffBeforeRaceWord(std::string_view line) {
+    std::size_t word = line.find(':');
+    while (word > 0 && isLetter(line[word - 1])) --word;
+    const std::string_view before = line.substr(0, word);
+    const std::size_t stake = skipBlanks(before, 0);
+    if (stake == before.size() || before[stake] != '$') return false;
+    LayoutALine payoff;
+    readPayoffLine(before, stake, payoff);
+    return payoff.bet != Kind::Other && payoff.end == PayoffEnd::Price && !payoff.price.empty();
 }
 
 }  // namespace
 
-void ReadAsLine(std::string& line) {
-    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    // Each non-breaking space as one blank, in place: a line only gets shorter.
-    if (line.find('\xA0') != std::string::npos) {
+TextEncoding EncodingOf(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        if (!vb::IsValidUtf8(line)) return TextEncoding::Windows1252;
+    return TextEncoding::Utf8;
+}
+
+void ReadAsLine(std::string& line, TextEncoding encoding) {
+    // The form feeds of a page break at the line's start.
+    std::size_t start = 0;
+    while (start < line.size() && line[start] == '\f') ++start;
+    line.erase(0, start);
+    // Each non-breaking space and each form feed as one blank, in place: a line only gets
+    // shorter.
+    if (line.find('\xA0') != std::string::npos || line.find('\f') != std::string::npos) {
         std::size_t to = 0;
         for (std::size_t k = 0; k < line.size(); ++k) {
-            const unsigned char c = static_cast<unsigned char>(line[k]);
-            if (c == 0xC2 && k + 1 < line.size() &&
+            const auto c = static_cast<unsigned char>(line[k]);
+            if (encoding == TextEncoding::Utf8 && c == 0xC2 && k + 1 < line.size() &&
                 static_cast<unsigned char>(line[k + 1]) == 0xA0) {
                 line[to++] = ' ';
                 ++k;
-            } else if (c == 0xA0 && (k == 0 || isAscii(line[k - 1]) || line[to - 1] == ' ')) {
+            } else if ((encoding == TextEncoding::Windows1252 && c == 0xA0) || c == '\f') {
                 line[to++] = ' ';
             } else {
                 line[to++] = line[k];
@@ -383,56 +567,59 @@ void ReadAsLine(std::string& line) {
         line.resize(to);
     }
     std::size_t end = line.size();
-    while (end > 0 && (IsBlank(line[end - 1]) || line[end - 1] == '\f')) --end;
+    while (end > 0 && IsBlank(line[end - 1])) --end;
     line.resize(end);
-    std::size_t start = 0;
-    while (start < line.size() && line[start] == '\f') ++start;
-    line.erase(0, start);
+}
+
+bool IsProgramNumber(std::string_view word) {
+    return !word.empty() && programNumberEnd(word, 0) == word.size();
+}
+
+bool SameBettingInterest(std::string_view a, std::string_view b) {
+    // A number's digits without leading zeros: its betting interest.
+    const auto interest = [](std::string_view n) {
+        std::size_t digits = 0;
+        while (digits < n.size() && IsDigit(n[digits])) ++digits;
+        std::string_view value = n.substr(0, digits);
+        while (value.size() > 1 && value.front() == '0') value.remove_prefix(1);
+        return value;
+    };
+    if (a.empty() || b.empty() || IsDigit(a.front()) != IsDigit(b.front())) return false;
+    if (!IsDigit(a.front())) return equalsInAnyCase(a, "AE") && equalsInAnyCase(b, "AE");
+    return interest(a) == interest(b);
 }
 
 LayoutALine ReadLayoutALine(std::string_view line) {
     LayoutALine read;
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first != std::string_view::npos) {
-        const std::string_view text = line.substr(first);
-        read.header = beginsInAnyCase(text, "PRG") || beginsInAnyCase(text, "PGM") ||
-                      beginsInAnyCase(text, "PGR");
-    }
-    read.finishPrices = finishPricesOf(line);
-    if (line.find(':') != std::string_view::npos) {
+    const std::size_t first = skipBlanks(line, 0);
+    const std::string_view text = line.substr(first);
+    read.header = beginsInAnyCase(text, "PRG") || beginsInAnyCase(text, "PGM") ||
+                  beginsInAnyCase(text, "PGR");
+    if (line.find(':') != kNone) {
         read.kind = Kind::Race;
+        const std::size_t colon = line.find(':');
+        read.raceText = std::string(line.substr(colon + 1, 3));
+        read.payoffBeforeRaceLine = payoffBeforeRaceWord(line);
+        read.refunds = refundsOf(line);
         return read;
     }
     if (line.starts_with("PRG")) {
-        read.kind = Kind::Finish;
+        read.kind = Kind::Finish;  // when a finish line follows it (ReadLayoutALines)
         return read;
     }
     read.headerInSmallLetters = beginsInAnyCase(line, "PRG");
-    const BetOfLine bet = betOfLine(line);
-    if (bet.bet != Kind::Other) {
-        const BetWords words = readBetWords(bet.bet, wordsOf(betText(line)));
-        if (!words.note && (bet.inCapitals || line.starts_with('$'))) {
-            read.bet = bet.bet;
-            read.end = words.end;
-            read.price = words.price;
-            read.joined = words.secondPayoff;
-            if (bet.inCapitals) read.kind = bet.bet;
-        }
+    if (read.header) return read;
+    const std::string_view word = firstWord(line);
+    if (IsProgramNumber(word)) {
+        const std::size_t wordEndAt = first + word.size();
+        read.programNumber = std::string(word);
+        readEndingPrices(line, wordEndAt, read);
+        read.payoffAtEnd = endsInPayoff(line, wordEndAt);
+        return read;
     }
-    // A payoff line of a bet the import does not read joined with one of a bet it reads
-    // ("$2.00 QUINELLA 4-7 paid $6.70$2.00 EXACTA 4-7 paid $13.20").
-    if (read.bet == Kind::Other && line.starts_with('$')) {
-        const std::vector<std::string_view> words = wordsOf(line);
-        // After the first line's payoff: its "paid" or its price.
-        const auto payoff = std::find_if(words.begin() + 1, words.end(), [](std::string_view w) {
-            return isPaid(w) || !PriceOfWord(w).empty();
-        });
-        for (std::size_t k =
-                 stakeOfABetFrom(words, static_cast<std::size_t>(payoff - words.begin()) + 1);
-             k < words.size() && !read.joined; k = stakeOfABetFrom(words, k + 1)) {
-            const std::size_t at = static_cast<std::size_t>(words[k].data() - line.data());
-            read.joined = betOfLine(line.substr(at)).bet != Kind::Other;
-        }
+    if (text.starts_with('$')) {
+        readPayoffLine(line, first, read);
+        if (read.bet != Kind::Other && read.inCapitals) read.kind = read.bet;
     }
     return read;
 }
@@ -441,8 +628,25 @@ std::vector<LayoutALine> ReadLayoutALines(const std::vector<std::string>& lines)
     std::vector<LayoutALine> read;
     read.reserve(lines.size());
     for (const std::string& line : lines) read.push_back(ReadLayoutALine(line));
-    for (std::size_t k = 0; k + 1 < read.size(); ++k)
-        read[k].opensFinish = read[k].header && read[k + 1].finishPrices >= 2;
+    const auto finishWith = [&](std::size_t k, int least, int most) {
+        return k < read.size() && IsFinishLine(read[k]) && read[k].finishPrices >= least &&
+               read[k].finishPrices <= most;
+    };
+    for (std::size_t k = 0; k < read.size(); ++k)
+        read[k].startsFinish =
+            finishWith(k, 3, 3) && finishWith(k + 1, 2, 3) && finishWith(k + 2, 1, 2);
+    for (std::size_t k = 0; k < read.size(); ++k) {
+        LayoutALine& line = read[k];
+        if (!line.header) continue;
+        const LayoutALine* next = k + 1 < read.size() ? &read[k + 1] : nullptr;
+        line.opensFinishByValues = next && next->startsFinish;
+        // A header at the line's start: a finish line follows it for the import, or the file
+        // ends after it (inside the finish, or inside the winner's line).
+        if (line.kind == Kind::Finish || line.headerInSmallLetters)
+            line.opensFinish = !next || (!next->programNumber.empty() &&
+                                         (next->endingNumbers >= 2 || k + 2 == read.size()));
+        if (line.kind == Kind::Finish && !line.opensFinish) line.kind = Kind::Other;
+    }
     return read;
 }
 
@@ -450,38 +654,65 @@ bool IsResultsKind(LayoutALineKind kind) {
     return kind != Kind::Race && kind != Kind::Other;
 }
 
-bool IsWinnerLine(const LayoutALine& line) {
-    return line.finishPrices >= 3;
+bool IsFinishLine(const LayoutALine& line) {
+    return line.kind != Kind::Race && !line.programNumber.empty() && !line.payoffAtEnd;
 }
 
+bool IsWinnerLine(const LayoutALine& line) {
+    return IsFinishLine(line) && line.finishPrices >= 3;
+}
+
+namespace {
+
+// Whether a payoff line of a bet the import reads (in any letter case) gives a value: a price,
+// or a part of one where it was cut. A line that pays nothing, and a pick whose number of legs
+// the import does not know, give none.
+bool givesPayoff(const LayoutALine& line) {
+    return line.bet != Kind::Other && line.end != PayoffEnd::Nothing &&
+           !(line.bet == Kind::Pick && line.legs == 0);
+}
+
+}  // namespace
+
 bool HoldsResults(const LayoutALine& line) {
-    return line.opensFinish || IsWinnerLine(line) || line.bet != Kind::Other;
+    if (line.kind == Kind::Finish) return true;
+    if (line.header &&
+        (line.opensFinishByValues || (line.headerInSmallLetters && line.opensFinish)))
+        return true;
+    return line.startsFinish || givesPayoff(line);
 }
 
 bool ReadInCapitalsOnly(const LayoutALine& line) {
     if (line.kind != Kind::Other || line.joined) return false;
-    return line.bet != Kind::Other || (line.headerInSmallLetters && line.opensFinish);
+    if (line.headerInSmallLetters) return line.opensFinish;
+    return !line.inCapitals && givesPayoff(line);
 }
 
-bool IsOtherThanFinishLine(const LayoutALine& line, std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return true;
-    const std::string_view words = text.substr(first);
-    if (line.kind == Kind::Race || line.header || words.starts_with('$')) return true;
-    if (!IsDigit(words.front()) && isBetKind(line.kind)) return true;
-    return endsInPayoff(words);
+bool IsOtherThanFinishLine(const LayoutALine& line) {
+    return !IsFinishLine(line);
 }
 
 bool LastLineCutShort(const LayoutALine& line, std::string_view text) {
-    if (isBetKind(line.kind)) return line.end == PayoffEnd::CutShort;
+    if (IsResultsKind(line.kind) && line.kind != Kind::Finish)
+        return line.end == PayoffEnd::CutShort;
     if (line.kind != Kind::Other || line.bet != Kind::Other) return false;
-    // A stake alone, or a stake and the beginning of the letters of a bet the import reads.
-    const std::vector<std::string_view> words = wordsOf(text);
-    if (words.empty() || !isStakeOrItsBeginning(words.front())) return false;
-    if (words.size() == 1) return true;
-    const std::string_view bet = betText(text);
-    if (words.size() > 2 || bet != words[1]) return false;
-    return std::any_of(std::begin(kBets), std::end(kBets), [&](const BetLetters& b) {
+    // A stake alone, or its beginning ("$", "$0.", "$0.2"), or a stake and the beginning of the
+    // letters of a bet the import reads.
+    const std::size_t first = skipBlanks(text, 0);
+    if (first == text.size() || text[first] != '$') return false;
+    const std::size_t stake = wordEnd(text, first);
+    const std::string_view stakeWord = text.substr(first, stake - first);
+    const std::size_t point = stakeWord.find('.');
+    const bool stakeOrItsBeginning =
+        stakeWord == "$" || (point != kNone && point > 1 && stakeWord.size() - point - 1 <= 2 &&
+                             stakeWord.substr(1).find_first_not_of("0123456789.") == kNone &&
+                             stakeWord.find('.', point + 1) == kNone);
+    if (!stakeOrItsBeginning) return false;
+    const std::size_t betStart = skipBlanks(text, stake);
+    if (betStart == text.size()) return true;
+    const std::string_view bet = text.substr(betStart);
+    if (wordEnd(text, betStart) != text.size()) return false;
+    return std::any_of(kBets.begin(), kBets.end(), [&](const BetLetters& b) {
         return bet.size() < b.letters.size() && b.letters.starts_with(bet);
     });
 }

@@ -12,6 +12,7 @@
 
 #include "vb/Error.h"
 #include "vb/ReplaceTogether.h"
+#include "vb/Text.h"
 
 namespace vb {
 
@@ -192,10 +193,6 @@ constexpr std::size_t kWriteBuffer = 1 << 16;
 
 bool inRange(int slot) {
     return slot >= 1 && slot <= FileSlots::kSlots;
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
 }
 
 // What stands between a file's name and the process id in the name of its temporary file.
@@ -454,7 +451,7 @@ std::string FileSlots::InputValue(int slot, bool* wasQuoted) {
     if (in.atEnd()) raise(ErrorCode::InputPastEnd, in.path.string());
     const std::string& data = in.data;
     std::size_t at = in.pos;
-    while (at < data.size() && isBlank(data[at])) ++at;
+    while (at < data.size() && IsBlank(data[at])) ++at;
 
     std::string value;
     const bool quoted = at < data.size() && data[at] == '"';
@@ -470,7 +467,7 @@ std::string FileSlots::InputValue(int slot, bool* wasQuoted) {
         const std::size_t start = at;
         while (at < data.size() && data[at] != ',' && data[at] != '\r' && data[at] != '\n') ++at;
         std::size_t end = at;
-        while (end > start && isBlank(data[end - 1])) --end;
+        while (end > start && IsBlank(data[end - 1])) --end;
         value = data.substr(start, end - start);
     }
     // The separator ends this value: a comma or a line end (CR LF, LF or CR).

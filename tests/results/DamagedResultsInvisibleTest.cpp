@@ -64,7 +64,7 @@ TEST(DamagedResultsFile, BlanksAndTabsAtTheEndsOfLinesAreReadAsTheLinesWithoutTh
     // stored it as 3.50.
     ResultsCard card;
     card.writeResults(
-        plainWith("$2.00 EXACTA 5-3 paid $61.20", "$2.00 EXACTA 4-7 paid $53.50      "));
+        plainWith("$2.00 EXACTA 5-3 paid $61.20", "$2.00 EXACTA 5-3 paid $53.50      "));
     card.window().AutoRecord_Click();
     EXPECT_TRUE(card.h.services.dialogs.messages().empty());
     EXPECT_EQ(card.window().Payoff(1, 7), "53.50");
@@ -156,19 +156,26 @@ TEST(DamagedResultsFile, ANonBreakingSpaceInsideALineIsReadAsABlank) {
 }
 
 // The byte A0 that ends another UTF-8 character ("à" is C3 A0, "†" is E2 80 A0) is no
-// non-breaking space: a message quotes the character whole.
+// non-breaking space: a message quotes the character whole, as the program's Windows-1252 writes
+// it ("à" is E0, "†" is 86).
 TEST(DamagedResultsFile, ACharacterThatEndsInA0IsKeptWhole) {
-    for (const std::string ending : {"Caf\xC3\xA0", "\xE2\x80\xA0", "Caf\xC3\xA0   "}) {
+    const struct {
+        std::string ending;
+        std::string quoted;
+    } cases[] = {
+        {"Caf\xC3\xA0", "Caf\xE0"},
+        {"\xE2\x80\xA0", "\x86"},
+        {"Caf\xC3\xA0   ", "Caf\xE0"},
+    };
+    for (const auto& c : cases) {
         ResultsCard card;
-        const std::string raceLine = "RACE: 99   Pace   1 Mile   " + ending;
-        std::string quoted = raceLine;
-        while (quoted.back() == ' ') quoted.pop_back();
+        const std::string raceLine = "RACE: 99   Pace   1 Mile   " + c.ending;
         expectFindings(card, plainWith("Race: 3   Pace   1 Mile", raceLine),
                        {"The file holds no result for race 3.",
                         "Line 22 names no race of the card's race table, and its results were "
-                        "left out: \"" +
-                            quoted + "\"."},
-                       ending);
+                        "left out: \"RACE: 99   Pace   1 Mile   " +
+                            c.quoted + "\"."},
+                       c.ending);
     }
 }
 

@@ -278,9 +278,11 @@ using damagedresults::raceLineOf;
 using damagedresults::withoutRaceBlock;
 
 // A race keeps its own results: where another race's begin in them with no race line before
-// them (a second finish: a header that opens one, or a winner's line after the race's payoffs),
-// nothing more is stored into the race up to the next race line, and the lost race is named in
-// the warning. The tables are those of the file that holds nothing of the lost race.
+// them (a second finish, a header that opens one; or, the header lost too, the lost race's exacta,
+// whose combination is not the race's finish), nothing more is stored into the race up to the
+// next race line, and the lost race is named in the warning. The lost race's finish lines without
+// their header are passed over. The tables are those of the file that holds nothing of the lost
+// race.
 TEST(DamagedResultsFile, ARaceKeepsItsOwnResultsWhereAnotherRacesBeginWithoutARaceLine) {
     const std::vector<std::string> lines = linesOf(demo::demoResults(demo::demoCard()));
     const struct {
@@ -289,13 +291,14 @@ TEST(DamagedResultsFile, ARaceKeepsItsOwnResultsWhereAnotherRacesBeginWithoutARa
         // results begin.
         std::function<std::pair<std::vector<std::string>, std::size_t>(int)> lose;
     } losses[] = {
+        // The exacta follows the three finish lines.
         {"its race line and its PRG line lost",
          [&](int race) {
              std::vector<std::string> with = lines;
              const std::size_t at = raceLineOf(with, race);
              with.erase(with.begin() + static_cast<long>(at),
                         with.begin() + static_cast<long>(at) + 2);
-             return std::pair(with, at);
+             return std::pair(with, at + 3);
          }},
         {"its race line's colon and its PRG line lost",
          [&](int race) {
@@ -303,7 +306,7 @@ TEST(DamagedResultsFile, ARaceKeepsItsOwnResultsWhereAnotherRacesBeginWithoutARa
              const std::size_t at = raceLineOf(with, race);
              with[at] = "Race " + std::to_string(race) + "   Pace   1 Mile";
              with.erase(with.begin() + static_cast<long>(at) + 1);
-             return std::pair(with, at + 1);
+             return std::pair(with, at + 4);
          }},
         {"its race line's colon lost",
          [&](int race) {
@@ -311,6 +314,15 @@ TEST(DamagedResultsFile, ARaceKeepsItsOwnResultsWhereAnotherRacesBeginWithoutARa
              const std::size_t at = raceLineOf(with, race);
              with[at] = "Race " + std::to_string(race) + "   Pace   1 Mile";
              return std::pair(with, at + 1);
+         }},
+        // Its header, right before the second's line, opens a finish all the same.
+        {"its race line and its winner's line lost",
+         [&](int race) {
+             std::vector<std::string> with = lines;
+             const std::size_t at = raceLineOf(with, race);
+             with.erase(with.begin() + static_cast<long>(at) + 2);
+             with.erase(with.begin() + static_cast<long>(at));
+             return std::pair(with, at);
          }},
         {"its race line lost",
          [&](int race) {

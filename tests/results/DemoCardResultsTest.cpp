@@ -165,6 +165,30 @@ TEST(DemoCardResults, NonBreakingSpacesForBlanksRecordTheSameArchives) {
     }
 }
 
+// A page copied from a browser's table, every finish and payoff line indented by a non-breaking
+// space (one byte, or UTF-8's two), records the same summary and archive lines as the page
+// without the indent, and says nothing: the winners and their hits are the page's own.
+TEST(DemoCardResults, FinishAndPayoffLinesIndentedByANonBreakingSpaceRecordTheSameArchives) {
+    const std::string results = demo::demoResults(demo::demoCard());
+    const Recorded bare = recordDemoCardWith(results);
+    ASSERT_EQ(bare.messages, std::vector<std::string>{});
+    ASSERT_FALSE(bare.archive.empty());
+    ASSERT_FALSE(bare.summary.empty());
+    for (const std::string indent : {"\xA0", "\xC2\xA0"}) {
+        const Recorded recorded = recordDemoCardWith(damagedresults::changeLines(
+            results,
+            [](const std::string& line) {
+                return damagedresults::finishLine(line) || damagedresults::payoffLine(line);
+            },
+            [&](const std::string& line) { return indent + line; }));
+        const std::string what = testing::PrintToString(indent);
+        EXPECT_EQ(recorded.messages, std::vector<std::string>{}) << what;
+        EXPECT_EQ(recorded.archive, bare.archive) << what;
+        EXPECT_EQ(recorded.stars, bare.stars) << what;
+        EXPECT_EQ(recorded.summary, bare.summary) << what;
+    }
+}
+
 // A page that lost a race's line (with its header, or alone), or joined two payoff lines in one,
 // is named in a warning, and records what the page without the lost race's results (or without
 // the two payoff lines) records: every other race keeps its own results, in the summary and in

@@ -15,13 +15,23 @@ using app::results::LayoutALineKind;
 using app::results::PayoffEnd;
 using app::results::ReadLayoutALine;
 
-// A line as a file reads it with `next` after it (a finish header opens a finish only when a
-// finish line follows it).
+// A line as a file reads it with `next` after it, and the file going on after them (a finish
+// header opens a finish only when a finish line follows it).
 LayoutALine readBefore(const std::string& line, const std::string& next) {
-    return app::results::ReadLayoutALines({line, next}).front();
+    return app::results::ReadLayoutALines({line, next, ""}).front();
 }
 
 const std::string kWinnerLine = "5  SILVER LANE                  12.40     6.20     4.00";
+const std::string kSecondLine = "3  ROYAL DANCER                           5.40     3.80";
+const std::string kThirdLine = "1  SKY BOLT                                        2.60";
+
+// A line as a file reads it with the lines of a finish after it: a header with the winner's, the
+// second's and the third's lines, any other line with the second's and the third's.
+LayoutALine readBeforeFinish(const std::string& line) {
+    std::vector<std::string> lines = {line, kSecondLine, kThirdLine, ""};
+    if (app::results::ReadLayoutALine(line).header) lines.insert(lines.begin() + 1, kWinnerLine);
+    return app::results::ReadLayoutALines(lines).front();
+}
 
 TEST(LayoutALines, ALineIsReadByTheFirstTestItPasses) {
     const struct {
@@ -48,7 +58,8 @@ TEST(LayoutALines, ALineIsReadByTheFirstTestItPasses) {
         {"$0.20 SUPER HI-5 JACKPOT $12,345", LayoutALineKind::Other},
         {"$0.20 Super Hi-5 6-3-8-5-1 paid $1,245.60", LayoutALineKind::Other},
         {"$0.20 SUPER\tHI-5 6-3-8-5-1 paid $1,245.60", LayoutALineKind::Other},
-        {"$0.20 SUPER HIGHWAY 5-3-1-8 paid $312.44", LayoutALineKind::Superfecta},
+        // The word after a bet's is its combination: "SUPER HIGHWAY" names none.
+        {"$0.20 SUPER HIGHWAY 5-3-1-8 paid $312.44", LayoutALineKind::Other},
         // A Tri-Super is no trifecta, in any letters.
         {"$1.00 TRI-SUPER 4-7-9 / 2-8-5-1 paid $412.30", LayoutALineKind::Other},
         {"$1.00 Tri-Super 4-7-9 / 2-8-5-1 paid $412.30", LayoutALineKind::Other},
@@ -121,8 +132,9 @@ TEST(LayoutALines, ALineLeftOutForItsSmallLettersIsOneTheImportReadsInCapitals) 
 
 // A line gives a race's results by what it holds, whether the import reads it or not; a page's
 // other lines give none, so that a race of which a file holds only them holds nothing. A header
-// gives results when a finish line follows it; a lone line of one or two prices outside a finish
-// is no results line (a conditions line has the same shape).
+// gives results when the lines of a finish follow it, and so does a winner's line followed by the
+// second's and the third's; a lone line of one or two prices outside a finish is no results line
+// (a conditions line has the same shape), and nor is a line that pays nothing.
 TEST(LayoutALines, ALineHoldsResultsByWhatItHolds) {
     const struct {
         std::string line;
@@ -139,8 +151,8 @@ TEST(LayoutALines, ALineHoldsResultsByWhatItHolds) {
         {"5                               12.40     6.20     4.00", true},
         {"$2.00 EXACTA 5-3 paid $61.20", true},
         {"$1.00 Tri 5-3-1 paid $245.60", true},
-        {"$0.20 PICK SIX 5/2/6/1/4/4 NO WINNING TICKETS", true},
         {"", false},
+        {"$0.20 PICK SIX 5/2/6/1/4/4 NO WINNING TICKETS", false},
         {"Results", false},
         {"Northfield Park   Friday 2019-10-18", false},
         {"Copyright 2024 Trotwise Downs. All rights reserved.", false},
@@ -161,7 +173,7 @@ TEST(LayoutALines, ALineHoldsResultsByWhatItHolds) {
         {"$1.00 Trifecta pool $12,345", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::results::HoldsResults(readBefore(c.line, kWinnerLine)), c.results)
+        EXPECT_EQ(app::results::HoldsResults(readBeforeFinish(c.line)), c.results)
             << '"' << c.line << '"';
     // A note that begins like a header, with no finish line after it: a field list's entries,
     // a line of one number.
@@ -276,7 +288,8 @@ TEST(LayoutALines, ALineThatGoesOnPastItsCombinationWithOtherWordsPaysNothing) {
 
 // A line is read with each non-breaking space (one byte, or UTF-8's two) as a blank, without the
 // form feeds of a page break at its start and without the blanks, TABs and form feeds at its end.
-// The byte A0 that ends another UTF-8 character is no non-breaking space.
+// The byte A0 that ends another UTF-8 character is no non-breaking space. A line that is no valid
+// UTF-8 is Windows-1252, where every A0 is one.
 TEST(LayoutALines, ALineIsReadWithoutWhatCannotBeSeenAroundIt) {
     const struct {
         std::string line;
@@ -297,7 +310,7 @@ TEST(LayoutALines, ALineIsReadWithoutWhatCannotBeSeenAroundIt) {
         {"4\xC2\xA0 SKY EXPRESS", "4  SKY EXPRESS"},
         {"paid\xA0$53.50", "paid $53.50"},
         {"\xA0\xA0PRG", "  PRG"},
-        {"\xC2\xA0\xA0PRG", "  PRG"},
+        {"\xC2\xA0\xA0PRG", "\xC2  PRG"},
         {"$2.00\xC2\xA0"
          "EXACTA\xC2\xA0"
          "5-3",
@@ -305,11 +318,11 @@ TEST(LayoutALines, ALineIsReadWithoutWhatCannotBeSeenAroundIt) {
         {"CAF\xC3\xA0", "CAF\xC3\xA0"},
         {"DAGGER \xE2\x80\xA0", "DAGGER \xE2\x80\xA0"},
         {"CAF\xC3\xA0 BLEU", "CAF\xC3\xA0 BLEU"},
-        {"CAF\xC3\xA0\xA0", "CAF\xC3\xA0\xA0"},
+        {"CAF\xC3\xA0\xA0", "CAF\xC3"},
     };
     for (const auto& c : cases) {
         std::string line = c.line;
-        app::results::ReadAsLine(line);
+        app::results::ReadAsLine(line, app::results::EncodingOf({line}));
         EXPECT_EQ(line, c.read) << testing::PrintToString(c.line);
     }
 }
