@@ -377,3 +377,155 @@ TEST(LayoutALines, APayoffLinesPriceIsReadAfterItsCombination) {
 }
 
 }  // namespace
+
+namespace {
+
+// A payoff line is read into its values: its bet, the program numbers of its combination, how
+// it ends and its price, wherever the line begins and whatever word stands before the price.
+TEST(LayoutALines, APayoffLineIsReadIntoItsValues) {
+    using K = LayoutALineKind;
+    const struct {
+        std::string line;
+        LayoutALineKind kind;
+        std::vector<std::string> combination;
+        PayoffEnd end;
+        std::string price;
+    } cases[] = {
+        {"$2.00 EXACTA 5-3 paid $61.20", K::Exacta, {"5", "3"}, PayoffEnd::Price, "61.20"},
+        {"   $2.00 EXACTA 5-3 paid $61.20", K::Exacta, {"5", "3"}, PayoffEnd::Price, "61.20"},
+        {"$2.00 EXACTA AE-2 paid $38.20", K::Exacta, {"AE", "2"}, PayoffEnd::Price, "38.20"},
+        {"$0.20 SUPERFECTA 1A-4-9-12 paid $88.00",
+         K::Superfecta,
+         {"1A", "4", "9", "12"},
+         PayoffEnd::Price,
+         "88.00"},
+        {"$1.00 SUPERFECTA (6-3-8-5) paid $257.50",
+         K::Superfecta,
+         {"6", "3", "8", "5"},
+         PayoffEnd::Price,
+         "257.50"},
+        {"$2.00 EXACTA 5 - 3 paid $61.20", K::Exacta, {"5", "3"}, PayoffEnd::Price, "61.20"},
+        {"$2.00 EXACTA 4-7 PAYS $53.50", K::Exacta, {"4", "7"}, PayoffEnd::Price, "53.50"},
+        {"$1.00 TRIFECTA 4-7-5 returned $53.30",
+         K::Trifecta,
+         {"4", "7", "5"},
+         PayoffEnd::Price,
+         "53.30"},
+        {"$1.00 TRIFECTA 4-7-9 = $19.50", K::Trifecta, {"4", "7", "9"}, PayoffEnd::Price, "19.50"},
+        {"$2.00 EXACTA 4-7 $53.50", K::Exacta, {"4", "7"}, PayoffEnd::Price, "53.50"},
+        {"$2.00 EXACTA 6-4 paid $17.20 (pool $12,345)",
+         K::Exacta,
+         {"6", "4"},
+         PayoffEnd::Price,
+         "17.20"},
+        {"$2.00 EXACTA 4-7 paid $53.50 ($1.00 pays $26.75)",
+         K::Exacta,
+         {"4", "7"},
+         PayoffEnd::Price,
+         "53.50"},
+        {"$1.00 TRIFECTA 4-7-5 paid $53.30  ($0.50 Trifecta paid $26.65)",
+         K::Trifecta,
+         {"4", "7", "5"},
+         PayoffEnd::Price,
+         "53.30"},
+        {"$2.00 EXACTA 6-4 paid $61.20  Pool $876.00 Carryover $0.00",
+         K::Exacta,
+         {"6", "4"},
+         PayoffEnd::Price,
+         "61.20"},
+        {"$2.00 DD 3,8/1 (2-5) paid $22.40",
+         K::DailyDouble,
+         {"3", "8", "1"},
+         PayoffEnd::Price,
+         "22.40"},
+        {"$2.00 EXACTA 2-4-6 NO WINNING TICKETS",
+         K::Exacta,
+         {"2", "4", "6"},
+         PayoffEnd::Nothing,
+         ""},
+        {"$1.00 TRIFECTA 5-8-7 refunded", K::Trifecta, {"5", "8", "7"}, PayoffEnd::Nothing, ""},
+        // The whole word names the bet: a Tri-Superfecta is no trifecta.
+        {"$1.00 TRI-SUPERFECTA 4-7-9 / 2-8-5-1 paid $412.30", K::Other, {}, PayoffEnd::Price, ""},
+        // A range of races names no combination.
+        {"$2.00 DOUBLE RACES 1-2 POOL $8,140", K::Other, {}, PayoffEnd::Price, ""},
+        {"$0.50 PICK FIVE (RACES 3-7) GUARANTEED $20,000 POOL", K::Other, {}, PayoffEnd::Price, ""},
+    };
+    for (const auto& c : cases) {
+        const LayoutALine read = ReadLayoutALine(c.line);
+        EXPECT_EQ(read.kind, c.kind) << '"' << c.line << '"';
+        EXPECT_EQ(read.combination, c.combination) << '"' << c.line << '"';
+        EXPECT_EQ(read.end, c.end) << '"' << c.line << '"';
+        EXPECT_EQ(read.price, c.price) << '"' << c.line << '"';
+        EXPECT_FALSE(read.joined) << '"' << c.line << '"';
+    }
+    // A multi-race line's legs and combination as the legs are split from it.
+    const LayoutALine pick =
+        ReadLayoutALine("$1.00 PICK FOUR 10/3,8/1/6 (4 correct) paid $1,234.50");
+    EXPECT_EQ(pick.legs, 4);
+    EXPECT_EQ(pick.combinationText, "10/3,8/1/6");
+    EXPECT_EQ(pick.priceAsWritten, "1,234.50");
+    EXPECT_EQ(ReadLayoutALine("$1.00 PICK SEVEN 5/10/3/1/6/2/2 paid $99.00").legs, 0);
+}
+
+// A finish line is its program number (its first word, wherever the line begins) and the prices
+// that end it; a line whose first word is none is no finish line.
+TEST(LayoutALines, AFinishLineIsReadIntoItsProgramNumberAndPrices) {
+    const struct {
+        std::string line;
+        std::string programNumber;
+        std::vector<std::string> prices;
+    } cases[] = {
+        {"5  SILVER LANE                  12.40     6.20     4.00", "5", {"12.40", "6.20", "4.00"}},
+        {" 12 GOLDEN STAR                  4.20     3.00     2.40", "12", {"4.20", "3.00", "2.40"}},
+        {"    10 RIVER CHARM                8.60     5.20", "10", {"8.60", "5.20"}},
+        {"1A THUNDER JET                   8.40     4.20     3.00", "1A", {"8.40", "4.20", "3.00"}},
+        {"AE MIDNIGHT JET                  8.40     4.20     3.00", "AE", {"8.40", "4.20", "3.00"}},
+        {"5  SILVER LANE                  12.40    -6.60     4.00", "5", {"4.00"}},
+        {"PRG HORSE                       WIN    PLACE     SHOW", "", {}},
+        {"$2.00 EXACTA 5-3 paid $61.20", "", {}},
+        {"2024 Handle 81,234.50", "", {}},
+    };
+    for (const auto& c : cases) {
+        const LayoutALine read = ReadLayoutALine(c.line);
+        EXPECT_EQ(read.programNumber, c.programNumber) << '"' << c.line << '"';
+        EXPECT_EQ(read.prices, c.prices) << '"' << c.line << '"';
+    }
+    // A payoff joined to a finish line's end makes it none.
+    EXPECT_FALSE(app::results::IsFinishLine(
+        ReadLayoutALine("1  SKY BOLT               2.60$2.00 EXACTA 5-3 paid $61.20")));
+    EXPECT_TRUE(app::results::IsFinishLine(
+        ReadLayoutALine("5  DEBTS PAID                   12.40     6.20     4.00")));
+}
+
+// A coupled entry's number in a combination is its betting interest: "1" is the finish's "1A".
+TEST(LayoutALines, ACoupledEntryIsOneBettingInterest) {
+    using app::results::SameBettingInterest;
+    EXPECT_TRUE(SameBettingInterest("1", "1A"));
+    EXPECT_TRUE(SameBettingInterest("1A", "1"));
+    EXPECT_TRUE(SameBettingInterest("12", "12"));
+    EXPECT_TRUE(SameBettingInterest("AE", "AE"));
+    EXPECT_FALSE(SameBettingInterest("1", "11"));
+    EXPECT_FALSE(SameBettingInterest("1", "AE"));
+    EXPECT_FALSE(SameBettingInterest("2", "12"));
+}
+
+// A race line's race text and refunds; a payoff line joined before its race word by a lost line
+// end is known.
+TEST(LayoutALines, ARaceLineIsReadIntoItsRaceAndRefunds) {
+    const LayoutALine race = ReadLayoutALine("Race: 8   Pace   1 Mile");
+    EXPECT_EQ(race.kind, LayoutALineKind::Race);
+    EXPECT_EQ(race.raceText, " 8 ");
+    EXPECT_FALSE(race.payoffBeforeRaceLine);
+    EXPECT_TRUE(ReadLayoutALine("$0.20 SUPERFECTA 8-6-1-2 paid $275.20RACE: 8   PACE")
+                    .payoffBeforeRaceLine);
+    EXPECT_TRUE(ReadLayoutALine("$0.20 SUPERFECTA 8-6-1-2 paid $275.20 Race: 8   Pace")
+                    .payoffBeforeRaceLine);
+    const LayoutALine refunds = ReadLayoutALine("REFUNDS: R3         2REFUNDS: R10       11");
+    ASSERT_EQ(refunds.refunds.size(), 2u);
+    EXPECT_EQ(refunds.refunds[0].raceText, "3 ");
+    EXPECT_EQ(refunds.refunds[0].programNumber, " 2");
+    EXPECT_EQ(refunds.refunds[1].raceText, "10");
+    EXPECT_EQ(refunds.refunds[1].programNumber, "11");
+}
+
+}  // namespace
