@@ -97,6 +97,37 @@ inline std::string withLostAndJoinedLines(const std::string& bytes) {
     return out;
 }
 
+// The bytes as a page copied from a browser's table in Windows-1252 gives them: each finish and
+// payoff line indented by a non-breaking space (the byte A0), "paid" written "PAYS" and a note
+// after each price, a superfecta's combination in brackets, a conditions line with its purses
+// before each header and a table of pools after the last race.
+inline std::string asABrowsersTable(const std::string& bytes) {
+    std::string out;
+    for (std::size_t from = 0; from < bytes.size();) {
+        const std::size_t end = std::min(bytes.find("\r\n", from), bytes.size());
+        std::string line = bytes.substr(from, end - from);
+        const std::string lineEnd = bytes.substr(end, 2);
+        from = end + 2;
+        if (line.starts_with("PRG"))
+            out += "2 YEAR OLD PACE  PURSE  12,500.00  7,500.00  5,000.00\r\n";
+        if (line.starts_with("$")) {
+            if (const std::size_t paid = line.find(" paid "); paid != std::string::npos)
+                line.replace(paid, 6, " PAYS ");
+            if (line.starts_with("$0.20 SUPERFECTA ")) {
+                line.insert(17, "(");
+                line.insert(line.find(" PAYS"), ")");
+            }
+            line = "\xA0" + line + " (pool $12,345)";
+        } else if (!line.empty() && line[0] >= '0' && line[0] <= '9') {
+            line = "\xA0" + line;
+        }
+        out += line + lineEnd;
+    }
+    return out +
+           "RACE  WIN        PLACE       SHOW        EXACTA\r\n"
+           "1        12,345.00    6,789.00    3,210.00     45,678.00\r\n";
+}
+
 inline int writeSeeds(int argc, char** argv) {
     const fuzzseeds::SeedsFolder folder(argc, argv);
     if (!folder.given()) return fuzzseeds::kUsage;
@@ -108,6 +139,7 @@ inline int writeSeeds(int argc, char** argv) {
     folder.write("demo-card-small-letters", inSmallLetters(demoResultsOfTheCard()));
     folder.write("demo-card-as-a-copied-page", asACopiedPage(demoResultsOfTheCard()));
     folder.write("demo-card-lost-and-joined-lines", withLostAndJoinedLines(demoResultsOfTheCard()));
+    folder.write("demo-card-as-a-browsers-table", asABrowsersTable(demoResultsOfTheCard()));
     return 0;
 }
 

@@ -65,12 +65,14 @@ TEST(DemoCardResults, TheDemoCardsResultsFileIsImportedWhole) {
 }
 
 // What the demo card records when its results file holds `results`: the messages from the
-// import to Record, the two archives and the summary's report.
+// import to Record, the two archives, the summary's report and the card file File > Save writes
+// after them.
 struct Recorded {
     std::vector<std::string> messages;
     std::string archive;
     std::string stars;
     std::string summary;
+    std::string cardFile;
 };
 Recorded recordDemoCardWith(const std::string& results) {
     testsupport::WindowHarness h;
@@ -83,12 +85,15 @@ Recorded recordDemoCardWith(const std::string& results) {
     w.AutoRecord_Click();
     w.SelectionResults_Click();
     if (w.Command8.Enabled.get()) w.Command8_Click();
+    w.Save_Click();
     const std::vector<std::string> prompts = h.services.dialogs.messagePrompts();
     return {
         std::vector<std::string>(prompts.begin() + static_cast<long>(startMessages), prompts.end()),
         testsupport::WindowHarness::readFile(h.paths.workFile("HRA.ini")),
         testsupport::WindowHarness::readFile(h.paths.workFile("Stars5.ini")),
-        testsupport::WindowHarness::readFile(h.paths.workFile("Todays Results.txt"))};
+        testsupport::WindowHarness::readFile(h.paths.workFile("Todays Results.txt")),
+        testsupport::WindowHarness::readFile(
+            h.paths.cardFile(model::CardFolder::RaceCards, "NFLD_20240615.pmd"))};
 }
 
 // A page saved with blanks (or a TAB) after the text of every line records the same archive
@@ -166,14 +171,15 @@ TEST(DemoCardResults, NonBreakingSpacesForBlanksRecordTheSameArchives) {
 }
 
 // A page copied from a browser's table, every finish and payoff line indented by a non-breaking
-// space (one byte, or UTF-8's two), records the same summary and archive lines as the page
-// without the indent, and says nothing: the winners and their hits are the page's own.
+// space (one byte, or UTF-8's two), records the same summary, archive lines and card file as the
+// page without the indent, and says nothing: the winners and their hits are the page's own.
 TEST(DemoCardResults, FinishAndPayoffLinesIndentedByANonBreakingSpaceRecordTheSameArchives) {
     const std::string results = demo::demoResults(demo::demoCard());
     const Recorded bare = recordDemoCardWith(results);
     ASSERT_EQ(bare.messages, std::vector<std::string>{});
     ASSERT_FALSE(bare.archive.empty());
     ASSERT_FALSE(bare.summary.empty());
+    ASSERT_FALSE(bare.cardFile.empty());
     for (const std::string indent : {"\xA0", "\xC2\xA0"}) {
         const Recorded recorded = recordDemoCardWith(damagedresults::changeLines(
             results,
@@ -186,6 +192,7 @@ TEST(DemoCardResults, FinishAndPayoffLinesIndentedByANonBreakingSpaceRecordTheSa
         EXPECT_EQ(recorded.archive, bare.archive) << what;
         EXPECT_EQ(recorded.stars, bare.stars) << what;
         EXPECT_EQ(recorded.summary, bare.summary) << what;
+        EXPECT_EQ(recorded.cardFile, bare.cardFile) << what;
     }
 }
 
