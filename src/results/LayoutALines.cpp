@@ -297,12 +297,23 @@ bool priceStopsShort(std::string_view word) {
     return word.substr(point + 1).find_first_not_of("0123456789") == kNone && PriceCutShort(word);
 }
 
-// A second payoff in a payoff line's text from `from` on, outside brackets: a payoff word
-// followed by a price ("2/9 paid $4.80"), or a stake followed by a bet's word (and a pick's
-// number of legs) and a combination ("$1.00 TRIFECTA 2-8-5", "$0.20 HI-5 4-9-3-1-6"). A note
-// after a price is none: a pool ("Pool $876.00 Carryover $0.00"), a ticket count, the price for
-// another stake in brackets ("($1.00 pays $26.75)"). With `readBetOnly`, only a stake followed
-// by a bet the import reads counts. One pass over the text.
+// Whether the word before `at` (after `from`) is a combination of two program numbers at least,
+// or a note in brackets after one ("(4 correct)"): what a payoff word follows in a payoff line.
+bool afterCombination(std::string_view text, std::size_t from, std::size_t at) {
+    std::size_t end = at;
+    while (end > from && IsBlank(text[end - 1])) --end;
+    std::size_t start = end;
+    while (start > from && !IsBlank(text[start - 1])) --start;
+    const std::string_view word = text.substr(start, end - start);
+    return !word.empty() && (word.ends_with(')') || isCombinationOfTwo(word));
+}
+
+// A second payoff in a payoff line's text from `from` on, outside brackets: a payoff word after
+// a combination and followed by a price ("2/9 paid $4.80"), or a stake followed by a bet's word
+// (and a pick's number of legs) and a combination ("$1.00 TRIFECTA 2-8-5", "$0.20 HI-5 4-9-3-1-6").
+// A note after a price is none: a pool ("Pool $876.00 Carryover $0.00"), a ticket count, the price
+// for another stake ("($1.00 pays $26.75)", in brackets or not). With `readBetOnly`, only a stake
+// followed by a bet the import reads counts. One pass over the text.
 bool secondPayoffFrom(std::string_view text, std::size_t from, bool readBetOnly = false) {
     int depth = 0;
     for (std::size_t at = from; at < text.size(); ++at) {
@@ -313,7 +324,7 @@ bool secondPayoffFrom(std::string_view text, std::size_t from, bool readBetOnly 
         const bool wordStart = at == from || IsBlank(text[at - 1]) || c == '$';
         if (!wordStart) continue;
         if (const std::size_t word = payoffWordEnd(text, at); word != kNone) {
-            if (readBetOnly) continue;
+            if (readBetOnly || !afterCombination(text, from, at)) continue;
             std::size_t p = skipBlanks(text, word);
             if (p < text.size() && text[p] == '$') p = skipBlanks(text, p + 1);
             if (p < text.size() && IsDigit(text[p])) return true;

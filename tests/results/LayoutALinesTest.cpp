@@ -327,9 +327,10 @@ TEST(LayoutALines, ALineIsReadWithoutWhatCannotBeSeenAroundIt) {
     }
 }
 
-// Two payoff lines joined by a lost line end hold two payoffs: a second "paid", or a stake and a
-// bet after the first price. One of them must be a bet the import reads. A line that goes on
-// past its price with a pool or a carryover holds one.
+// Two payoff lines joined by a lost line end hold two payoffs: a second "paid" after a
+// combination, or a stake, a bet and a combination after the first price. One of them must be a
+// bet the import reads. A line that goes on past its price with a pool, a carryover or the price
+// for another stake holds one.
 TEST(LayoutALines, TwoPayoffLinesJoinedInOneAreKnown) {
     const struct {
         std::string line;
@@ -345,6 +346,8 @@ TEST(LayoutALines, TwoPayoffLinesJoinedInOneAreKnown) {
         {"$2.00 EXACTA 4-7 paid $13.20$2.00 QUINELLA 4-7 paid $6.70", true},
         {"$2.00 EXACTA 5-3 paid $61.20", false},
         {"$2.00 EXACTA 5-3 paid $61.20 Pool $12,345", false},
+        {"$2.00 EXACTA 4-7 paid $53.50  $1.00 pays $26.75", false},
+        {"$2.00 EXACTA 4-7 paid $53.50 ($1.00 pays $26.75)", false},
         {"$0.20 PICK SIX 5/2/6/1/4/4 (5 correct) paid $123.40 Carryover $12,345", false},
         {"$2.00 QUINELLA 4-7 paid $6.70$0.20 HI-5 4-9-3-1-6 paid $9.00", false},
         {"5  PAID IN FULL                 12.40     6.20     4.00", false},
