@@ -125,18 +125,18 @@ void ImportReport::otherRacesResults(int race, long lineNumber, bool header) {
 }
 
 void ImportReport::joinedLine(int race, long lineNumber, std::string_view line) {
-    if (named(lineNumber)) return;
-    add({race, lineNumber,
-         "two payoff lines are joined in this line (a line end is lost), and no payoff was read "
-         "from it: " +
-             quoted(line) + "."});
+    joined(race, lineNumber, "two payoff lines are", line);
 }
 
 void ImportReport::payoffJoinedWithRaceLine(int race, long lineNumber, std::string_view line) {
+    joined(race, lineNumber, "a payoff line and the next race line are", line);
+}
+
+void ImportReport::joined(int race, long lineNumber, std::string_view what, std::string_view line) {
     if (named(lineNumber)) return;
     add({race, lineNumber,
-         "a payoff line and the next race line are joined in this line (a line end is lost), and "
-         "no payoff was read from it: " +
+         std::string(what) +
+             " joined in this line (a line end is lost), and no payoff was read from it: " +
              quoted(line) + "."});
 }
 

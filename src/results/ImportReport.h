@@ -131,6 +131,9 @@ class ImportReport {
   private:
     // A line as a message quotes it (see ImportReport.cpp).
     std::string quoted(std::string_view line) const;
+    // The line `lineNumber` of the card's race `race` joins `what` ("two payoff lines are") by a
+    // lost line end: no payoff was read from it.
+    void joined(int race, long lineNumber, std::string_view what, std::string_view line);
 
     struct Finding {
         int race;  // 0 for a race block that names no race of the card
