@@ -1,30 +1,29 @@
 #pragma once
-// What an import of the card's results file could not use, gathered while the import reads
-// the file, so that Tools > "Auto Record Payoffs" can tell the user in one message before the
-// card is scored and recorded: the card's races that the file gives no finish (a file cut
-// short, a race left out), each race block whose race line names no race of the card's race
-// table (its results are dropped), each price that could not be read (not a number, a
-// negative one, one too wide for the results archive), each line that holds TAB characters
-// (a page's table copied as it is: the import reads blanks, not TABs), each race whose label
-// the file gives to more than one block of results (the last block's results replace the
-// earlier ones'), another race's results in a race's results with no race line before them (the
-// next race's line lost: they are left out, and the race keeps its own), two payoff lines
-// joined in one by a lost line end, results before the file's first race line, a race without a
-// finish whose results the file holds all the same (its "PRG" line lost, misspelt or joined with
-// the race line, its finish block lost), each line that a finish block reads as a finisher while it
-// is a line of another kind (a finish line lost, or joined with the next), each line left out
-// because the import reads its words in capitals only ("Prg", "$2.00 Exacta", "$1.00 Tri"), and a
-// file that ends inside a race's block: in a line cut short (a payoff line stopped before its
-// price, or a last line whose last price has fewer than the two decimals every price has), in a
-// finish short of its three lines, or (when the card has later races that the file lacks) right
-// after a line of the block's results, so that the race's payoff lines may be cut too. A file that
-// ends after the empty line that closes a block, or after a line the import ignores (a page's
-// footer), ends after the block. A file is judged the same with or without a line end after its
-// last line. A file whose only lack is races of which it holds nothing, no line of results between
-// their race line (if any) and the next race's (the day's first races, the last races
-// cancelled), is told so as information: there is nothing in it to correct. The
-// import itself goes on with what it can read, as a user may knowingly go on with a partial
-// file.
+// What an import of the card's results file could not use, gathered while the import reads the
+// file, so that Tools > "Auto Record Payoffs" can tell the user in one message before the card is
+// scored and recorded: the card's races that the file gives no finish (a file cut short, a race
+// left out), each race block whose race line names no race of the card's race table (its results
+// are dropped), each price that could not be read (not a number, a negative one, one too wide for
+// the results archive), each line that holds TAB characters (a page's table copied as it is: the
+// import reads blanks, not TABs), each race whose label the file gives to more than one block of
+// results (the last block's results replace the earlier ones'), another race's results in a race's
+// results with no race line before them (the next race's line lost: they are left out, and the race
+// keeps its own), two payoff lines joined in one by a lost line end, a payoff line joined with the
+// next race line, results before the file's first race line, a race without a finish whose results
+// the file holds all the same (its "PRG" line lost, misspelt or joined with the race line, its
+// finish block lost), each line that a finish block reads as a finisher while it is a line of
+// another kind (a finish line lost, or joined with the next), each line left out because the import
+// reads its words in capitals only ("Prg", "$2.00 Exacta", "$1.00 Tri"), and a file that ends
+// inside a race's block: in a line cut short (a payoff line stopped before its price, or a last
+// line whose last price has fewer than the two decimals every price has), in a finish short of its
+// three lines, or (when the card has later races that the file lacks) right after a line of the
+// block's results, so that the race's payoff lines may be cut too. A file that ends after the empty
+// line that closes a block, or after a line the import ignores (a page's footer), ends after the
+// block. A file is judged the same with or without a line end after its last line. A file whose
+// only lack is races of which it holds nothing, no line of results between their race line (if any)
+// and the next race's (the day's first races, the last races cancelled), is told so as information:
+// there is nothing in it to correct. The import itself goes on with what it can read, as a user may
+// knowingly go on with a partial file.
 
 #include <map>
 #include <optional>
@@ -86,12 +85,14 @@ class ImportReport {
     // The line `lineNumber` of the card's race `race` holds two payoff lines joined by a lost
     // line end: no payoff was read from it.
     void joinedLine(int race, long lineNumber, std::string_view line);
-    // The line `lineNumber` gives results before any race line of the file (a finish header in
-    // any spelling, a finish line, a payoff line): the race's line may be lost, and they were
-    // left out.
+    // The line `lineNumber` gives results before any race line of the file, by its values (a
+    // finish header that opens a finish, the lines of a finish, a payoff line that gives a
+    // price): the race's line may be lost, and they were left out.
     void resultsBeforeAnyRace(long lineNumber, std::string_view line);
-    // The line `lineNumber` gives results of the card's race `race` (a finish header in any
-    // spelling, a finish line, a payoff line) that the import did not read as a finish block.
+    // The line `lineNumber` gives results of the card's race `race` by its values (a finish
+    // header in any spelling followed by the lines of a finish, the lines of a finish whose
+    // header is lost, a payoff line that gives a price) that the import did not read as a
+    // finish block.
     // Named, for the first such line of a race, when the race gets no finish at all: the file
     // holds its results, and they were lost.
     void resultsLine(int race, long lineNumber, std::string_view line);
