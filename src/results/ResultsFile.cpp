@@ -167,16 +167,4 @@ bool PriceCutShort(std::string_view price) {
     return point != std::string_view::npos && price.size() - point - 1 < 2;
 }
 
-std::string CommaRemoved(std::string_view payoff) {
-    const std::size_t comma = payoff.find(',');
-    if (comma == std::string_view::npos) return std::string(payoff);
-    return std::string(payoff.substr(0, comma)) + std::string(payoff.substr(comma + 1, 6));
-}
-
-std::string PayoffAfterDollar(std::string_view line, long width) {
-    const std::string tail = vb::Right(line, width);
-    const std::size_t dollar = tail.find('$');
-    return dollar == std::string::npos ? tail : tail.substr(dollar + 1);
-}
-
 }  // namespace app::results

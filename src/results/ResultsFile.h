@@ -94,13 +94,5 @@ std::vector<std::string> TrailingPrices(std::string_view line, std::size_t count
 // "102.") stops inside its digits.
 bool PriceCutShort(std::string_view price);
 
-// A payoff text without its thousands comma: the characters before the first "," followed by
-// at most six characters after it (1,234.50 becomes 1234.50); unchanged without a comma.
-std::string CommaRemoved(std::string_view payoff);
-
-// The text after the "$" within the last `width` characters of a line (all of them when they
-// hold no "$"), blanks included.
-std::string PayoffAfterDollar(std::string_view line, long width);
-
 }  // namespace results
 }  // namespace app
