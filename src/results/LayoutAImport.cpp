@@ -151,8 +151,7 @@ class LayoutAImport {
                 beginsOtherRacesResults(parsed)) {
                 otherRacesResults_ = true;
                 if (report_ && raceLineMet_)
-                    report_->otherRacesResults(onCard() ? race() : 0, lineNumber_,
-                                               parsed.kind == LineKind::Finish || parsed.header);
+                    report_->otherRacesResults(onCard() ? race() : 0, lineNumber_, parsed.header);
             }
             if (otherRacesResults_ && parsed.kind != LineKind::Race) {
                 // Another race's results, up to the next race line: nothing of them is stored.
@@ -185,7 +184,7 @@ class LayoutAImport {
     // finish lines of a dead heat follow one another under one header.
     bool beginsOtherRacesResults(const LayoutALine& line) const {
         if (!finishInBlock_) return false;
-        if (line.kind == LineKind::Finish || (line.header && line.opensFinishByValues)) return true;
+        if (line.kind == LineKind::Finish || line.opensFinishByValues) return true;
         const bool exotic = line.kind == LineKind::Exacta || line.kind == LineKind::Trifecta ||
                             line.kind == LineKind::Superfecta;
         return exotic && firstFinishers_ && line.end == PayoffEnd::Price && !line.joined &&
@@ -347,7 +346,7 @@ class LayoutAImport {
             }
             lineNumber_ = headerLine + place;
             const LayoutALine& parsed = read[k];
-            if (results::IsOtherThanFinishLine(parsed)) {
+            if (!results::IsFinishLine(parsed)) {
                 // A line of another kind read as the finisher: nothing of it is stored.
                 if (report_ && onCard()) report_->misreadFinisher(race(), lineNumber_, place);
                 sound = false;

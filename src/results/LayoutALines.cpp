@@ -62,6 +62,21 @@ std::size_t wordEnd(std::string_view text, std::size_t at) {
     return at;
 }
 
+// The word that ends at or before `at` (the blanks before `at` passed over), and begins after
+// `from`; empty when there is none.
+std::string_view wordBefore(std::string_view text, std::size_t from, std::size_t at) {
+    std::size_t end = at;
+    while (end > from && IsBlank(text[end - 1])) --end;
+    std::size_t start = end;
+    while (start > from && !IsBlank(text[start - 1])) --start;
+    return text.substr(start, end - start);
+}
+
+// Where a word found in `text` begins in it.
+std::size_t startOf(std::string_view text, std::string_view word) {
+    return static_cast<std::size_t>(word.data() - text.data());
+}
+
 // The first word of a text, after its indent.
 std::string_view firstWord(std::string_view text) {
     const std::size_t start = skipBlanks(text, 0);
@@ -151,8 +166,10 @@ Combination readCombination(std::string_view text, std::size_t at) {
     return c;
 }
 
-// Whether a word is a whole combination of two program numbers at least ("6-4", "4/2").
-bool isCombinationOfTwo(std::string_view word) {
+// Whether a word is a whole combination of two program numbers at least ("6-4", "4/2"), or the
+// note in brackets that follows one ("(4 correct)"): what a payoff word follows in a payoff line.
+bool isCombinationOrItsNote(std::string_view word) {
+    if (word.ends_with(')')) return true;
     const Combination c = readCombination(word, 0);
     return c.read == Combination::Read::Whole && c.end == word.size() && c.numbers.size() >= 2;
 }
@@ -239,19 +256,20 @@ std::size_t betWordEnd(std::string_view text, std::size_t at) {
     return end;
 }
 
-// The end of the stake that begins at `at` ("$2.00", "$0.20", "$2"), or kNone; `whole` tells
-// whether it has its two decimals.
-std::size_t stakeEnd(std::string_view text, std::size_t at, bool* whole = nullptr) {
+// The end of the stake that begins at `at` ("$2.00", "$0.20", "$2"), or kNone; `cents` tells how
+// many digits follow its point (kNone when it has none).
+std::size_t stakeEnd(std::string_view text, std::size_t at, std::size_t* cents = nullptr) {
     if (at >= text.size() || text[at] != '$') return kNone;
     std::size_t end = at + 1;
     while (end < text.size() && IsDigit(text[end])) ++end;
     if (end == at + 1) return kNone;
-    std::size_t cents = 0;
+    std::size_t decimals = kNone;
     if (end < text.size() && text[end] == '.') {
-        ++end;
-        while (end < text.size() && IsDigit(text[end])) ++end, ++cents;
+        const std::size_t point = end++;
+        while (end < text.size() && IsDigit(text[end])) ++end;
+        decimals = end - point - 1;
     }
-    if (whole) *whole = cents == 2;
+    if (cents) *cents = decimals;
     return end;
 }
 
@@ -297,17 +315,6 @@ bool priceStopsShort(std::string_view word) {
     return word.substr(point + 1).find_first_not_of("0123456789") == kNone && PriceCutShort(word);
 }
 
-// Whether the word before `at` (after `from`) is a combination of two program numbers at least,
-// or a note in brackets after one ("(4 correct)"): what a payoff word follows in a payoff line.
-bool afterCombination(std::string_view text, std::size_t from, std::size_t at) {
-    std::size_t end = at;
-    while (end > from && IsBlank(text[end - 1])) --end;
-    std::size_t start = end;
-    while (start > from && !IsBlank(text[start - 1])) --start;
-    const std::string_view word = text.substr(start, end - start);
-    return !word.empty() && (word.ends_with(')') || isCombinationOfTwo(word));
-}
-
 // A second payoff in a payoff line's text from `from` on, outside brackets: a payoff word after
 // a combination and followed by a price ("2/9 paid $4.80"), or a stake followed by a bet's word
 // (and a pick's number of legs) and a combination ("$1.00 TRIFECTA 2-8-5", "$0.20 HI-5 4-9-3-1-6").
@@ -324,7 +331,9 @@ bool secondPayoffFrom(std::string_view text, std::size_t from, bool readBetOnly 
         const bool wordStart = at == from || IsBlank(text[at - 1]) || c == '$';
         if (!wordStart) continue;
         if (const std::size_t word = payoffWordEnd(text, at); word != kNone) {
-            if (readBetOnly || !afterCombination(text, from, at)) continue;
+            if (readBetOnly) continue;
+            const std::string_view before = wordBefore(text, from, at);
+            if (before.empty() || !isCombinationOrItsNote(before)) continue;
             std::size_t p = skipBlanks(text, word);
             if (p < text.size() && text[p] == '$') p = skipBlanks(text, p + 1);
             if (p < text.size() && IsDigit(text[p])) return true;
@@ -461,11 +470,8 @@ void readEndingPrices(std::string_view line, std::size_t firstWordEnd, LayoutALi
     bool prices = true;
     bool finishPrices = true;
     std::vector<std::string> fromEnd;
-    for (std::size_t end = line.size(); end > firstWordEnd;) {
-        while (end > firstWordEnd && IsBlank(line[end - 1])) --end;
-        std::size_t start = end;
-        while (start > firstWordEnd && !IsBlank(line[start - 1])) --start;
-        const std::string_view word = line.substr(start, end - start);
+    for (std::size_t end = line.size();;) {
+        const std::string_view word = wordBefore(line, firstWordEnd, end);
         if (word.empty() || !isNumberWord(word)) break;
         ++read.endingNumbers;
         std::string price = PriceOfWord(word);
@@ -474,7 +480,7 @@ void readEndingPrices(std::string_view line, std::size_t firstWordEnd, LayoutALi
                        price.size() - price.find('.') - 1 == 2;
         if (finishPrices) ++read.finishPrices;
         if (prices && fromEnd.size() < 3) fromEnd.push_back(std::move(price));
-        end = start;
+        end = startOf(line, word);
     }
     read.prices.assign(fromEnd.rbegin(), fromEnd.rend());
 }
@@ -491,25 +497,17 @@ bool endsInPayoff(std::string_view line, std::size_t from) {
         stake != kNone && secondPayoffFrom(line, stake, true))
         return true;
     // The payoff word and the price, the line's last two words.
-    std::size_t priceStart = line.size();
-    while (priceStart > from && !IsBlank(line[priceStart - 1])) --priceStart;
-    const std::string_view price = line.substr(priceStart);
-    if (priceStart <= from || PriceOfWord(price).empty()) return false;
-    std::size_t wordEndAt = priceStart;
-    while (wordEndAt > from && IsBlank(line[wordEndAt - 1])) --wordEndAt;
-    std::size_t wordStart = wordEndAt;
-    while (wordStart > from && !IsBlank(line[wordStart - 1])) --wordStart;
-    if (wordStart <= from || payoffWordEnd(line, wordStart) != wordEndAt) return false;
-    if (price.front() == '$' && priceStart == wordEndAt + 1) return true;
+    const std::string_view price = wordBefore(line, from, line.size());
+    if (price.empty() || PriceOfWord(price).empty()) return false;
+    const std::string_view word = wordBefore(line, from, startOf(line, price));
+    if (word.empty() ||
+        payoffWordEnd(line, startOf(line, word)) != startOf(line, word) + word.size())
+        return false;
+    if (price.front() == '$' && startOf(line, price) == startOf(line, word) + word.size() + 1)
+        return true;
     // The combination before the payoff word.
-    std::size_t combinationEnd = wordStart;
-    while (combinationEnd > from && IsBlank(line[combinationEnd - 1])) --combinationEnd;
-    std::size_t combinationStart = combinationEnd;
-    while (combinationStart > from && !IsBlank(line[combinationStart - 1])) --combinationStart;
-    if (combinationStart <= from) return false;
-    const std::string_view combination =
-        line.substr(combinationStart, combinationEnd - combinationStart);
-    return combination.ends_with(')') || isCombinationOfTwo(combination);
+    const std::string_view combination = wordBefore(line, from, startOf(line, word));
+    return !combination.empty() && isCombinationOrItsNote(combination);
 }
 
 // ---- Race lines ----
@@ -606,9 +604,8 @@ LayoutALine ReadLayoutALine(std::string_view line) {
     const std::string_view text = line.substr(first);
     read.header = beginsInAnyCase(text, "PRG") || beginsInAnyCase(text, "PGM") ||
                   beginsInAnyCase(text, "PGR");
-    if (line.find(':') != kNone) {
+    if (const std::size_t colon = line.find(':'); colon != kNone) {
         read.kind = Kind::Race;
-        const std::size_t colon = line.find(':');
         read.raceText = std::string(line.substr(colon + 1, 3));
         read.payoffBeforeRaceLine = payoffBeforeRaceWord(line);
         read.refunds = refundsOf(line);
@@ -669,10 +666,6 @@ bool IsFinishLine(const LayoutALine& line) {
     return line.kind != Kind::Race && !line.programNumber.empty() && !line.payoffAtEnd;
 }
 
-bool IsWinnerLine(const LayoutALine& line) {
-    return IsFinishLine(line) && line.finishPrices >= 3;
-}
-
 namespace {
 
 // Whether a payoff line of a bet the import reads (in any letter case) gives a value: a price,
@@ -687,9 +680,7 @@ bool givesPayoff(const LayoutALine& line) {
 
 bool HoldsResults(const LayoutALine& line) {
     if (line.kind == Kind::Finish) return true;
-    if (line.header &&
-        (line.opensFinishByValues || (line.headerInSmallLetters && line.opensFinish)))
-        return true;
+    if (line.opensFinishByValues || (line.headerInSmallLetters && line.opensFinish)) return true;
     return line.startsFinish || givesPayoff(line);
 }
 
@@ -697,10 +688,6 @@ bool ReadInCapitalsOnly(const LayoutALine& line) {
     if (line.kind != Kind::Other || line.joined) return false;
     if (line.headerInSmallLetters) return line.opensFinish;
     return !line.inCapitals && givesPayoff(line);
-}
-
-bool IsOtherThanFinishLine(const LayoutALine& line) {
-    return !IsFinishLine(line);
 }
 
 bool LastLineCutShort(const LayoutALine& line, std::string_view text) {
@@ -712,12 +699,10 @@ bool LastLineCutShort(const LayoutALine& line, std::string_view text) {
     const std::size_t first = skipBlanks(text, 0);
     if (first == text.size() || text[first] != '$') return false;
     const std::size_t stake = wordEnd(text, first);
-    const std::string_view stakeWord = text.substr(first, stake - first);
-    const std::size_t point = stakeWord.find('.');
+    std::size_t cents = kNone;
     const bool stakeOrItsBeginning =
-        stakeWord == "$" || (point != kNone && point > 1 && stakeWord.size() - point - 1 <= 2 &&
-                             stakeWord.substr(1).find_first_not_of("0123456789.") == kNone &&
-                             stakeWord.find('.', point + 1) == kNone);
+        stake == first + 1 ||
+        (stakeEnd(text, first, &cents) == stake && cents != kNone && cents <= 2);
     if (!stakeOrItsBeginning) return false;
     const std::size_t betStart = skipBlanks(text, stake);
     if (betStart == text.size()) return true;

@@ -151,12 +151,10 @@ bool SameBettingInterest(std::string_view a, std::string_view b);
 bool IsResultsKind(LayoutALineKind kind);
 
 // Whether a line is a finish line by its values: its program number first, no race line, no
-// payoff joined to its end.
+// payoff joined to its end. A line of another kind that a finish block reads as a finisher (an
+// empty line, a race line, a header, a payoff line) stands where a finish line is missing, or was
+// joined with the next by a lost line end: its values are not stored as the finisher's.
 bool IsFinishLine(const LayoutALine& line);
-
-// Whether a line's words make it a winner's line: its program number and three finish prices
-// (win, place and show).
-bool IsWinnerLine(const LayoutALine& line);
 
 // Whether a line gives a race's results by its values, whether the import reads it or not: a
 // finish header that opens a finish (the import's, or one in any spelling followed by the lines
@@ -172,12 +170,6 @@ bool HoldsResults(const LayoutALine& line);
 // the import does not read, a pool, a carryover, a line that pays nothing or a pick of a number
 // of legs the import does not know is no such line.
 bool ReadInCapitalsOnly(const LayoutALine& line);
-
-// Whether a line that a finish block reads as a finisher is a line of another kind, so that a
-// finish line is missing there (or was joined with the next line by a lost line end): an empty
-// line, a race line, a finish header, a payoff line, a line that does not begin with a program
-// number. Its values are not stored as the finisher's.
-bool IsOtherThanFinishLine(const LayoutALine& line);
 
 // Whether the file's last line stops where a whole line of its kind would go on: a payoff line
 // of a bet the import reads cut short (PayoffEnd::CutShort), or a stake whose bet is named by no
